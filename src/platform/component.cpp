@@ -1,0 +1,36 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace morvane {
+
+Component::Component(Scene& scene, std::string_view name, float floatSeconds)
+    : scene_(scene), engine_(scene.engine()), random_(engine_.random), name_(name),
+      floatSeconds_(floatSeconds) {}
+
+void Component::Float(std::string_view tip) const {
+    engine_.messages.post(std::string(tip), floatSeconds_);
+}
+
+MaskedPrefs& Component::prefs() const {
+    return engine_.prefs;
+}
+
+DateTime Component::now() const {
+    return engine_.clock.now();
+}
+
+float Component::deltaTime() const {
+    return stepSeconds * engine_.timeScale;
+}
+
+void Component::log(std::string_view line) const {
+    engine_.log.write(line);
+}
+
+void Component::launch(Task<> task) const {
+    scene_.tasks().launch(std::move(task));
+}
+
+} // namespace morvane

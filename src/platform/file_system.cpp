@@ -1,0 +1,84 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace morvane {
+namespace {
+
+[[noreturn]] void fail(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), path);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags)
+        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (isOpen()) ::close(descriptor_);
+    }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
+std::optional<std::string> FileSystem::read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (!file.isOpen() && errno == ENOENT) return std::nullopt;
+    if (!file.isOpen()) fail(path);
+
+    std::string bytes;
+    std::array<char, 16384> buffer{};
+    while (const ssize_t count = ::read(file.descriptor(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) fail(path);
+        if (count > 0) bytes.append(buffer.data(), count);
+    }
+    return bytes;
+}
+
+void FileSystem::write(const std::string& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) fail(path);
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) fail(path);
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    if (::fsync(file.descriptor()) != 0) fail(path);
+}
+
+void FileSystem::rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) fail(from);
+}
+
+void FileSystem::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path);
+}
+
+void FileSystem::flushFolderOf(const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/') + 1) + ".";
+    const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot flush a folder, and say so with EINVAL.
+    if (!file.isOpen() || (::fsync(file.descriptor()) != 0 && errno != EINVAL)) fail(folder);
+}
+
+void FileSystem::replace(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    write(temporary, bytes);
+    rename(temporary, path);
+    flushFolderOf(path);
+}
+
+} // namespace morvane

@@ -1,0 +1,22 @@
+#include "platform/floating_messages.h"
+
+namespace morvane {
+
+void FloatingMessages::post(std::string text, float seconds) {
+    messages_.push_back({std::move(text), seconds});
+    redraw();
+}
+
+void FloatingMessages::age(float seconds) {
+    for (Message& message : messages_) message.secondsLeft -= seconds;
+    if (std::erase_if(messages_, [](const Message& message) { return message.secondsLeft <= 0; })) redraw();
+}
+
+void FloatingMessages::redraw() {
+    std::vector<Row> rows;
+    rows.reserve(messages_.size());
+    for (const Message& message : messages_) rows.push_back({.title = message.text});
+    list_.set(std::move(rows));
+}
+
+} // namespace morvane

@@ -1,0 +1,24 @@
+// Turns the time between two frames into fixed steps, and tells a slow frame from an absence.
+#pragma once
+
+#include "platform/clock.h"
+
+namespace morvane {
+
+class FramePacer {
+public:
+    explicit FramePacer(const Clock& clock) : clock_(clock), lastLook_(clock.uptime()) {}
+
+    /// Looks at the clock. True when so long has passed since the last look that the game was not running
+    /// (the machine slept, or the process was stopped); that time is never made up for in steps.
+    bool wasAbsent();
+    /// The steps that are due as of the last look.
+    int takeSteps();
+
+private:
+    const Clock& clock_;
+    double lastLook_;
+    double secondsOwed_ = 0;
+};
+
+} // namespace morvane

@@ -1,0 +1,61 @@
+#include "platform/masked_prefs.h"
+
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace morvane {
+namespace {
+
+/// Scrambling twice gives the bytes back.
+std::string scrambled(std::string bytes) {
+    SeededRandom stream(0x6D6F7276616E65);
+    for (char& byte : bytes) byte ^= static_cast<char>(stream.range(0, 256));
+    return bytes;
+}
+
+} // namespace
+
+MaskedPrefs::MaskedPrefs(FileSystem& files, Log& log, std::string path)
+    : files_(files), log_(log), path_(std::move(path)) {
+    try {
+        if (const auto bytes = files_.read(path_))
+            values_ = nlohmann::json::parse(scrambled(*bytes)).get<Values>();
+    } catch (const std::exception&) {
+        log_.write(formatted("The preferences in {0} cannot be read and start empty", path_));
+    }
+}
+
+std::string MaskedPrefs::getString(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string() : found->second;
+}
+
+int MaskedPrefs::getInt(std::string_view key) const {
+    const std::string text = getString(key);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+DateTime MaskedPrefs::getDate(std::string_view key) const {
+    return DateTime::parse(getString(key)).value_or(DateTime());
+}
+
+void MaskedPrefs::setString(std::string_view key, std::string value) {
+    std::string& stored = values_[std::string(key)];
+    if (stored == value) return;
+    stored = std::move(value);
+    try {
+        files_.replace(path_, scrambled(nlohmann::json(values_).dump()));
+    } catch (const std::exception& error) {
+        log_.write(formatted("The preferences cannot be written: {0}", error.what()));
+    }
+}
+
+} // namespace morvane

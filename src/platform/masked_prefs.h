@@ -1,0 +1,42 @@
+// The preference store: a few flags and dates that belong to the device, not to the save. The file is
+// scrambled against casual editing; it holds no secrets. Every change is written at once.
+#pragma once
+
+#include "platform/date_time.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+class FileSystem;
+class Log;
+
+class MaskedPrefs {
+public:
+    /// A missing or damaged file gives an empty store.
+    MaskedPrefs(FileSystem& files, Log& log, std::string path);
+
+    /// "" when the key is absent.
+    std::string getString(std::string_view key) const;
+    /// 0 when the key is absent.
+    int getInt(std::string_view key) const;
+    /// The earliest date-time when the key is absent or holds no date.
+    DateTime getDate(std::string_view key) const;
+
+    void setString(std::string_view key, std::string value);
+    void setInt(std::string_view key, int value) { setString(key, std::to_string(value)); }
+    void setDate(std::string_view key, DateTime value) { setString(key, value.text()); }
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    FileSystem& files_;
+    Log& log_;
+    std::string path_;
+    Values values_;
+};
+
+} // namespace morvane

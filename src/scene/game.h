@@ -1,0 +1,42 @@
+// The whole game without a window: its scenes and its life cycle. The shell and the tests drive it alike.
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/frame_pacer.h"
+#include "platform/scene.h"
+
+#include <string_view>
+
+namespace morvane {
+
+class Game {
+public:
+    explicit Game(const Device& device);
+
+    /// Runs the steps that the time since the last frame has made due.
+    void frame();
+    /// One fixed step.
+    void step();
+    /// Runs the handler behind a control. False when there is none of that name.
+    bool tap(std::string_view handler, int argument);
+
+    /// The app goes to the background, or is about to end. Nothing runs until resume().
+    void pause();
+    void resume();
+    void loseFocus();
+
+    Engine& engine() { return engine_; }
+    Scene& gameScene() { return gameScene_; }
+
+private:
+    void loadGameScene();
+    void payAbsence();
+
+    Engine engine_;
+    FramePacer pacer_;
+    Scene gameScene_;
+    Node gameScreen_;
+    bool paused_ = false;
+};
+
+} // namespace morvane

@@ -1,0 +1,75 @@
+#include "scene/game_scene.h"
+
+#include "platform/scene.h"
+
+namespace morvane {
+namespace {
+
+void addState([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addRules([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addAttributes([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addCombat([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addGrowth([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addInventory([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addPets([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addExpedition([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addTowers([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addAlchemy([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addOnline([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+void addWorldBoss([[maybe_unused]] Scene& scene) {
+    // Filled by its feature.
+}
+
+} // namespace
+
+// The order is the start order. The save is read first; the record holder then pays the offline earnings,
+// and the world map, once the field fight is set up, pays the offline fights that those brought.
+void populateGameScene(Scene& scene) {
+    addState(scene);
+    addRules(scene);
+    addAttributes(scene);
+    addCombat(scene);
+    addGrowth(scene);
+    addInventory(scene);
+    addPets(scene);
+    addExpedition(scene);
+    addTowers(scene);
+    addAlchemy(scene);
+    addOnline(scene);
+    addWorldBoss(scene);
+}
+
+} // namespace morvane

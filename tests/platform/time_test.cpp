@@ -1,0 +1,45 @@
+#include "platform/date_time.h"
+#include "platform/frame_pacer.h"
+#include "support/test_device.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(DateTime, ReadsBackWhatItWritesAndRefusesAnythingElse) {
+    for (const char* text : {"0001-01-01T00:00:00.000", "2024-02-29T23:59:59.999", "9999-12-31T23:59:59.999"})
+        EXPECT_EQ(DateTime::parse(text).value_or(DateTime(5, 5, 5)).text(), text);
+    EXPECT_EQ(DateTime::parse("2026-01-31T20:15:00"), DateTime(2026, 1, 31, 20, 15));
+    for (const char* text :
+         {"", "2026-02-30T00:00:00.000", "2026-13-01T00:00:00.000", "0000-01-01T00:00:00.000",
+          "2026-01-01T24:00:00.000", "2026-01-01 00:00:00.000", "-026-01--1T-1:00:00.-01"})
+        EXPECT_FALSE(DateTime::parse(text)) << text;
+}
+
+TEST(DateTime, CountsAcrossTheWholeCalendar) {
+    const DateTime eve(2026, 12, 31, 23, 30);
+    EXPECT_EQ(eve.fields().weekday, 4);
+    EXPECT_EQ(eve.plusHours(1).date(), DateTime(2027, 1, 1));
+    EXPECT_EQ(DateTime(1970, 1, 1).secondsSince(DateTime()), 62135596800.0);
+    EXPECT_EQ(DateTime().plusDays(-1), DateTime());
+}
+
+TEST(FramePacer, KeepsTimeCatchesUpALittleAndTellsAnAbsence) {
+    ManualClock clock;
+    FramePacer pacer(clock);
+    const auto frameAfter = [&](double seconds) {
+        clock.advance(seconds);
+        return pacer.wasAbsent() ? -1 : pacer.takeSteps();
+    };
+
+    int steps = 0;
+    for (int frame = 0; frame < 1000; ++frame) steps += frameAfter(0.01);
+    EXPECT_NEAR(steps, 600, 1);
+    EXPECT_NEAR(frameAfter(3), 30, 1);
+    EXPECT_EQ(frameAfter(3600), -1);
+    EXPECT_LE(frameAfter(0), 1);
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,67 @@
+// The whole game without a window, on a test device. It is running, on a new save, when it is constructed;
+// a test then arranges the live record as it likes. Only one game runs at a time.
+#pragma once
+
+#include "scene/game.h"
+#include "support/test_device.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+class TestGame {
+public:
+    TestGame();
+    virtual ~TestGame() = default;
+
+    /// Ends the app as closing its window does, which saves.
+    void close();
+    /// Ends the app without a save.
+    virtual void kill();
+    /// Starts the app on the same data folder.
+    virtual void launch();
+    /// Closes the app, lets time pass, and starts it again.
+    void restart(double secondsAway = 0);
+
+    /// Runs the steps of so many seconds, moving the clock along.
+    void play(double seconds);
+    /// Plays until `done` holds. False when it still does not after `seconds`.
+    bool playUntil(const std::function<bool()>& done, double seconds = 120);
+    /// Runs a handler such as "XiuLian.LvUp", whether or not a control for it is on screen.
+    void call(std::string_view handler, int argument = 0);
+
+    /// Widgets by their names. An unknown name throws.
+    Widget& widget(std::string_view name);
+    bool shown(std::string_view name) { return widget(name).visible(); }
+    bool enabled(std::string_view name) { return widget(name).state().enabled; }
+    /// A label or a log with its tags, and as the player reads it.
+    std::string richText(std::string_view name);
+    std::string text(std::string_view name);
+    const std::vector<Row>& rows(std::string_view name);
+    /// The newest floating message on screen, with its tags; "" when there is none.
+    std::string message();
+
+    Game& game() { return *game_; }
+    Engine& engine() { return game_->engine(); }
+    template <class Kind>
+    Kind& get() {
+        return game_->gameScene().get<Kind>();
+    }
+
+    ManualClock clock;
+    ScriptedRandom random;
+    MemoryLog log;
+    FileSystem files;
+    TemporaryFolder folder;
+
+private:
+    void step();
+
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace morvane
