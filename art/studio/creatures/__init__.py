@@ -1,0 +1,1 @@
+"""Monsters, pets and the hero."""
