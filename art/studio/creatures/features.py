@@ -13,7 +13,8 @@ def pair(eye, gap, y, scale=1, x=0):
 def round_eyes(colour, gap, y, scale=1, x=0):
     """Large friendly eyes, both lit from the same side."""
     iris = linear((0.25, INK), (1, lighten(colour, 0.15)))
-    eye = inked(oval(0, 0, 4.4, 5.6), iris, 1.2) + circle(-1.4, -2.2, 1.9, WHITE) + circle(1.6, 2.4, 0.9, WHITE)
+    eye = (inked(oval(0, 0, 4.4, 5.6), iris, 1.2) + circle(-1.4, -2.2, 1.9, WHITE)
+           + circle(1.6, 2.4, 0.9, WHITE))
     return place(eye, x - gap, y, scale) + place(eye, x + gap, y, scale)
 
 

@@ -1,7 +1,8 @@
 """Portrait frames, one for each rebirth. The opening is a circle of radius 44 in the middle."""
 
 from studio.creatures.features import flame, gem, scatter
-from studio.svg import GOLD, circle, document, inked, lighten, metal, mirrored, oval, place, polar, radial, star
+from studio.svg import (GOLD, circle, darken, document, inked, lighten, line, metal, mirrored, oval, place,
+                        polar, radial, star)
 
 
 def _ring(colour):
@@ -18,7 +19,8 @@ def _studs(colour, _):
 
 
 def _jewels(colour, light):
-    return _around(inked(star(0, 0, 9, 5, 4), metal(colour), 1.1) + gem(0, 0, 3, light), 50, range(0, 360, 90))
+    return _around(inked(star(0, 0, 9, 5, 4), metal(colour), 1.1)
+                   + gem(0, 0, 3, light), 50, range(0, 360, 90))
 
 
 def _laurels(colour, _):
@@ -27,12 +29,14 @@ def _laurels(colour, _):
 
 
 def _crown(colour, light):
-    return inked("M-15-45-21-59-9-54 0-63 9-54 21-59 15-45Q0-49-15-45Z", metal(colour), 1.3) + gem(0, -52, 3.4, light)
+    return (inked("M-15-45-21-59-9-54 0-63 9-54 21-59 15-45Q0-49-15-45Z", metal(colour), 1.3)
+            + gem(0, -52, 3.4, light))
 
 
 def _wings(colour, _):
+    quills = line("M51 4Q57-4 58-8M52-12Q56-20 56-26M46-28Q52-34 52-44", darken(colour), 0.9)
     wing = "M46 20Q62 10 62-10L58-6Q64-20 61-34L56-26Q59-42 52-55Q48-40 36-36Q56-12 46 20Z"
-    return mirrored(inked(wing, metal(colour), 1.2))
+    return mirrored(inked(wing, metal(colour), 1.2) + quills)
 
 
 def _flames(_, light):

@@ -16,16 +16,19 @@ def skull(p):
     socket = path("M-6 0 6-5Q9 6 1 7Q-6 7-6 0Z", INK) + glow(1, 2, 8, p.light) + circle(1, 2, 2.4, p.light)
     return (solid("M-14 10H10L9 21Q-2 26-13 21Z", p.skin)
             + solid("M0-21C24-21 26 4 17 10L11 12 10 17H-14L-15 12-19 9C-26 0-23-21 0-21Z", p.skin)
-            + pair(socket, 9, -1, x=-2) + path("M-2 6 1 12H-5Z", INK) + line("M-9 14v7M-4.5 15v7M0 15v7M5 14v7", INK, 1.1)
-            + crease("M8-20 5-14 9-11 7-8", p.skin) + gleam("M-16-9Q-13-16-6-17"))
+            + pair(socket, 9, -1, x=-2) + path("M-2 6 1 12H-5Z", INK)
+            + line("M-9 14v7M-4.5 15v7M0 15v7M5 14v7", INK, 1.1) + crease("M8-20 5-14 9-11 7-8", p.skin)
+            + gleam("M-16-9Q-13-16-6-17"))
 
 
 @part(Layer.HEAD)
 def bat_head(p):
     """Tall ears, a snub nose and fangs."""
     ear = solid("M5-14Q12-32 27-37Q31-16 19-2Z", p.skin) + path("M12-14Q16-25 24-30Q25-17 18-9Z", PINK)
-    return (mirrored(ear) + solid("M0-18Q18-18 21-2L26 5 20 7 22 13Q10 20 0 20T-22 13L-20 7-26 5-21-2Q-18-18 0-18Z", p.skin)
-            + pair(fierce_eye(p.light), 10, -3, x=-2) + inked("M-2 1 2 6H-6Z", PINK, 1.2) + grin(-2, 10, 0.85))
+    return (mirrored(ear)
+            + solid("M0-18Q18-18 21-2L26 5 20 7 22 13Q10 20 0 20T-22 13L-20 7-26 5-21-2Q-18-18 0-18Z", p.skin)
+            + pair(fierce_eye(p.light), 10, -3, x=-2) + inked("M-2 1 2 6H-6Z", PINK, 1.2)
+            + grin(-2, 10, 0.85))
 
 
 @part(Layer.HEAD)
@@ -36,7 +39,8 @@ def boar_head(p):
     return (mirrored(ear) + solid("M0-19C18-19 25-3 25 7Q22 22 0 22T-25 7C-25-3-18-19 0-19Z", p.skin)
             + solid("M-9-14-10-25-4-22 0-32 4-23 10-26 8-14 0-8Z", darken(p.skin), 1.5)
             + pair(fierce_eye(p.light), 11, -4, 0.85, -2) + pair(tusk, 0, 0, x=-3)
-            + solid(oval(-3, 10, 12, 8.5), mix(p.skin, PINK, 0.7)) + pair(ellipse(0, 0, 2, 3.2, INK), 4.5, 10, x=-4))
+            + solid(oval(-3, 10, 12, 8.5), mix(p.skin, PINK, 0.7))
+            + pair(ellipse(0, 0, 2, 3.2, INK), 4.5, 10, x=-4))
 
 
 @part(Layer.HEAD)
@@ -44,7 +48,8 @@ def wolf_head(p):
     """A snarling wolf, its muzzle to the left."""
     ear = solid("M5-15 21-35Q26-18 19-6Z", p.skin) + path("M12-15 20-27Q21-18 18-12Z", darken(p.skin, 0.6))
     ruff = "M0-19Q17-19 21-4L29 5 22 7 26 15 16 15Q10 23 0 23T-16 15L-26 15-22 7-29 5-21-4Q-17-19 0-19Z"
-    return (mirrored(ear) + solid(ruff, p.skin) + pair(fierce_eye(p.light), 10, -5, 0.9, -2) + jaws(-7, 15, 0.8)
+    return (mirrored(ear) + solid(ruff, p.skin) + pair(fierce_eye(p.light), 10, -5, 0.9, -2)
+            + jaws(-7, 15, 0.8)
             + solid("M-3-3Q-9 1-20 4Q-25 14-12 14L5 12Q9 5-3-3Z", lighten(p.skin, 0.5), 1.5)
             + path("M-23 3Q-17 0-12 3Q-14 9-19 9Z", INK))
 
@@ -56,7 +61,8 @@ def orc_head(p):
     return (mirrored(solid("M17-7 34-13Q31 3 19 6Z", p.skin) + crease("M22-3 29-7", p.skin))
             + solid("M0-20Q19-20 19-1Q26 22 0 23Q-26 22-19-1Q-19-20 0-20Z", p.skin)
             + pair(fierce_eye(p.light), 9, -4, 0.85, -2) + solid("M-7 6Q-2-3 3 6Q-2 8-7 6Z", p.skin, 1.2)
-            + line("M-15 15Q-2 11 11 15", INK, 2.2) + pair(tusk, 0, 0, x=-2) + gleam("M-13-12Q-10-16-4-17", 2))
+            + line("M-15 15Q-2 11 11 15", INK, 2.2) + pair(tusk, 0, 0, x=-2)
+            + gleam("M-13-12Q-10-16-4-17", 2))
 
 
 @part(Layer.HEAD)
@@ -82,7 +88,8 @@ def cobra_head(p):
 @part(Layer.HEAD)
 def shark_head(p):
     """A finned head that is mostly mouth."""
-    fin = solid("M17-7 35-15 31-6 37-1 30 3 32 11 18 9Z", p.trim, 1.6) + crease("M22-2 30-7M22 2h8", p.trim, 1)
+    fin = (solid("M17-7 35-15 31-6 37-1 30 3 32 11 18 9Z", p.trim, 1.6)
+           + crease("M22-2 30-7M22 2h8", p.trim, 1))
     return (mirrored(fin) + solid("M-8-17Q-3-35 13-38Q7-28 10-15Z", p.skin)
             + solid("M-1-22Q19-17 23 5Q22 23-1 23T-24 5Q-21-17-1-22Z", p.skin)
             + path("M-22 7Q-2-4 21 7Q19 22-1 22T-22 7Z", lighten(p.skin, 0.65))

@@ -2,14 +2,16 @@
 
 from studio.creatures import arms, hero
 from studio.creatures import headgear as gear
-from studio.creatures.beasts import (angry_face, billow, glutton_head, grafts, great_eye, happy_face, hoard, kraken,
-                                     mutant_face, ooze, quadruped, scorpion, slime, storm_cloud, treant)
-from studio.creatures.figures import brute, golem, knight, merfolk, serpent, skeleton, sorcerer, warrior, wraith
-from studio.creatures.heads import (bat_head, boar_head, cobra_head, cowl, demon_head, great_helm, maiden_head,
-                                    orc_head, shark_head, skull, stone_head, wolf_head)
+from studio.creatures.beasts import (angry_face, billow, glutton_head, grafts, great_eye, happy_face, hoard,
+                                     kraken, mutant_face, ooze, quadruped, scorpion, slime, storm_cloud,
+                                     treant)
+from studio.creatures.figures import (brute, golem, knight, merfolk, serpent, skeleton, sorcerer, warrior,
+                                      wraith)
+from studio.creatures.heads import (bat_head, boar_head, cobra_head, cowl, demon_head, great_helm,
+                                    maiden_head, orc_head, shark_head, skull, stone_head, wolf_head)
 from studio.creatures.rig import BONE, STEEL, Palette, assemble, staged
-from studio.creatures.trappings import (aura, blaze, bubbles, cloak, crystals, fang_necklace, frost, great_wings,
-                                        pauldrons, sigil, tail, tentacles, war_plate, wings)
+from studio.creatures.trappings import (aura, blaze, bubbles, cloak, crystals, fang_necklace, frost,
+                                        great_wings, pauldrons, sigil, tail, tentacles, war_plate, wings)
 from studio.svg import GOLD
 
 GREEN = Palette("#62c94e", "#3d7d45", GOLD, "#ffe45c")
@@ -98,7 +100,7 @@ EXPEDITION = {
     "蝙蝠魔君": (FIEND, sorcerer, bat_head, gear.crown, great_wings, arms.spellfire, sigil),
     "泯灭剑豪": (DUSK, sorcerer, cowl, gear.straw_hat, cloak, arms.greatsword, aura),
     "变异结合体": (FLESH, brute, orc_head, gear.ram_horns, grafts, tentacles, aura),
-    "寄生史莱姆": (CORAL, slime, mutant_face, tentacles, aura),
+    "寄生史莱姆": (CORAL._replace(garb="#d860a8"), slime, mutant_face, tentacles, aura),
     "深海泰坦": (DEEP, golem, stone_head, gear.ice_crest, arms.trident, bubbles),
     "深海鲛姬": (CORAL, merfolk, maiden_head, gear.long_hair, gear.tiara, arms.staff, bubbles),
     "水魔怪": (SEA, billow, bubbles),
@@ -107,7 +109,8 @@ EXPEDITION = {
     "鲛魔亲卫": (SEA, merfolk, shark_head, pauldrons, arms.trident, arms.shield, bubbles),
     "怨念鲛魔": (DROWNED, merfolk, shark_head, arms.scythe, arms.spellfire, aura),
     "深海守护者": (DEEP, kraken, gear.crown, tentacles, sigil),
-    "不灭恶魔凯斯": (FIEND, brute, demon_head, gear.great_horns, great_wings, war_plate, arms.greatsword, sigil),
+    "不灭恶魔凯斯": (FIEND._replace(trim=GOLD, light="#ff9a4a"), brute, demon_head, gear.great_horns, great_wings,
+               war_plate, arms.greatsword, sigil),
     "腐败史莱姆": (ROT, slime, angry_face, gear.toadstools, bubbles),
     "腐败之灵": (ROT, wraith, cowl, arms.spellfire, bubbles),
     "破败蛇精": (ROT, serpent, cobra_head, gear.nub_horns, arms.scythe, aura),
@@ -115,7 +118,7 @@ EXPEDITION = {
     "炼狱守卫": (LAVA, knight, great_helm, gear.great_horns, pauldrons, arms.trident, arms.shield, blaze),
     "熔岩鲛魔": (MAGMA, merfolk, shark_head, arms.spear, arms.spellfire, blaze),
     "猩红小子": (CRIMSON, warrior, demon_head, gear.nub_horns, tail, arms.trident, aura),
-    "猩红之眼": (CRIMSON, great_eye, gear.nub_horns, wings, aura),
+    "猩红之眼": (CRIMSON, great_eye, gear.fire_crest, great_wings, aura),
     "猩红魔君": (CRIMSON, sorcerer, demon_head, gear.ram_horns, cloak, arms.staff, arms.spellfire, sigil),
     "猩红领主": (BLOOD, knight, great_helm, gear.crown, pauldrons, cloak, arms.greatsword, sigil),
     "猩红史莱姆": (CRIMSON, slime, angry_face, gear.great_horns, gear.crown, aura),
@@ -145,7 +148,7 @@ DUNGEONS = {
     "绿地蝠魔": (FOREST, warrior, bat_head, gear.sprout, great_wings, arms.spellfire),
     "绿地魔像": (MOSS, golem, stone_head, gear.sprout),
     "绿魔": (GREEN, warrior, demon_head, gear.nub_horns, tail, arms.sabre),
-    "绿地蛇精": (FOREST, serpent, maiden_head, gear.long_hair, gear.sprout, arms.staff),
+    "绿地蛇精": (FOREST._replace(garb="#2c9c88"), serpent, maiden_head, gear.long_hair, gear.sprout, arms.staff),
     "绿地守护者": (MOSS, knight, great_helm, gear.antlers, pauldrons, arms.spear, arms.shield),
     "绿地酋长": (FOREST, brute, orc_head, gear.feathers, fang_necklace, arms.spear),
     "树魔": (FOREST, treant),

@@ -52,10 +52,10 @@ def part(layer):
     return lambda draw: Part(layer, draw, {})
 
 
-def body(head=(0, 46), hand=(-31, 88), back=(0, 0)):
-    """Decorator: make a drawing function a body with these mounting points."""
+def body(head=(0, 46), hand=(-31, 88), lean=-10, back=(0, 0)):
+    """Decorator: make a drawing function a body with these mounting points; its weapon leans by `lean`."""
     mounts = dict.fromkeys((Layer.MANE, Layer.HORNS, Layer.HEAD, Layer.HAT), head)
-    mounts |= {Layer.BACK: back, Layer.WEAPON: (*hand, 1, -10), Layer.OFF_HAND: (-hand[0], hand[1])}
+    mounts |= {Layer.BACK: back, Layer.WEAPON: (*hand, 1, lean), Layer.OFF_HAND: (-hand[0], hand[1])}
     return lambda draw: Part(Layer.BODY, draw, mounts)
 
 

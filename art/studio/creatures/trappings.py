@@ -2,8 +2,8 @@
 
 from studio.creatures.features import crease, flame, gem, scatter, shard
 from studio.creatures.rig import BONE, Layer, part
-from studio.svg import (WHITE, circle, darken, glow, group, inked, lighten, line, linear, metal, mirrored, mix,
-                        path, place, polar, solid, sparkle, star, tube)
+from studio.svg import (WHITE, circle, darken, glow, group, inked, lighten, line, linear, metal, mirrored,
+                        mix, path, place, polar, solid, sparkle, star, tube)
 
 
 @part(Layer.BACK)
@@ -64,7 +64,8 @@ def pauldrons(p):
 @part(Layer.OUTFIT)
 def war_plate(p):
     """A giant's shoulder plates and breast jewel."""
-    plate = (inked("M27 50 34 32 37 52ZM38 52 53 41 46 60Z", BONE, 1.5) + inked("M19 54Q42 38 50 68Q28 72 19 54Z", metal(p.garb))
+    plate = (inked("M27 50 34 32 37 52ZM38 52 53 41 46 60Z", BONE, 1.5)
+             + inked("M19 54Q42 38 50 68Q28 72 19 54Z", metal(p.garb))
              + line("M23 57Q32 67 47 66", p.trim, 2) + tube("M22 63 4 76", p.trim, 2))
     return mirrored(plate) + gem(0, 77, 4.5, p.light)
 
@@ -73,13 +74,15 @@ def war_plate(p):
 def fang_necklace(_):
     """Trophies on a string."""
     fang = inked("M-2.5 0H2.5L0 9Z", BONE, 1.1)
-    return line("M-19 60Q0 82 19 60", BONE, 1.4) + mirrored(scatter(fang, (14, 65, 1, -35), (7, 69, 1, -15))) + place(fang, 0, 71)
+    return (line("M-19 60Q0 82 19 60", BONE, 1.4)
+            + mirrored(scatter(fang, (14, 65, 1, -35), (7, 69, 1, -15))) + place(fang, 0, 71))
 
 
 @part(Layer.AURA)
 def aura(p):
     """The glow of a boss."""
-    return glow(0, 64, 63, p.light, 0.6) + scatter(sparkle(0, 0, 4, lighten(p.light)), (-52, 24), (50, 16, 0.8), (56, 100, 0.7))
+    return (glow(0, 64, 63, p.light, 0.6)
+            + scatter(sparkle(0, 0, 4, lighten(p.light)), (-52, 24), (50, 16, 0.8), (56, 100, 0.7)))
 
 
 @part(Layer.AURA)
@@ -87,7 +90,8 @@ def sigil(p):
     """The wheel of power behind an overlord."""
     studs = scatter(sparkle(0, 0, 4, lighten(p.light)), *(polar(0, 60, 54, turn) for turn in range(0, 360, 30)))
     wheel = circle(0, 60, 54, "none") + circle(0, 60, 48, "none") + path(star(0, 60, 48, 36, 8))
-    return glow(0, 62, 63, p.light, 0.7) + group(wheel, stroke=p.light, stroke_width=1.2, opacity=0.75) + studs
+    return (glow(0, 62, 63, p.light, 0.7) + group(wheel, stroke=p.light, stroke_width=1.2, opacity=0.75)
+            + studs)
 
 
 @part(Layer.AURA)
@@ -101,7 +105,8 @@ def blaze(p):
 def frost(p):
     """Ice underfoot and snow in the air."""
     flake = line("M0-4V4M-3.5-2 3.5 2M3.5-2-3.5 2", WHITE, 1)
-    return (glow(0, 66, 62, p.light, 0.5) + mirrored(scatter(shard(p.light), (46, 118, 0.7, 28), (38, 118, 1, 8)))
+    return (glow(0, 66, 62, p.light, 0.5)
+            + mirrored(scatter(shard(p.light), (46, 118, 0.7, 28), (38, 118, 1, 8)))
             + scatter(flake, (-54, 50), (46, 22, 1.2), (55, 62, 0.8)))
 
 
@@ -109,4 +114,5 @@ def frost(p):
 def bubbles(p):
     """Rising bubbles, of water or of poison."""
     bubble = circle(0, 0, 4, p.light, fill_opacity=0.3, stroke=p.light) + circle(-1.3, -1.3, 1, WHITE)
-    return glow(0, 66, 62, p.light, 0.4) + scatter(bubble, (46, 28, 1.2), (54, 14, 0.7), (38, 12, 0.5), (-54, 20, 0.8), (-57, 60, 0.6))
+    return (glow(0, 66, 62, p.light, 0.4)
+            + scatter(bubble, (46, 28, 1.2), (54, 14, 0.7), (38, 12, 0.5), (-54, 20, 0.8), (-57, 60, 0.6)))
