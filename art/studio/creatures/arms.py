@@ -93,7 +93,8 @@ def buckler(p):
 def shield(p):
     """A tall shield with a jewel."""
     outline = "M0-20 15-14Q17 12 0 24Q-17 12-15-14Z"
-    return place(inked(outline, metal(p.trim)) + place(solid(outline, p.garb, 1.2), scale=0.74) + gem(0, 0, 4, p.light), -2)
+    return place(inked(outline, metal(p.trim)) + place(solid(outline, p.garb, 1.2), scale=0.74)
+                 + gem(0, 0, 4, p.light), -2)
 
 
 @part(Layer.OFF_HAND)

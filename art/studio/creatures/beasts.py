@@ -17,7 +17,8 @@ def _eyeball(colour):
 @body(head=(0, 78, 1.3), back=(0, 6))
 def slime(p):
     """A glossy drop of jelly."""
-    return (solid("M4 42C6 56 42 62 43 96Q50 117 28 117Q0 121-28 117Q-50 117-43 96C-42 62-10 60 4 42Z", p.skin, 2.4)
+    return (solid("M4 42C6 56 42 62 43 96Q50 117 28 117Q0 121-28 117Q-50 117-43 96C-42 62-10 60 4 42Z",
+                  p.skin, 2.4)
             + path("M-34 106Q0 118 36 104Q32 114 0 115Q-28 115-34 106Z", lighten(p.skin, 0.5), opacity=0.6)
             + gleam("M-33 84Q-29 71-18 66", 4) + circle(-11, 62, 2, WHITE, opacity=0.7)
             + scatter(circle(0, 0, 3, WHITE, opacity=0.3), (30, 88), (24, 76, 0.6), (34, 98, 0.5)))
@@ -54,7 +55,8 @@ def ooze(p):
     return (mirrored(arm) + solid(heap, p.skin) + solid(scum, p.garb, 1.3)
             + pair(ellipse(0, 0, 8, 7, INK) + burning_eye(p.light), 11, 57, x=-2)
             + inked("M-16 84Q-16 69-2 69T13 84Q9 89 6 81Q4 93-1 86Q-5 78-8 87Q-12 91-16 84Z", INK)
-            + scatter(solid(oval(0, 0, 4, 4), p.light, 1.2), (20, 100), (-24, 108, 0.8), (10, 110, 0.6), (-40, 72, 0.7)))
+            + scatter(solid(oval(0, 0, 4, 4), p.light, 1.2), (20, 100), (-24, 108, 0.8), (10, 110, 0.6),
+                      (-40, 72, 0.7)))
 
 
 @body(head=(0, 54, 1.2), back=(0, -6))
@@ -146,7 +148,8 @@ def scorpion(p):
     """A desert giant with claws and a sting."""
     claw = (tube("M18 96 40 98 45 88", p.skin, 5)
             + solid("M44 92C28 88 30 68 40 60Q39 72 45 76Q51 72 50 62C64 72 60 90 44 92Z", p.skin))
-    joints = scatter(solid(oval(0, 0, 9, 9), p.garb), (22, 74), (29, 60), (32, 46, 0.95), (29, 33, 0.9), (20, 23, 0.85), (8, 18, 0.8))
+    joints = scatter(solid(oval(0, 0, 9, 9), p.garb), (22, 74), (29, 60), (32, 46, 0.95), (29, 33, 0.9),
+                     (20, 23, 0.85), (8, 18, 0.8))
     return (joints + solid("M4 11Q-16 4-24 26Q-14 19-8 23Q4 28 4 11Z", p.light)
             + mirrored(tube("M16 102 34 106 42 117M12 106 22 110 25 118", p.garb, 3))
             + solid(oval(0, 94, 28, 17), p.garb) + crease("M-22 100Q0 112 22 100", p.garb) + mirrored(claw))

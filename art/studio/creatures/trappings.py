@@ -21,7 +21,8 @@ def great_wings(p):
     """Wings raised high, lit from within."""
     outline = "M8 66 30 40 44 8Q66 30 61 76Q55 64 49 82Q41 70 33 92Q22 80 8 90Z"
     return mirrored(inked(outline, linear((0, darken(p.garb, 0.2)), (0.5, p.garb), (1, p.light)))
-                    + crease("M44 12Q52 46 49 80M43 14Q40 56 33 90", p.garb) + tube("M10 64 30 40 44 9Q60 26 61 52", p.skin, 2))
+                    + crease("M44 12Q52 46 49 80M43 14Q40 56 33 90", p.garb)
+                    + tube("M10 64 30 40 44 9Q60 26 61 52", p.skin, 2))
 
 
 @part(Layer.BACK)
@@ -29,7 +30,8 @@ def cloak(p):
     """A high-collared cloak."""
     outline = "M-18 62H18Q38 80 50 112L38 108 32 116 20 111H-20L-32 116-38 108-47 112Q-36 80-18 62Z"
     return (solid(outline, mix(p.garb, "#c22a45", 0.55))
-            + mirrored(path("M8 68 34 42Q33 60 22 72Z", darken(p.garb, 0.2), stroke=p.trim, stroke_width=1.4)))
+            + mirrored(path("M8 68 34 42Q33 60 22 72Z", darken(p.garb, 0.2), stroke=p.trim,
+                            stroke_width=1.4)))
 
 
 @part(Layer.BACK)
@@ -57,7 +59,8 @@ def crystals(p):
 @part(Layer.OUTFIT)
 def pauldrons(p):
     """Spiked shoulder plates."""
-    return mirrored(inked("M22 65 36 54 31 70Z", BONE, 1.4) + inked("M13 67Q28 58 34 77Q22 81 13 67Z", metal(p.garb), 1.8)
+    return mirrored(inked("M22 65 36 54 31 70Z", BONE, 1.4)
+                    + inked("M13 67Q28 58 34 77Q22 81 13 67Z", metal(p.garb), 1.8)
                     + line("M17 70Q24 77 32 76", p.trim, 1.6))
 
 
@@ -88,7 +91,8 @@ def aura(p):
 @part(Layer.AURA)
 def sigil(p):
     """The wheel of power behind an overlord."""
-    studs = scatter(sparkle(0, 0, 4, lighten(p.light)), *(polar(0, 60, 54, turn) for turn in range(0, 360, 30)))
+    studs = scatter(sparkle(0, 0, 4, lighten(p.light)),
+                    *(polar(0, 60, 54, turn) for turn in range(0, 360, 30)))
     wheel = circle(0, 60, 54, "none") + circle(0, 60, 48, "none") + path(star(0, 60, 48, 36, 8))
     return (glow(0, 62, 63, p.light, 0.7) + group(wheel, stroke=p.light, stroke_width=1.2, opacity=0.75)
             + studs)
