@@ -1,0 +1,1 @@
+"""Everything that a player can own: equipment, pills, books, materials, currencies and supplies."""
