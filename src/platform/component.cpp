@@ -17,6 +17,10 @@ MaskedPrefs& Component::prefs() const {
     return engine_.prefs;
 }
 
+Services& Component::services() const {
+    return *engine_.services;
+}
+
 DateTime Component::now() const {
     return engine_.clock.now();
 }

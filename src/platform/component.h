@@ -13,6 +13,7 @@ namespace morvane {
 struct Engine;
 class MaskedPrefs;
 class Scene;
+struct Services;
 template <class T>
 class Task;
 
@@ -50,6 +51,8 @@ protected:
     Engine& engine() const { return engine_; }
     Random& random() const { return random_; }
     MaskedPrefs& prefs() const;
+    /// Declared in platform/services.h.
+    Services& services() const;
     DateTime now() const;
     /// The length of this step, in scaled seconds.
     float deltaTime() const;

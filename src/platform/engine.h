@@ -9,9 +9,13 @@
 #include "platform/masked_prefs.h"
 #include "platform/random.h"
 
+#include <functional>
 #include <string>
 
 namespace morvane {
+
+class Scene;
+struct Services;
 
 /// The game advances in steps of this length, however fast the screen is drawn.
 inline constexpr float stepSeconds = 1.0f / 60;
@@ -23,6 +27,8 @@ struct Device {
     Log& log;
     FileSystem& files;
     std::string dataFolder; ///< It exists, and its name has no closing slash.
+    /// Adds the platform services, with their own screens, to the scene that lasts as long as the app.
+    std::function<Services&(Scene&)> installServices;
 };
 
 struct Engine : Device {
@@ -31,6 +37,7 @@ struct Engine : Device {
     MaskedPrefs prefs{files, log, dataFolder + "/preferences"};
     Bindings ui;
     FloatingMessages messages;
+    Services* services = nullptr; ///< Set before any of the game's components is made.
     /// 0 freezes every timer of the game.
     float timeScale = 1;
     /// Set to end the app after this frame.

@@ -133,6 +133,7 @@ public:
         shared_->outcome.error = error;
         shared_->settled = true;
     }
+    bool settled() const { return shared_->settled; }
 
     bool await_ready() const { return false; }
     template <class Caller>

@@ -1,0 +1,28 @@
+// Plain HTTP requests, for gift codes and for fetching a stored file. A URL that is only a path goes to the
+// backend's server, which alone is told who is signed in.
+#pragma once
+
+#include "platform/task.h"
+
+#include <string>
+
+namespace morvane {
+
+struct HttpResponse {
+    int status = 0;
+    std::string body;
+
+    bool succeeded() const { return status >= 200 && status <= 299; }
+};
+
+/// An error status is an answer like any other; only getting no answer fails, with a ServiceError.
+class Web {
+public:
+    virtual ~Web() = default;
+
+    virtual Future<HttpResponse> get(const std::string& url) = 0;
+    virtual Future<HttpResponse> post(const std::string& url, const std::string& contentType,
+                                      std::string body) = 0;
+};
+
+} // namespace morvane
