@@ -1,12 +1,23 @@
 #include "scene/game_scene.h"
 
 #include "platform/scene.h"
+#include "state/exit_game.h"
+#include "state/lv_limit_controller.h"
+#include "state/main_panel.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+#include "state/xiu_gai_name.h"
 
 namespace morvane {
 namespace {
 
-void addState([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addState(Scene& scene) {
+    scene.add<PlayerSaveProgress>();
+    scene.add<PlayerManager>();
+    scene.add<ExitGame>();
+    scene.add<XiuGaiName>();
+    scene.add<Main>();
+    scene.add<LvLimitController>();
 }
 
 void addRules([[maybe_unused]] Scene& scene) {

@@ -1,0 +1,19 @@
+// The rename panel.
+#pragma once
+
+#include "platform/component.h"
+
+namespace morvane {
+
+class XiuGaiName final : public Component {
+public:
+    explicit XiuGaiName(Scene& scene) : Component(scene, "XiuGaiName") {}
+
+    void expose(Exposer& ui) override;
+    /// Takes the typed name. Only its length is tested: blanks and the default name will do.
+    void ok();
+
+    InputField inputField;
+};
+
+} // namespace morvane
