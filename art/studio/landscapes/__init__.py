@@ -1,0 +1,1 @@
+"""Backdrops: the places where fights happen, and the pictures behind the pages."""
