@@ -1,6 +1,9 @@
 #include "scene/game_scene.h"
 
+#include "attributes/world_player_init.h"
 #include "platform/scene.h"
+#include "rules/starter_items.h"
+#include "rules/wu_pin_ku.h"
 #include "state/exit_game.h"
 #include "state/lv_limit_controller.h"
 #include "state/main_panel.h"
@@ -20,12 +23,13 @@ void addState(Scene& scene) {
     scene.add<LvLimitController>();
 }
 
-void addRules([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addRules(Scene& scene) {
+    scene.add<WuPinKu>();
+    PlayerSaveProgress::single->giveStarterItems = giveStarterItems;
 }
 
-void addAttributes([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addAttributes(Scene& scene) {
+    scene.add<WorldPlayerInit>();
 }
 
 void addCombat([[maybe_unused]] Scene& scene) {

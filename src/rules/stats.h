@@ -1,0 +1,44 @@
+// The eight fighting stats of the character, so that tables can name one and rules can loop over all.
+#pragma once
+
+#include "state/records.h"
+
+#include <array>
+#include <string_view>
+
+namespace morvane {
+
+enum class Stat { attack, defence, health, critical, speed, dodge, trueDamage, trueDefence };
+
+struct StatInfo {
+    Stat stat;
+    std::string_view name;
+    MaskedLong Data::PlayerData::*field; ///< For health, the maximum.
+};
+
+inline constexpr std::array<StatInfo, 8> statTable{{
+    {Stat::attack, "攻击力", &Data::PlayerData::Attack},
+    {Stat::defence, "防御力", &Data::PlayerData::Def},
+    {Stat::health, "生命值", &Data::PlayerData::maxHP},
+    {Stat::critical, "暴击基数", &Data::PlayerData::baoJiJiShu},
+    {Stat::speed, "速度基数", &Data::PlayerData::suDuJiShu},
+    {Stat::dodge, "闪避基数", &Data::PlayerData::shanBiJiShu},
+    {Stat::trueDamage, "真实伤害", &Data::PlayerData::yuanShenDmg},
+    {Stat::trueDefence, "真实防御", &Data::PlayerData::yuanShenDef},
+}};
+
+constexpr const StatInfo& infoOf(Stat stat) {
+    return statTable.at(static_cast<std::size_t>(stat));
+}
+
+/// One number for each stat, all 0 at first.
+class PerStat {
+public:
+    constexpr Long& operator[](Stat stat) { return values_[static_cast<std::size_t>(stat)]; }
+    constexpr Long operator[](Stat stat) const { return values_[static_cast<std::size_t>(stat)]; }
+
+private:
+    std::array<Long, statTable.size()> values_{};
+};
+
+} // namespace morvane
