@@ -42,7 +42,7 @@ def dragon_armour():
     scales = "".join(f"M20 {y}" + "q3 5 6 0" * 4 for y in range(20, 38, 5))
     wings = pair(solid("M20 26L2 33L8 37L3 46L11 45L10 53L22 42Z", RED, 1.5))
     return wings + cuirass(
-        "#4c3f72", GILT, "M22 10L17 2L14 11L4 4L7 16L2 29Q17 29 23 19Z",
+        "#62508f", GILT, "M22 10L17 2L14 11L4 4L7 16L2 29Q17 29 23 19Z",
         line(scales, "#c05a80", 1.1),
         glow(32, 27, 14, RED),
         solid("M32 17L39 27L32 38L25 27Z", RED, 1.4),

@@ -45,7 +45,7 @@ def ice_sword():
 
 def thunder_sword():
     return group(
-        inked("M32 -9L42 7L39 27L44 33L38 36V47H26V36L20 33L25 27L22 7Z", metal("#54418c"), 1.6),
+        inked("M32 -9L42 7L39 27L44 33L38 36V47H26V36L20 33L25 27L22 7Z", metal("#7458c0"), 1.6),
         line("M32 -8L41 7L38 27M32 -8L23 7L26 27", "#c9a8ff", 1),
         line("M32 2L29 14L35 17L29 29L34 32L32 42", "#9ff3ff", 2),
         line("M46 8L50 16L45 19L50 28M18 13L14 21L19 23L15 31", "#d9b8ff", 1.6),

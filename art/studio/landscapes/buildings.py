@@ -64,7 +64,8 @@ def rampart(tone, light):
 
 
 def castle(tone, light):
-    half = path("M1 0H-84V-48H-89L-75 -78L-61 -48H-66V-32H-50V-66H-55L-39 -104L-24 -66H-29V-48H-15V-88H-20L1 -134Z",
+    half = path("M1 0H-84V-48H-89L-75 -78L-61 -48H-66V-32H-50V-66H-55L-39 -104"
+                "L-24 -66H-29V-48H-15V-88H-20L1 -134Z",
                 tone)
     windows = path("M-42 -50v-9l3 -4l3 4v9ZM-77 -32v-9h4v9ZM0 -68h-4v-11l4 -6ZM0 0h-10v-20l10 -12Z", light)
     return mirrored(half) + mirrored(windows)

@@ -61,9 +61,9 @@ def sitting_rock():
     return group(
         path("M70 360L112 338L132 306H318L340 336L386 360Z", linear((0, "#2c355c"), (1, ROCK))),
         path("M132 306Q140 292 190 290H268Q312 293 318 306Q300 320 225 321Q150 320 132 306Z",
-             linear((0, "#7884b0"), (1, "#465180"))),
+             linear((0, "#3e4770"), (1, "#59628c")), stroke=ROCK, stroke_width=1.5),
         line("M160 318L150 342L132 356M216 323L222 346M286 319L298 340L292 358", ROCK, 2, opacity=0.6),
-        line(oval(225, 305, 66, 10), GOLD, 1.2, opacity=0.5),
+        line(oval(225, 305, 66, 10), GOLD, 1.2, opacity=0.7),
     )
 
 

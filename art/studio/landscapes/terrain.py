@@ -115,8 +115,8 @@ def pools(scene):
 
 def chasm(scene):
     light = scene.mood.light
-    gap = "M222 157h8l14 9l-8 6l26 11l-12 10l28 17l-10 12l24 18H160l26 -17l-8 -13l28 -15l-8 -12l22 -11l-6 -6Z"
-    fire = "M225 159l5 8l-4 7l12 12l-8 11l16 17l-8 12l10 14H202l14 -14l-6 -13l14 -15l-6 -12l8 -13Z"
+    gap = "M236 157h10l-12 9l28 10l-14 12l-8 10l32 16l-6 12l8 14H196l10 -18l-28 -20l34 -20l-10 -13Z"
+    fire = "M240 158l-19 10l22 11l-26 22l33 17l-3 22H224l6 -19l-30 -19l30 -22l-17 -12Z"
     return group(
         glow(225, 170, 120, light, 0.5),
         path(gap, linear((0, darken(light, 0.5)), (1, INK))),
