@@ -3,6 +3,8 @@
 
 #include "rules/stats.h"
 
+#include <string>
+
 namespace morvane {
 
 enum class Element { time, space, light, dark, thunder };
@@ -22,6 +24,8 @@ struct ElementInfo {
     MaskedLong Data::PlayerData::*pathLevel;
     MaskedLong Data::BeiDongShuFaLvData::*spellLevel;
     std::array<PathTerm, 2> pathTerms;
+
+    std::string sprite() const { return "术法/魔法书" + std::string(name); }
 };
 
 // clang-format off

@@ -3,6 +3,7 @@
 
 #include "rules/stats.h"
 
+#include <algorithm>
 #include <string>
 
 namespace morvane {
@@ -25,6 +26,7 @@ struct Pill {
         return tier >= 1 && tier <= pillTierCount ? bonuses[static_cast<std::size_t>(tier - 1)] : 0;
     }
     constexpr bool hasTier(Long tier) const { return bonus(tier) != 0; }
+    constexpr int lowestTier() const { return 1 + static_cast<int>(std::ranges::count(bonuses, 0)); }
 
     /// "3阶战力丸"
     std::string name(Long tier) const;

@@ -12,19 +12,19 @@ enum class Stat { attack, defence, health, critical, speed, dodge, trueDamage, t
 
 struct StatInfo {
     Stat stat;
-    std::string_view name;
+    std::string_view name, sprite;
     MaskedLong Data::PlayerData::*field; ///< For health, the maximum.
 };
 
 inline constexpr std::array<StatInfo, 8> statTable{{
-    {Stat::attack, "攻击力", &Data::PlayerData::Attack},
-    {Stat::defence, "防御力", &Data::PlayerData::Def},
-    {Stat::health, "生命值", &Data::PlayerData::maxHP},
-    {Stat::critical, "暴击基数", &Data::PlayerData::baoJiJiShu},
-    {Stat::speed, "速度基数", &Data::PlayerData::suDuJiShu},
-    {Stat::dodge, "闪避基数", &Data::PlayerData::shanBiJiShu},
-    {Stat::trueDamage, "真实伤害", &Data::PlayerData::yuanShenDmg},
-    {Stat::trueDefence, "真实防御", &Data::PlayerData::yuanShenDef},
+    {Stat::attack, "攻击力", "图标/攻击", &Data::PlayerData::Attack},
+    {Stat::defence, "防御力", "图标/防御", &Data::PlayerData::Def},
+    {Stat::health, "生命值", "图标/生命", &Data::PlayerData::maxHP},
+    {Stat::critical, "暴击基数", "图标/暴击", &Data::PlayerData::baoJiJiShu},
+    {Stat::speed, "速度基数", "图标/速度", &Data::PlayerData::suDuJiShu},
+    {Stat::dodge, "闪避基数", "图标/闪避", &Data::PlayerData::shanBiJiShu},
+    {Stat::trueDamage, "真实伤害", "图标/真伤", &Data::PlayerData::yuanShenDmg},
+    {Stat::trueDefence, "真实防御", "图标/真防", &Data::PlayerData::yuanShenDef},
 }};
 
 constexpr const StatInfo& infoOf(Stat stat) {

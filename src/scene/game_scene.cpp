@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "attributes/shu_xing.h"
 #include "attributes/world_player_init.h"
 #include "platform/scene.h"
 #include "rules/starter_items.h"
@@ -30,6 +31,7 @@ void addRules(Scene& scene) {
 
 void addAttributes(Scene& scene) {
     scene.add<WorldPlayerInit>();
+    Main::single->closeAllObj.push_back(&scene.add<ShuXing>().seeDetai2Go);
 }
 
 void addCombat([[maybe_unused]] Scene& scene) {

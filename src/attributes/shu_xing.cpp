@@ -1,0 +1,133 @@
+#include "attributes/shu_xing.h"
+
+#include "attributes/world_player_init.h"
+#include "platform/text.h"
+#include "rules/elements.h"
+#include "rules/pills.h"
+#include "state/player_manager.h"
+
+#include <algorithm>
+
+namespace morvane {
+namespace {
+
+/// The panel lists dodge before speed.
+constexpr std::array listedStats{Stat::attack, Stat::defence, Stat::health,     Stat::critical,
+                                 Stat::dodge,  Stat::speed,   Stat::trueDamage, Stat::trueDefence};
+
+constexpr std::array<std::string_view, pillTierCount> tierWords{"一阶", "二阶", "三阶", "四阶",
+                                                                "五阶", "六阶", "七阶"};
+
+Row row(std::string title, std::string_view sprite) {
+    Row made;
+    made.title = std::move(title);
+    made.sprite = sprite;
+    return made;
+}
+
+std::string_view tierWord(int tier) {
+    return tierWords.at(static_cast<std::size_t>(tier - 1));
+}
+
+Long eaten(const Pill& pill, int tier) {
+    return player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill.eaten;
+}
+
+Long eatenOfAllKinds(int tier) {
+    Long sum = 0;
+    for (const Pill& pill : pillCatalogue) sum += eaten(pill, tier);
+    return sum;
+}
+
+std::vector<Row> statRows(const Data::PlayerData& totals) {
+    std::vector<Row> rows;
+    for (const Stat stat : listedStats) {
+        const StatInfo& info = infoOf(stat);
+        rows.push_back(row(formatted("{0}:{1}", info.name, totals.*info.field), info.sprite));
+    }
+    return rows;
+}
+
+std::vector<Row> tierRows() {
+    std::vector<Row> rows;
+    for (int tier = 1; tier <= pillTierCount; ++tier) {
+        rows.push_back(row(formatted("{0}药丸服用数:{1}", tierWord(tier), eatenOfAllKinds(tier)),
+                           pillCatalogue.front().sprite(tier)));
+        rows.back().argument = tier - 1;
+    }
+    return rows;
+}
+
+std::vector<Row> pathRows() {
+    std::vector<Row> rows;
+    for (const ElementInfo& element : elementTable)
+        rows.push_back(row(formatted("{0}:{1}级", element.name, player().playerData.*element.pathLevel),
+                           element.sprite()));
+    return rows;
+}
+
+/// A kind that is not made at this tier shows 0, whatever the record holds, and is switched off.
+Row kindRow(const Pill& pill, int tier) {
+    const bool made = pill.hasTier(tier);
+    Row line = row(formatted("{0}:{1}", pill.word, made ? eaten(pill, tier) : 0),
+                   pill.sprite(std::max(tier, pill.lowestTier())));
+    line.enabled = made;
+    return line;
+}
+
+std::vector<Row> kindRows(int tier) {
+    std::vector<Row> rows;
+    for (const Pill& pill : pillCatalogue) rows.push_back(kindRow(pill, tier));
+    return rows;
+}
+
+} // namespace
+
+void ShuXing::expose(Exposer& ui) {
+    ui.widget("seeDetailGo", seeDetailGo);
+    ui.widget("seeDetai2Go", seeDetai2Go);
+    ui.widget("stats", stats);
+    ui.widget("pillTiers", pillTiers);
+    ui.widget("paths", paths);
+    ui.widget("mingwangText", mingwangText);
+    ui.widget("mingWangTiGongJiaChengText", mingWangTiGongJiaChengText);
+    ui.widget("xingyunzhiText", xingyunzhiText);
+    ui.widget("xingYunZhiTiGongBaoLvText", xingYunZhiTiGongBaoLvText);
+    ui.widget("tierText", tierText);
+    ui.widget("pillKinds", pillKinds);
+    ui.handler("refreshShuXing", [this] { refreshShuXing(); });
+    ui.handler("seeDetail", [this](int x) { seeDetail(x); });
+    ui.handler("showSummary", [this] { showSummary(); });
+}
+
+void ShuXing::refreshShuXing() {
+    const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
+    stats.set(statRows(totals));
+    pillTiers.set(tierRows());
+    paths.set(pathRows());
+    showRenown(totals);
+    showSummary();
+}
+
+void ShuXing::seeDetail(int x) {
+    seeDetailGo.hide();
+    seeDetai2Go.show();
+    if (x < 0 || x >= pillTierCount) return;
+    tierText.set(formatted("{0}药丸", tierWord(x + 1)));
+    pillKinds.set(kindRows(x + 1));
+}
+
+void ShuXing::showSummary() {
+    seeDetai2Go.hide();
+    seeDetailGo.show();
+}
+
+void ShuXing::showRenown(const Data::PlayerData& totals) {
+    mingwangText.set(formatted("名望:{0}", totals.mingWang));
+    mingWangTiGongJiaChengText.set(
+        formatted("名望提供装备攻击力加成:{0}%({1})", totals.mingWangAttackAdd * 100, fameAttack(totals)));
+    xingyunzhiText.set(formatted("幸运值:{0}", totals.xingYunZhi));
+    xingYunZhiTiGongBaoLvText.set(formatted("幸运值提供副本爆率加成:{0}%", totals.xingYunZhiBaoLvAdd * 100));
+}
+
+} // namespace morvane
