@@ -2,6 +2,10 @@
 
 #include "attributes/shu_xing.h"
 #include "attributes/world_player_init.h"
+#include "combat/field/world.h"
+#include "combat/field/world_fight.h"
+#include "combat/fight_screen.h"
+#include "combat/result_panel.h"
 #include "platform/scene.h"
 #include "rules/starter_items.h"
 #include "rules/wu_pin_ku.h"
@@ -34,8 +38,12 @@ void addAttributes(Scene& scene) {
     Main::single->closeAllObj.push_back(&scene.add<ShuXing>().seeDetai2Go);
 }
 
-void addCombat([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addCombat(Scene& scene) {
+    scene.add<FightScreen>();
+    scene.add<ResultPanel>();
+    scene.add<WorldFight>();
+    World& world = scene.add<World>();
+    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(), {&world.areaListGo, &world.shenYouGo});
 }
 
 void addGrowth([[maybe_unused]] Scene& scene) {

@@ -1,0 +1,30 @@
+// The active spells, which heal or strike. Four repeat, the sooner the higher their level.
+#pragma once
+
+#include "combat/duel/cooldown.h"
+
+namespace morvane {
+
+class Duel;
+
+class ActiveSpells {
+public:
+    void advance(float seconds);
+
+    /// Heals, and raises the defence.
+    void time(Duel& duel, Long level);
+    /// Three slashes, and more speed and dodge.
+    void space(Duel& duel, Long level);
+    /// One heavy strike.
+    void light(Duel& duel, Long level);
+    /// Once: a slash that cuts the opponent's defence.
+    void dark(Duel& duel, Long level);
+    /// A strike that is always critical.
+    void thunder(Duel& duel, Long level);
+
+private:
+    Cooldown timeWait_, spaceWait_, lightWait_, thunderWait_;
+    bool darkCast_ = false;
+};
+
+} // namespace morvane

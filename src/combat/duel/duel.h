@@ -1,0 +1,77 @@
+// The character against one opponent: both sides' figures and everything that lasts for just this duel.
+// Nothing in here reaches the save. The turns, spells, traits and pet skills all work on a Duel.
+#pragma once
+
+#include "combat/duel/duel_rules.h"
+#include "combat/duel/pet_skills.h"
+#include "combat/duel/spells.h"
+#include "combat/duel/statistics.h"
+#include "combat/duel/traits.h"
+#include "platform/text.h"
+#include "platform/widgets.h"
+#include "rules/const.h"
+#include "state/records.h"
+
+#include <memory>
+#include <string>
+
+namespace morvane {
+
+/// A side acts once its wait and its speed add together reach 1.2 seconds.
+struct ActionTimer {
+    bool due() const { return waited + speedAdd >= 1.2f; }
+
+    MaskedFloat waited;
+    MaskedFloat speedAdd;
+};
+
+class Duel {
+public:
+    Duel(Random& random, TextLog& fightText) : data(random), fightText_(fightText) {}
+
+    /// Resets the clocks and forgets what fired in the last duel. The two sides and the trait counts stay.
+    void initJiShi();
+    /// Brings on an opponent, to be fought under `duelRules`.
+    void face(const Data::MonsterData& opponent, std::unique_ptr<DuelRules> duelRules);
+    /// Caps the character's critical, speed and dodge bases at four times the opponent's.
+    void refreshAttForce();
+    void refreshSpeedAdds();
+
+    /// Takes health from the opponent, which may leave it below zero.
+    void hurtOpponent(Long damage, Statistic source);
+    /// Restores the character's health, up to its maximum.
+    void heal(Long amount);
+    void cutOpponentDefence(Long amount);
+
+    /// Adds a line to the log, behind the whole seconds of the fight clock.
+    template <class... Args>
+    void say(fmt::format_string<printing::Shown<Args>...> pattern, const Args&... args) {
+        write(formatted<Args...>(pattern, args...));
+    }
+
+    const std::string& playerName() const { return playerName_; }
+    /// With its prefix.
+    const std::string& opponentName() const { return opponentName_; }
+
+    Data::PlayerData playerData; ///< The character's totals, with its current health.
+    Data::MonsterData monsterData;
+    /// Every roll of it suppresses the weaker realm anew, so no call may be cached, merged or reordered.
+    Const data;
+    int area = 0; ///< As the rolls see it: realms suppress each other up to area 30.
+    std::unique_ptr<DuelRules> rules = std::make_unique<DuelRules>();
+
+    MaskedFloat fightTime;
+    ActionTimer playerTimer, monsterTimer;
+    Spells spells;
+    Traits traits;
+    PetSkills pets;
+    Statistics statistics;
+
+private:
+    void write(std::string_view line);
+
+    TextLog& fightText_;
+    std::string playerName_, opponentName_;
+};
+
+} // namespace morvane

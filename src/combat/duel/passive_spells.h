@@ -1,0 +1,33 @@
+// The passive spells, which raise the character's own figures. Three of them hold while a condition does.
+#pragma once
+
+#include "combat/duel/cooldown.h"
+
+namespace morvane {
+
+class Duel;
+
+class PassiveSpells {
+public:
+    void advance(float seconds) { timeWait_.advance(seconds); }
+
+    /// More attack, again and again.
+    void time(Duel& duel, Long level);
+    /// More attack while the character is the quicker or the nimbler one.
+    void space(Duel& duel, Long level);
+    /// More attack and defence while health is low.
+    void light(Duel& duel, Long level);
+    /// More attack and defence while health is high.
+    void dark(Duel& duel, Long level);
+    /// More critical damage, once.
+    void thunder(Duel& duel, Long level);
+
+private:
+    Cooldown timeWait_;
+    bool spaceHeld_ = false;
+    bool lightHeld_ = false;
+    bool darkHeld_ = false;
+    bool thunderCast_ = false;
+};
+
+} // namespace morvane

@@ -1,0 +1,128 @@
+#include "combat/field/world.h"
+
+#include "combat/field/areas.h"
+#include "combat/field/world_fight.h"
+#include "state/player_manager.h"
+
+#include <algorithm>
+
+namespace morvane {
+namespace {
+
+constexpr int killsPerOfflineFight = 100;
+constexpr int chapterCount = static_cast<int>(chapters.size());
+
+const Chapter& chapterAt(int number) {
+    return chapters.at(static_cast<std::size_t>(number - 1));
+}
+
+std::string backdropOf(int area) {
+    return formatted("背景/区域/{0}", placeName(area));
+}
+
+Row chapterRow(int number) {
+    const Chapter& chapter = chapterAt(number);
+    const int areas = chapter.lastArea - chapter.firstArea + 1;
+    const int cleared = std::clamp(player().worldData.maxAreaRecord - chapter.firstArea, 0, areas);
+    return {.title = std::string(chapter.name),
+            .note = formatted("已通关 {0}/{1}", cleared, areas),
+            .sprite = backdropOf(chapter.firstArea),
+            .value = share(cleared, areas, 0)};
+}
+
+Row areaRow(int area) {
+    const Data::WorldData& world = player().worldData;
+    const int progress = std::min<int>(world.gongLueRecord.at(static_cast<std::size_t>(area)), 100);
+    return {.title = areaName(area),
+            .note = formatted("攻略进度:{0}/100", progress),
+            .sprite = backdropOf(area),
+            .value = share(progress, 100, 0)};
+}
+
+/// Those of `first` to `last` that are open, the newest one marked, and then the first locked one.
+std::vector<Row> openRows(int first, int last, int newest, Row (*rowOf)(int)) {
+    std::vector<Row> rows;
+    for (int number = first; number <= std::clamp(newest + 1, first, last); ++number) {
+        Row& row = rows.emplace_back(rowOf(number));
+        row.argument = number;
+        row.enabled = number <= newest;
+        row.marked = number == newest;
+    }
+    return rows;
+}
+
+} // namespace
+
+void World::expose(Exposer& ui) {
+    ui.widget("zhangJieGo", zhangJieGo);
+    ui.widget("piLaoText", piLaoText);
+    ui.widget("mapGo", mapGo);
+    ui.widget("chaptersStrip", chaptersStrip_);
+    ui.widget("areaListGo", areaListGo);
+    ui.widget("chapterText", chapterText_);
+    ui.widget("areaGo", areaGo);
+    ui.widget("areasStrip", areasStrip_);
+    ui.view("shenYouGo", shenYouGo);
+    ui.handler("checkLv11", [this] { checkLv11(); });
+    ui.handler("refreshWorld", [this] { refreshWorld(); });
+    ui.handler("openChapter", [this](int number) { openChapter(number); });
+    ui.handler("closeChapter", [this] { areaListGo.hide(); });
+}
+
+void World::refreshWorld() {
+    zhangJieGo.show();
+    refreshSaoDang();
+    setOpenArea();
+}
+
+void World::refreshSaoDang() {
+    if (IsOneDay(player().saoDangRefreshTime, now())) return;
+    player().saoDangCnt = 0;
+    player().saoDangRefreshTime = now();
+}
+
+void World::setOpenArea() {
+    const int allowance = player().saoDangLimitCnt + truncated<int>(player().viper.vipSaoDangCnt.get());
+    piLaoText.set(formatted("扫荡次数：{0}/{1}", player().saoDangCnt, allowance));
+    drawChapters();
+    drawAreas();
+}
+
+void World::drawChapters() {
+    const int newest = player().worldData.maxMapRecord;
+    mapGo.set(openRows(1, chapterCount, newest, chapterRow));
+    if (newest >= chapterCount) chaptersStrip_.show();
+}
+
+void World::drawAreas() {
+    const Chapter& chapter = chapterAt(chapter_);
+    const int newest = player().worldData.maxAreaRecord;
+    furthestAreaSeen_ = std::max(furthestAreaSeen_, newest);
+    chapterText_.set(chapter.name);
+    areaGo.set(openRows(chapter.firstArea, chapter.lastArea, newest, areaRow));
+    areasStrip_.setVisible(furthestAreaSeen_ >= chapter.lastArea);
+}
+
+void World::openChapter(int number) {
+    if (number < 1 || number > std::min<int>(player().worldData.maxMapRecord, chapterCount)) return;
+    chapter_ = number;
+    drawAreas();
+    areaListGo.show();
+}
+
+void World::checkLv11() {
+    shenYouGo.show();
+    openShenYou();
+}
+
+// While only the first area is open the fights wait.
+void World::liXianZhanDou() {
+    const int area = player().worldData.maxAreaRecord - 1;
+    if (player().liXianFightCnt < 1 || area < 1) return;
+    for (int fight = 0; fight < player().liXianFightCnt; ++fight)
+        WorldFight::single->worldFightReward(area, killsPerOfflineFight);
+    WorldFight::single->fightEndShowReward(false, false, true);
+    player().liXianFightCnt = 0;
+}
+
+} // namespace morvane

@@ -1,0 +1,137 @@
+#include "combat/fight_controller.h"
+
+#include "attributes/world_player_init.h"
+#include "combat/duel/turns.h"
+#include "combat/fight_screen.h"
+#include "platform/scene.h"
+
+namespace morvane {
+namespace {
+
+constexpr float restSeconds = 0.3f;
+constexpr float duelLimitSeconds = 80;
+constexpr std::size_t longestLog = 15000;
+
+} // namespace
+
+FightController::FightController(Scene& scene, std::string_view name, const Wording& wording)
+    : Component(scene, name, 0.7f), screen_(scene.get<FightScreen>()), wording_(wording),
+      duel_(random(), screen_.fightText) {
+    setEnabled(false);
+}
+
+bool FightController::anyRunIsOn() const {
+    return screen_.runIsOn();
+}
+
+TextLog& FightController::fightText() {
+    return screen_.fightText;
+}
+
+std::vector<FightExit> FightController::exits() {
+    return {{"离开", "", [this] { leave(); }}};
+}
+
+void FightController::prepareCharacter() {
+    duel_.playerData = WorldPlayerInit::single->playerAllAttribute();
+    duel_.traits.getTeXinZhuangBeiCnt();
+}
+
+std::unique_ptr<DuelRules> FightController::makeRules() {
+    return std::make_unique<DuelRules>();
+}
+
+void FightController::beginRun(int area) {
+    choiceArea = area;
+    phase_ = Phase::resting;
+    running_ = true;
+    setEnabled(true);
+    initMonster();
+    screen_.open(*this);
+}
+
+void FightController::leave() {
+    if (running_) endRun(Ending::left);
+}
+
+void FightController::endRun(Ending ending) {
+    running_ = false;
+    setEnabled(false);
+    screen_.showRunEnded();
+    onRunEnded(ending);
+}
+
+void FightController::update() {
+    if (phase_ == Phase::resting) return sleep();
+    if (phase_ == Phase::rested) initMonster();
+    phase_ = Phase::fighting;
+    playStep();
+}
+
+// The rest ends whatever the health, so a character whom suppression has felled already simply loses.
+void FightController::sleep() {
+    rested_ += deltaTime();
+    if (rested_ < restSeconds) return;
+    rested_ = 0;
+    duel_.initJiShi();
+    fightText().clear();
+    duel_.say(" <color=white><size=65>{0}</size></color>\n", wording_.rest);
+    phase_ = Phase::rested;
+}
+
+void FightController::initMonster() {
+    prepareCharacter();
+    duel_.area = rollArea();
+    const Data::MonsterData opponent = makeOpponent();
+    duel_.face(opponent, makeRules());
+    screenIsStale_ = true;
+}
+
+void FightController::playStep() {
+    updateUI();
+    if (fightText().length() > longestLog) fightText().clear();
+    screenIsStale_ |= playerFightLogic(duel_, deltaTime());
+    screenIsStale_ |= monsterFightLogic(duel_, deltaTime());
+    winOrLoseJudgment();
+}
+
+void FightController::updateUI() {
+    if (duel_.rules->options.capsBases) duel_.refreshAttForce();
+    duel_.rules->onRefresh(duel_);
+    if (screenIsStale_) redraw();
+}
+
+void FightController::redraw() {
+    screen_.draw(duel_, view());
+    screenIsStale_ = false;
+}
+
+void FightController::winOrLoseJudgment() {
+    duel_.fightTime += deltaTime();
+    const bool lost = judgeLoss();
+    const bool killed = duel_.monsterData.HP <= 0;
+    const bool completed = killed && countKill() == AfterKill::runComplete;
+    if (killed || duel_.playerData.HP <= 0) updateUI();
+
+    if (completed || lost)
+        endRun(completed ? Ending::completed : Ending::lost);
+    else if (killed)
+        onRunContinues();
+}
+
+bool FightController::judgeLoss() {
+    const bool timedOut = duel_.fightTime >= duelLimitSeconds;
+    const bool died = duel_.playerData.HP <= 0;
+    if (timedOut) duel_.say(" 战斗超过80s<color=yellow><size=65>{0}</size></color>\n", wording_.defeat);
+    if (died) duel_.say(" <color=yellow><size=65>{0}</size></color>\n", wording_.defeat);
+    return timedOut || died;
+}
+
+FightController::AfterKill FightController::countKill() {
+    duel_.say(" <color=yellow><size=65>{0}</size></color>\n", victoryText());
+    phase_ = Phase::resting;
+    screenIsStale_ = true;
+    return onKill();
+}
+
+} // namespace morvane
