@@ -1,1 +1,39 @@
-int main() {}
+#include "platform/data_folder.h"
+#include "scene/game.h"
+#include "shell/host.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+namespace morvane {
+namespace {
+
+int play(Log& log, int argc, char** argv) {
+    const std::string folder = makeDataFolder();
+    const FolderLock lock(folder);
+    if (lock.heldByAnother()) {
+        log.write("游戏已在运行。 Morvane is already running on " + folder);
+        return EXIT_FAILURE;
+    }
+
+    const QGuiApplication app(argc, argv);
+    SystemClock clock;
+    SeededRandom random(QRandomGenerator::system()->generate64());
+    FileSystem files;
+    Game game({clock, random, log, files, folder});
+    return Host(game).run();
+}
+
+} // namespace
+} // namespace morvane
+
+int main(int /*argc*/, char** argv) {
+    morvane::ConsoleLog log;
+    try {
+        // The game has no command line, so Qt is given only the program's name.
+        return morvane::play(log, 1, argv);
+    } catch (const std::exception& error) {
+        log.write(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,1 +1,194 @@
+#include "support/window/play_driver.h"
 
+#include "platform/text.h"
+#include "shell/game_window.h"
+#include "support/window/scene_items.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void failOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
+        ADD_FAILURE() << message.toStdString();
+}
+
+/// One application serves every test of the program.
+class QtEnvironment final : public testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+        qputenv("LC_ALL", "C.UTF-8");
+        qInstallMessageHandler(failOnWarning);
+        app_.emplace(argc_, &program_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::string name_ = "morvane-tests";
+    char* program_ = name_.data();
+    int argc_ = 1;
+    std::optional<QGuiApplication> app_;
+};
+
+[[maybe_unused]] const auto* const environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+auto runs(std::string_view action, std::optional<int> argument) {
+    return [name = toQt(action), argument](const QQuickItem& item) {
+        return isTap(item) && item.isEnabled() && actionsOf(item).contains(name) &&
+               (!argument || item.property("argument") == *argument);
+    };
+}
+
+} // namespace
+
+PlayDriver::PlayDriver() {
+    openWindow();
+}
+
+PlayDriver::~PlayDriver() = default;
+
+void PlayDriver::kill() {
+    window_.reset();
+    TestGame::kill();
+}
+
+void PlayDriver::launch() {
+    TestGame::launch();
+    openWindow();
+}
+
+void PlayDriver::getStarted() {
+    tapLabel("开始冒险");
+    type("XiuGaiName.inputField", "云游子");
+    tap("XiuGaiName.ok");
+}
+
+void PlayDriver::tap(std::string_view action, std::optional<int> argument) {
+    tapMatching(runs(action, argument), formatted("{0}({1})", action, argument.value_or(0)));
+}
+
+void PlayDriver::tapLabel(std::string_view label) {
+    const auto captioned = [label](const QQuickItem& item) {
+        return isTap(item) && item.isEnabled() && readText(item, "label") == label;
+    };
+    tapMatching(captioned, std::string(label));
+}
+
+bool PlayDriver::canTap(std::string_view action, std::optional<int> argument) {
+    return find(runs(action, argument)) != nullptr;
+}
+
+void PlayDriver::type(std::string_view field, std::string_view text) {
+    QQuickItem* item = find([name = toQt(field)](const QQuickItem& candidate) {
+        return candidate.objectName() == u"field" && candidate.property("name") == name;
+    });
+    if (!item) throw std::runtime_error(formatted("The field {0} is not on screen", field));
+    click(*item);
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Delete);
+    QInputMethodEvent commit;
+    commit.setCommitString(toQt(text));
+    QCoreApplication::sendEvent(window().focusObject(), &commit);
+}
+
+void PlayDriver::pressEscape() {
+    settle();
+    QTest::keyClick(&window(), Qt::Key_Escape);
+}
+
+void PlayDriver::pressEnter() {
+    settle();
+    QTest::keyClick(&window(), Qt::Key_Return);
+}
+
+bool PlayDriver::sees(std::string_view text) {
+    settle();
+    return std::ranges::any_of(visibleItems(*window().contentItem()), [text](const QQuickItem* item) {
+        return item->inherits("QQuickText") && readText(*item, "text").find(text) != std::string::npos;
+    });
+}
+
+void PlayDriver::look(std::string_view name) {
+    const QDir pictures(QCoreApplication::applicationDirPath() + "/screenshots");
+    pictures.mkpath(".");
+    for (const QSize size : {QSize(360, 640), QSize(450, 800)}) {
+        window().resize(size);
+        for (int pass = 0; pass < 3; ++pass) settle();
+        const std::string file = formatted("{0}-{1}.png", name, size.width());
+        EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
+        for (const std::string& fault : layoutFaults(reachable())) ADD_FAILURE() << file << ": " << fault;
+    }
+}
+
+void PlayDriver::settle() {
+    window_->sync();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window(), &draw);
+}
+
+QQuickWindow& PlayDriver::window() {
+    return window_->window();
+}
+
+QQuickItem& PlayDriver::reachable() {
+    return *window().property("reachable").value<QQuickItem*>();
+}
+
+bool PlayDriver::click(QQuickItem& control) {
+    scrollIntoView(control);
+    std::optional<QSignalSpy> taps;
+    if (isTap(control)) taps.emplace(&control, SIGNAL(tapped()));
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      control.mapToScene(control.boundingRect().center()).toPoint());
+    return !taps || !taps->isEmpty();
+}
+
+void PlayDriver::openWindow() {
+    window_ = std::make_unique<GameWindow>(game());
+    window().resize(450, 800);
+    window().requestActivate();
+    settle();
+}
+
+QQuickItem* PlayDriver::findInView(const Match& match) {
+    settle();
+    for (QQuickItem* item : visibleItems(reachable()))
+        if (match(*item)) return item;
+    return nullptr;
+}
+
+// A long list has only the rows in view, so the search leafs through each one.
+QQuickItem* PlayDriver::find(const Match& match) {
+    if (QQuickItem* found = findInView(match)) return found;
+    std::vector<QPointer<QQuickItem>> lists;
+    for (QQuickItem* item : visibleItems(reachable()))
+        if (item->inherits("QQuickItemView") && item->height() > 0) lists.emplace_back(item);
+    for (const auto& list : lists) {
+        for (int page = 0, more = 1; list && more; ++page) {
+            more = scrollTo(*list, page * list->height());
+            if (QQuickItem* found = findInView(match)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void PlayDriver::tapMatching(const Match& match, const std::string& what) {
+    QQuickItem* control = find(match);
+    if (!control) throw std::runtime_error("No control on screen can be tapped for " + what);
+    if (!click(*control)) throw std::runtime_error("Something covers the control for " + what);
+}
+
+} // namespace morvane

@@ -1,0 +1,23 @@
+# Compiles ui/ (the QML module Morvane) and art/sprites/ into the shell. A program that opens the window
+# links morvane_ui.
+
+file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/ui/*.qml)
+foreach(file IN LISTS qml_files)
+    file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR}/ui ${file})
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+endforeach()
+set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/Theme.qml ${PROJECT_SOURCE_DIR}/ui/Layers.qml
+    PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+
+if(NOT MORVANE_PRECOMPILE_QML)
+    set(no_cachegen NO_CACHEGEN)
+endif()
+qt_add_qml_module(morvane_shell URI Morvane VERSION 1.0 RESOURCE_PREFIX / ${no_cachegen} NO_LINT
+    OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Morvane DEPENDENCIES QtQuick QML_FILES ${qml_files})
+target_include_directories(morvane_shell PRIVATE ${PROJECT_SOURCE_DIR}/src/shell)
+
+file(GLOB_RECURSE sprites CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/sprites/*.svg)
+qt_add_resources(morvane_shell sprites PREFIX /sprites BASE ${PROJECT_SOURCE_DIR}/art/sprites FILES ${sprites})
+
+add_library(morvane_ui INTERFACE)
+target_link_libraries(morvane_ui INTERFACE morvane_shell morvane_shellplugin)

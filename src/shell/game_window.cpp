@@ -1,0 +1,24 @@
+#include "shell/game_window.h"
+
+#include "shell/sprite_provider.h"
+
+#include <QQmlComponent>
+
+#include <stdexcept>
+
+namespace morvane {
+
+GameWindow::GameWindow(Game& game) : bridge_(game) {
+    // The software renderer repaints only what changed, starts sooner and needs no GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    bridge_.attachTo(qml_);
+    qml_.addImportPath("qrc:/");
+    qml_.addImageProvider("sprite", new SpriteProvider);
+
+    QQmlComponent app(&qml_, QUrl("qrc:/Morvane/App.qml"));
+    window_.reset(qobject_cast<QQuickWindow*>(app.create()));
+    if (!window_) throw std::runtime_error(app.errorString().toStdString());
+    window_->show();
+}
+
+} // namespace morvane

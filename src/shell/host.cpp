@@ -1,0 +1,54 @@
+#include "shell/host.h"
+
+#include "scene/game.h"
+#include "shell/sprite_provider.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <csignal>
+
+namespace morvane {
+namespace {
+
+/// Two steps of the game to a frame: nothing on screen moves faster, and it halves the wake-ups.
+constexpr int frameMilliseconds = 33;
+
+volatile std::sig_atomic_t endSignalled = 0;
+
+QIcon appIcon() {
+    QSize size;
+    return QPixmap::fromImage(SpriteProvider().requestImage("图标/游戏", &size, {96, 96}));
+}
+
+} // namespace
+
+Host::Host(Game& game) : game_(game), window_(game) {
+    window_.window().setIcon(appIcon());
+    QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames_,
+                     [this](Qt::ApplicationState state) { changeState(state); });
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { endSignalled = 1; });
+}
+
+int Host::run() {
+    frames_.start(frameMilliseconds);
+    const int status = QGuiApplication::exec();
+    game_.pause();
+    return status;
+}
+
+void Host::frame() {
+    game_.frame();
+    window_.sync();
+    if (endSignalled || game_.engine().quitRequested) QGuiApplication::exit();
+}
+
+// A window that is unfocused or minimised keeps playing; only a suspended app is away.
+void Host::changeState(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationSuspended) return game_.pause();
+    game_.resume();
+    if (state != Qt::ApplicationActive) game_.loseFocus();
+}
+
+} // namespace morvane

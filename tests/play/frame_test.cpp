@@ -1,0 +1,43 @@
+#include "state/player_manager.h"
+#include "support/window/play_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(Frame, ANewcomerReadsTheHelpTakesANameAndFindsItAgain) {
+    PlayDriver game;
+    game.look("help");
+    EXPECT_FALSE(game.canTap("Main.beiBao"));
+    game.pressEnter();
+
+    game.type("XiuGaiName.inputField", "名字太长了啊");
+    game.tap("XiuGaiName.ok");
+    EXPECT_TRUE(game.sees("请检查命名是否合规"));
+    game.look("rename");
+    game.type("XiuGaiName.inputField", "<b>侠");
+    game.pressEnter();
+
+    game.restart();
+    EXPECT_EQ(player().name.get(), "<b>侠");
+    EXPECT_TRUE(game.canTap("Main.beiBao"));
+}
+
+TEST(Frame, GatesRefuseAndEscapeLeadsHome) {
+    PlayDriver game;
+    game.getStarted();
+    game.tapLabel("魔塔");
+    EXPECT_TRUE(game.sees("白银级冒险家一级(21级)可进入魔塔"));
+    game.look("gate");
+
+    game.play(1);
+    game.tapLabel("设置");
+    game.look("settings");
+    EXPECT_FALSE(game.canTap("LvLimitController.chongWuLimit"));
+    game.pressEscape();
+    EXPECT_TRUE(game.canTap("LvLimitController.chongWuLimit"));
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,62 @@
+// Plays the game in its real window, offscreen: it taps controls with the mouse, types, and reads what is on
+// the screen. Any warning from Qt or QML fails the test.
+#pragma once
+
+#include "support/test_game.h"
+
+#include <optional>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace morvane {
+
+class GameWindow;
+
+class PlayDriver : public TestGame {
+public:
+    PlayDriver();
+    ~PlayDriver() override;
+
+    void kill() override;
+    void launch() override;
+    /// Closes a newcomer's help and names the character, by taps.
+    void getStarted();
+
+    /// Taps the control that runs a handler, scrolling to it if need be. Throws when the player could not:
+    /// there is no such control, or it is switched off or covered.
+    void tap(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// The same for the control with this caption.
+    void tapLabel(std::string_view label);
+    bool canTap(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// Replaces the text of an input field, through the input method.
+    void type(std::string_view field, std::string_view text);
+    void pressEscape();
+    void pressEnter();
+
+    /// Whether some visible label holds this text.
+    bool sees(std::string_view text);
+    /// Writes screenshots/<name>-360.png and <name>-450.png in the build folder, and fails the test on any
+    /// fault of the layout at either size.
+    void look(std::string_view name);
+
+    /// Brings the window up to date with the game, and draws it.
+    void settle();
+    QQuickWindow& window();
+    /// The modal layer in front, or else the whole screen.
+    QQuickItem& reachable();
+    /// Clicks in the middle of a control. False when something else took the click.
+    bool click(QQuickItem& control);
+
+private:
+    using Match = std::function<bool(const QQuickItem&)>;
+
+    void openWindow();
+    QQuickItem* findInView(const Match& match);
+    QQuickItem* find(const Match& match);
+    void tapMatching(const Match& match, const std::string& what);
+
+    std::unique_ptr<GameWindow> window_;
+};
+
+} // namespace morvane

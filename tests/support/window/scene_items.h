@@ -1,0 +1,28 @@
+// Looking through the items of a window as a player's eye and thumb would.
+#pragma once
+
+#include <QQuickItem>
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+/// The visible items from `root` down, in the order in which they are declared.
+std::vector<QQuickItem*> visibleItems(QQuickItem& root);
+
+bool isTap(const QQuickItem& item);
+/// The handlers that a tap area runs.
+QStringList actionsOf(const QQuickItem& tap);
+/// A property that holds markup, as the player reads it.
+std::string readText(const QQuickItem& item, const char* property);
+
+bool scrolls(const QQuickItem& item);
+/// Scrolls to a distance from the top, as far as the view allows. False when it would have gone further.
+bool scrollTo(QQuickItem& view, double distance);
+void scrollIntoView(QQuickItem& item);
+
+/// Texts that do not fit their place, things that stick out of the screen, and controls too small to hit.
+std::vector<std::string> layoutFaults(QQuickItem& root);
+
+} // namespace morvane

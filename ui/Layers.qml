@@ -1,0 +1,34 @@
+pragma Singleton
+import QtQuick
+
+// The pages and sheets that are open, from the back to the front.
+QtObject {
+    // Levels. Pages lie between the header and the navigation bar; from `screen` up a layer is modal.
+    readonly property int home: 0
+    readonly property int page: 1
+    readonly property int subPage: 2
+    readonly property int screen: 3
+    readonly property int sheet: 4
+    readonly property int notice: 5
+
+    // Where pages and modal layers are put, wherever they are declared.
+    property Item pageArea
+    property Item overlay
+
+    property var stack: []
+    readonly property var front: stack.length > 0 ? stack[stack.length - 1] : null
+    readonly property bool fullScreen: stack.some(layer => layer.opaque && layer.level >= screen)
+
+    // Within a level, the layer opened last is in front.
+    function place(layer, open) {
+        const others = stack.filter(other => other !== layer)
+        if (open)
+            others.splice(others.filter(other => other.level <= layer.level).length, 0, layer)
+        if (open || others.length !== stack.length)
+            stack = others
+    }
+
+    function covers(layer): bool {
+        return stack.slice(stack.indexOf(layer) + 1).some(other => other.opaque)
+    }
+}

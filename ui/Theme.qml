@@ -1,0 +1,42 @@
+pragma Singleton
+import QtQuick
+
+// The look of every screen: a night sky and ink, with gold accents.
+QtObject {
+    readonly property color night: "#0d1226"
+    readonly property color ink: "#090d1c"
+    readonly property color card: "#182040"
+    readonly property color raised: "#232d56"
+    readonly property color line: "#34406f"
+    readonly property color veil: "#c0050812"
+
+    readonly property color gold: "#e6c06a"
+    readonly property color deepGold: "#a37f35"
+    readonly property color text: "#e9ecf7"
+    readonly property color dim: "#9ba6cc"
+    readonly property color faint: "#616c96"
+    readonly property color good: "#5fd39a"
+    readonly property color bad: "#f0707c"
+    readonly property color azure: "#58b4ff"
+
+    readonly property string font: "LXGW WenKai"
+    readonly property int tiny: 11
+    readonly property int small: 13
+    readonly property int body: 15
+    readonly property int large: 18
+    readonly property int huge: 24
+
+    readonly property int gap: 8
+    readonly property int margin: 12
+    readonly property int radius: 10
+    // The least width and height of anything that can be tapped.
+    readonly property int touch: 44
+
+    // How much the window enlarges the screens; set by the window.
+    property real zoom: 1
+
+    // The frame of an item cell.
+    function quality(name: string): color {
+        return ({ "普通": "#3d9fe8", "高级": "#c165f5", "稀有": "#ffa6b4", "神秘": gold })[name] ?? line
+    }
+}

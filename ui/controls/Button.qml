@@ -1,0 +1,62 @@
+import QtQuick
+import Morvane
+
+// A button. With the `name` of one of the game's buttons or nodes it is shown and enabled as that one is.
+Tap {
+    id: button
+
+    property string name
+    property string text: widget.text
+    property string icon
+    property bool primary: false
+    property bool danger: false
+    property int size: Theme.body
+    readonly property WidgetView widget: Game.widget(name)
+
+    visible: widget.visible
+    enabled: widget.enabled
+    label: text
+    implicitWidth: Math.max(64, Math.ceil(natural.implicitWidth) + (icon ? 52 : 24))
+    implicitHeight: Theme.touch
+
+    Rectangle {
+        id: face
+
+        readonly property bool golden: button.primary && button.enabled
+        readonly property color tone: !button.enabled ? "#161c36" : golden ? Theme.gold
+                                      : button.danger ? "#5a2738" : "#2d3a6e"
+
+        anchors.fill: parent
+        anchors.topMargin: 2
+        anchors.bottomMargin: 2
+        radius: 8
+        border.color: !button.enabled ? Theme.raised : Qt.lighter(tone, golden ? 1.2 : 1.5)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.darker(face.tone, button.pressed ? 1.4 : 1) }
+            GradientStop { position: 1; color: Qt.darker(face.tone, 1.3) }
+        }
+    }
+
+    Label { id: natural; visible: false; text: button.text; size: button.size }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 4
+
+        Sprite {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.icon !== ""
+            opacity: button.enabled ? 1 : 0.4
+            path: button.icon
+            size: 24
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(Math.ceil(natural.implicitWidth), button.width - (button.icon ? 36 : 8))
+            text: button.text
+            size: button.size
+            fit: true
+            color: !button.enabled ? Theme.faint : face.golden ? "#2a1d05" : Theme.text
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// A card whose children stand in a column, under an optional title.
+Rectangle {
+    id: card
+
+    default property alias content: column.data
+    property string title
+    property int padding: Theme.margin
+    property alias spacing: column.spacing
+
+    Layout.fillWidth: true
+    implicitHeight: column.implicitHeight + 2 * padding
+    radius: Theme.radius
+    color: Theme.card
+    border.color: Theme.line
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: card.padding
+        spacing: Theme.gap
+
+        Heading { visible: card.title !== ""; text: card.title }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Morvane
+
+// A text: the label `name` of the game, or a caption given as `text`. It wraps, unless it is to `fit`.
+Text {
+    property string name
+    // Stay on one line, and shrink where the line is too long.
+    property bool fit: false
+    property bool centered: false
+    property int size: Theme.body
+    readonly property WidgetView widget: Game.widget(name)
+
+    visible: widget.visible
+    text: widget.text
+    textFormat: Text.StyledText
+    color: Theme.text
+    font.family: Theme.font
+    font.pixelSize: size
+    fontSizeMode: fit ? Text.HorizontalFit : Text.FixedSize
+    minimumPixelSize: 8
+    wrapMode: fit ? Text.NoWrap : Text.Wrap
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    verticalAlignment: Text.AlignVCenter
+}

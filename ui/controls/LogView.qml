@@ -1,0 +1,24 @@
+import QtQuick
+import Morvane
+
+// The game's log `name`, with its newest line in view.
+Rows {
+    id: log
+
+    function showNewest() {
+        if (!moving)
+            positionViewAtEnd()
+    }
+
+    spacing: 2
+    onCountChanged: Qt.callLater(showNewest)
+    onHeightChanged: Qt.callLater(showNewest)
+
+    delegate: Label {
+        required property var row
+
+        width: log.width - 4
+        text: row.title
+        size: Theme.small
+    }
+}

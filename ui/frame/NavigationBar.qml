@@ -1,0 +1,65 @@
+import QtQuick
+import Morvane
+
+// The seven panels. The game switches off the button of the open one, which shows here as the lit one.
+Rectangle {
+    id: bar
+
+    component Destination: Tap {
+        id: destination
+
+        property string name
+
+        width: parent.width / 7
+        height: parent.height
+        enabled: Game.widget(name).enabled
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !destination.enabled || destination.pressed
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.gold, 0.24) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+
+            Rectangle { width: parent.width; height: 2; color: Theme.gold }
+        }
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            path: "图标/" + destination.label
+            size: 30
+            opacity: destination.enabled ? 0.8 : 1
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 37
+            text: destination.label
+            size: Theme.small
+            color: destination.enabled ? Theme.dim : Theme.gold
+        }
+    }
+
+    implicitHeight: 58
+    color: Theme.ink
+
+    Rectangle { width: parent.width; height: 1; color: Theme.line }
+
+    Row {
+        anchors.fill: parent
+
+        Destination { label: "修炼"; name: "Main.xiuLianBt"; action: "Main.xiuLian" }
+
+        Destination { label: "属性"; name: "Main.shuXingBt"; action: ["Main.shuXing"] }
+
+        Destination { label: "背包"; name: "Main.beiBaoBt"; action: ["Main.beiBao"] }
+
+        Destination { label: "世界"; name: "Main.shiJieBt"; action: ["Main.shiJie"] }
+
+        Destination { label: "天赋"; name: "Main.wenDaoBt"; action: ["LvLimitController.tianFuLimit"] }
+
+        Destination { label: "术法"; name: "Main.shuFaBt"; action: ["LvLimitController.shuFaLimit"] }
+
+        Destination { label: "魔塔"; name: "Main.tongTianBt"; action: "LvLimitController.moTaLimit" }
+    }
+}

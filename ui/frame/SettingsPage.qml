@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+Scroll {
+    // cloud save, gift codes
+
+    Card {
+        title: "游戏"
+
+        Button { Layout.fillWidth: true; text: "新手指引"; icon: "图标/帮助"; action: "PlayerManager.xinShouShuoMingGo.open" }
+    }
+
+    // account
+}

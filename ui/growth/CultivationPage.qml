@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The home page.
+ColumnLayout {
+    Item { Layout.fillHeight: true }
+    Card { padding: Theme.gap; Entries {} }
+}
