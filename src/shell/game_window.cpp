@@ -10,7 +10,7 @@ namespace morvane {
 
 GameWindow::GameWindow(Game& game) : bridge_(game) {
     // The software renderer repaints only what changed, starts sooner and needs no GPU.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (QQuickWindow::sceneGraphBackend() != u"software") QQuickWindow::setSceneGraphBackend("software");
     bridge_.attachTo(qml_);
     qml_.addImportPath("qrc:/");
     qml_.addImageProvider("sprite", new SpriteProvider);

@@ -5,7 +5,8 @@
 
 namespace morvane {
 
-WidgetView::WidgetView(Widget& widget, QObject* parent) : QObject(parent), widget_(widget), rows_(*new RowModel(this)) {
+WidgetView::WidgetView(Widget& widget, QObject* parent)
+    : QObject(parent), widget_(widget), rows_(*new RowModel(this)) {
     read();
 }
 

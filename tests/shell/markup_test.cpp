@@ -20,7 +20,7 @@ TEST(Markup, ConvertsTheTwoTagsAndEscapesEverythingElse) {
 TEST(Markup, LiftsDarkColoursAndKeepsTheirHue) {
     for (const char* name : {"black", "blue", "brown", "green", "#5400FF"}) {
         const QColor color(name), lifted = readable(color);
-        EXPECT_GT(qGray(lifted.rgb()), 110) << name;
+        EXPECT_GT(2 * lifted.red() + 7 * lifted.green() + lifted.blue(), 1200) << name;
         EXPECT_NEAR(lifted.hslHue(), color.hslHue(), 2) << name;
     }
     EXPECT_EQ(readable(QColor("yellow")), QColor("yellow"));
