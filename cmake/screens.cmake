@@ -21,3 +21,7 @@ qt_add_resources(morvane_shell sprites PREFIX /sprites BASE ${PROJECT_SOURCE_DIR
 
 add_library(morvane_ui INTERFACE)
 target_link_libraries(morvane_ui INTERFACE morvane_shell morvane_shellplugin)
+
+add_custom_target(lint-qml
+    COMMAND Qt6::qmllint -I ${PROJECT_BINARY_DIR}/qml ${qml_files}
+    DEPENDS morvane_shell)
