@@ -40,6 +40,8 @@ struct Engine : Device {
     Services* services = nullptr; ///< Set before any of the game's components is made.
     /// 0 freezes every timer of the game.
     float timeScale = 1;
+    /// Set to keep the screen from dimming for as long as the app runs.
+    bool keepScreenAwake = false;
     /// Set to end the app after this frame.
     bool quitRequested = false;
 };

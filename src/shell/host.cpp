@@ -1,6 +1,7 @@
 #include "shell/host.h"
 
 #include "scene/game.h"
+#include "shell/screen_saver.h"
 #include "shell/sprite_provider.h"
 
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ int Host::run() {
 void Host::frame() {
     game_.frame();
     window_.sync();
+    if (game_.engine().keepScreenAwake && !std::exchange(keepingScreenAwake_, true)) inhibitScreenSaver();
     if (endSignalled || game_.engine().quitRequested) QGuiApplication::exit();
 }
 

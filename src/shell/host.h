@@ -22,6 +22,7 @@ private:
     Game& game_;
     GameWindow window_;
     QTimer frames_;
+    bool keepingScreenAwake_ = false;
 };
 
 } // namespace morvane

@@ -1,5 +1,7 @@
 #include "state/main_panel.h"
 
+#include "platform/engine.h"
+
 #include <array>
 
 namespace morvane {
@@ -27,6 +29,10 @@ constexpr std::array<Panel, 12> panels{{
 }};
 
 } // namespace
+
+Main::Main(Scene& scene) : Component(scene, "Main", 0.8f) {
+    engine().keepScreenAwake = true;
+}
 
 // The screens reach the other six openers only through the level gates.
 void Main::expose(Exposer& ui) {

@@ -10,7 +10,7 @@ namespace morvane {
 
 class Main final : public Component, public Single<Main> {
 public:
-    explicit Main(Scene& scene) : Component(scene, "Main", 0.8f) {}
+    explicit Main(Scene& scene);
 
     void expose(Exposer& ui) override;
     void start() override { xiuLian(); }
