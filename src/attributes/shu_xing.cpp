@@ -71,6 +71,8 @@ Row kindRow(const Pill& pill, int tier) {
     const bool made = pill.hasTier(tier);
     Row line = row(formatted("{0}:{1}", pill.word, made ? eaten(pill, tier) : 0),
                    pill.sprite(std::max(tier, pill.lowestTier())));
+    line.detail = made ? formatted("每颗{0}+{1}", infoOf(pill.stat).name, pill.bonus(tier))
+                       : formatted("{0}起可炼制", tierWord(pill.lowestTier()));
     line.enabled = made;
     return line;
 }

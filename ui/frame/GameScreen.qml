@@ -22,7 +22,7 @@ Item {
 
     FrameScreens {}
 
-    // attributes
+    AttributesScreens {}
 
     GrowthScreens {}
 

@@ -50,7 +50,7 @@ Rectangle {
 
         Destination { label: "修炼"; name: "Main.xiuLianBt"; action: "Main.xiuLian" }
 
-        Destination { label: "属性"; name: "Main.shuXingBt"; action: ["Main.shuXing"] }
+        Destination { label: "属性"; name: "Main.shuXingBt"; action: ["Main.shuXing", "ShuXing.refreshShuXing"] }
 
         Destination { label: "背包"; name: "Main.beiBaoBt"; action: ["Main.beiBao"] }
 
