@@ -63,6 +63,14 @@ void FileSystem::rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) fail(from);
 }
 
+// A hard link writes no data. Where the file system has none, a copy does as well.
+void FileSystem::duplicate(const std::string& from, const std::string& to) {
+    const std::string temporary = to + ".tmp";
+    remove(temporary);
+    if (::link(from.c_str(), temporary.c_str()) == 0) return rename(temporary, to);
+    if (const auto bytes = read(from)) replace(to, *bytes);
+}
+
 void FileSystem::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path);
 }

@@ -18,6 +18,8 @@ public:
     virtual void write(const std::string& path, std::string_view bytes);
     /// Replaces `to` in one step.
     virtual void rename(const std::string& from, const std::string& to);
+    /// Replaces `to`, in one step, by a second name for `from`. A missing `from` changes nothing.
+    virtual void duplicate(const std::string& from, const std::string& to);
     /// A missing file is no error.
     virtual void remove(const std::string& path);
     /// Puts the renames in the folder of `path` on the disk.

@@ -31,6 +31,10 @@ void addState(Scene& scene) {
 void addRules(Scene& scene) {
     scene.add<WuPinKu>();
     PlayerSaveProgress::single->giveStarterItems = giveStarterItems;
+    PlayerSaveProgress::single->slotsNeeded = [](const Data::WuPinData& item) {
+        const Equipment* known = findEquipment(item);
+        return known ? known->slots.size() : 0;
+    };
 }
 
 void addAttributes(Scene& scene) {

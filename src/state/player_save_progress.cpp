@@ -1,25 +1,111 @@
 #include "state/player_save_progress.h"
 
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/text.h"
 #include "state/new_save.h"
 #include "state/player_manager.h"
+#include "state/save/save_codec.h"
+
+#include <system_error>
 
 namespace morvane {
+namespace {
 
-PlayerSaveProgress::PlayerSaveProgress(Scene& scene) : Component(scene, "PlayerSaveProgress") {}
+std::string recoveryNotice(const SaveFile::Loaded& loaded) {
+    if (loaded.setAside.empty()) return "没有找到存档，已从上一次的备份恢复。";
+    std::string notice = loaded.fromFallback ? "存档已损坏，已从上一次的备份恢复。"
+                                             : "存档已损坏，也没有可用的备份，已开始新的游戏。";
+    notice += "\n损坏的文件保留在：";
+    for (const std::string& path : loaded.setAside) notice += "\n" + literal(path);
+    return notice;
+}
+
+} // namespace
+
+PlayerSaveProgress::PlayerSaveProgress(Scene& scene)
+    : Component(scene, "PlayerSaveProgress"), file_(engine().files, engine().log, engine().dataFolder) {}
 
 void PlayerSaveProgress::expose(Exposer& ui) {
     ui.widget("noticeGo", noticeGo);
     ui.widget("noticeText", noticeText);
-    ui.handler("dismissNotice", [this] { noticeGo.hide(); });
+    ui.handler("dismissNotice", [this] { dismissNotice(); });
 }
 
 void PlayerSaveProgress::start() {
-    player() = newSave(now());
-    giveStarterItems(player());
+    log(savePath1());
+    try {
+        readLocalData();
+    } catch (const NewerSave& error) {
+        refuseToPlay(error, "存档来自更新版本的游戏，请更新游戏后再试。");
+    } catch (const std::system_error& error) {
+        refuseToPlay(error, "无法打开存档，请检查磁盘和文件权限后再试。");
+    }
 }
 
 void PlayerSaveProgress::updateSaveData() {
+    if (!saving_) return;
     player().logoutTime = now();
+    writeLiveRecord();
+}
+
+std::string PlayerSaveProgress::savedBytes() const {
+    if (auto bytes = engine().files.read(savePath1())) return std::move(*bytes);
+    throw std::runtime_error("There is no save file");
+}
+
+void PlayerSaveProgress::install(std::string_view bytes) {
+    decodeSave(bytes, slotsNeeded);
+    file_.store(bytes);
+    saving_ = false;
+}
+
+void PlayerSaveProgress::readLocalData() {
+    SaveFile::Loaded loaded = file_.load(slotsNeeded);
+    if (loaded.fromFallback || !loaded.setAside.empty()) tell(recoveryNotice(loaded));
+    saving_ = true;
+    if (!loaded.save) return createSave();
+    player() = std::move(*loaded.save);
+    if (loaded.fromFallback) writeLiveRecord(); // Unstamped, so the absence is still paid.
+}
+
+void PlayerSaveProgress::createSave() {
+    player() = newSave(now());
+    giveStarterItems(player());
+    writeLiveRecord();
+}
+
+// A record that the next start would refuse must not replace one that it would take.
+void PlayerSaveProgress::writeLiveRecord() {
+    try {
+        validate(player(), slotsNeeded);
+        file_.store(encodeSave(player()));
+        failing_ = false;
+    } catch (const std::runtime_error& error) {
+        log(formatted("Saving failed: {0}", error.what()));
+        if (!std::exchange(failing_, true))
+            tell("保存失败，请检查磁盘空间和文件权限。\n之前的存档不受影响，游戏会继续尝试保存。");
+    }
+}
+
+void PlayerSaveProgress::refuseToPlay(const std::exception& error, std::string_view explanation) {
+    log(formatted("The save cannot be loaded: {0}", error.what()));
+    tell(formatted("{0}\n存档未作任何改动，游戏即将退出。\n{1}", explanation, literal(savePath1())));
+    scene().halt();
+}
+
+// A notice that has not been read yet stays above the new one.
+void PlayerSaveProgress::tell(std::string_view notice) {
+    if (!noticeGo.visible())
+        noticeText.set(notice);
+    else if (!noticeText.text().ends_with(notice))
+        noticeText.set(formatted("{0}\n\n{1}", noticeText.text(), notice));
+    noticeGo.show();
+}
+
+void PlayerSaveProgress::dismissNotice() {
+    noticeGo.hide();
+    if (scene().halted()) engine().quitRequested = true;
 }
 
 } // namespace morvane

@@ -1,8 +1,9 @@
-// Reads the save when the game scene starts, and is the game's one save routine.
+// Reads the save when the game scene starts, and is the game's one save routine. Whatever goes wrong with the
+// file, it tells the player.
 #pragma once
 
 #include "platform/component.h"
-#include "state/records.h"
+#include "state/save/save_file.h"
 
 #include <functional>
 
@@ -15,14 +16,36 @@ public:
     void expose(Exposer& ui) override;
     void start() override;
 
-    /// Stamps `logoutTime` and writes the whole live record.
+    /// Stamps `logoutTime` and writes the whole live record. A failure keeps the old file and the game
+    /// running.
     void updateSaveData();
+
+    const std::string& savePath1() const { return file_.path(); }
+    /// The file as it lies on the disk, for the cloud copy. Throws std::runtime_error.
+    std::string savedBytes() const;
+    /// Makes a downloaded save the one that the next start reads; from then on this run saves nothing.
+    /// Throws std::runtime_error with the reason when the bytes are no sound save or cannot be written.
+    void install(std::string_view bytes);
 
     Node noticeGo; ///< Tells the player of trouble with the save.
     Label noticeText;
 
     /// Adds the starting equipment and egg to a new save.
     std::function<void(Data::PlayerSaveData&)> giveStarterItems = [](Data::PlayerSaveData&) {};
+    SlotsNeeded slotsNeeded = [](const Data::WuPinData&) { return 0; };
+
+private:
+    void readLocalData();
+    void createSave();
+    void writeLiveRecord();
+    /// Halts the game rather than play, and save, over a file that may be sound.
+    void refuseToPlay(const std::exception& error, std::string_view explanation);
+    void tell(std::string_view notice);
+    void dismissNotice();
+
+    SaveFile file_;
+    bool saving_ = false;  ///< Not before the record is read, nor after a download is installed.
+    bool failing_ = false; ///< The last write failed, and the player knows.
 };
 
 inline void saveGame() {

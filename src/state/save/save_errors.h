@@ -1,0 +1,18 @@
+// Why some bytes are not taken as a save.
+#pragma once
+
+#include <stdexcept>
+
+namespace morvane {
+
+/// They are no save, or hold a record that the game could not run on.
+struct DamagedSave : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A later version of the game wrote them, and they may be perfectly sound.
+struct NewerSave : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+} // namespace morvane

@@ -1,0 +1,46 @@
+#include "state/save/save_file.h"
+
+#include "platform/text.h"
+#include "state/save/save_codec.h"
+
+namespace morvane {
+
+SaveFile::SaveFile(FileSystem& files, Log& log, const std::string& folder)
+    : files_(files), log_(log), path_(folder + "/saveData.vardenix"), fallbackPath_(path_ + ".previous") {}
+
+SaveFile::Loaded SaveFile::load(const SlotsNeeded& slotsNeeded) {
+    Loaded loaded;
+    loadFrom(path_, slotsNeeded, loaded);
+    if (loaded.save) return loaded;
+    loadFrom(fallbackPath_, slotsNeeded, loaded);
+    loaded.fromFallback = loaded.save.has_value();
+    return loaded;
+}
+
+void SaveFile::store(std::string_view bytes) {
+    const std::string temporary = path_ + ".tmp";
+    files_.write(temporary, bytes);
+    files_.duplicate(path_, fallbackPath_);
+    files_.rename(temporary, path_);
+    files_.flushFolderOf(path_);
+}
+
+void SaveFile::loadFrom(const std::string& path, const SlotsNeeded& slotsNeeded, Loaded& loaded) {
+    try {
+        if (const auto bytes = files_.read(path)) loaded.save = decodeSave(*bytes, slotsNeeded);
+    } catch (const DamagedSave& damage) {
+        log_.write(formatted("{0} is unreadable: {1}", path, damage.what()));
+        loaded.setAside.push_back(setAside(path));
+    }
+}
+
+std::string SaveFile::setAside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = formatted("{0}.damaged-{1}", path_, number);
+        if (files_.read(aside)) continue;
+        files_.rename(path, aside);
+        return aside;
+    }
+}
+
+} // namespace morvane

@@ -1,0 +1,42 @@
+// The save on the disk, with the save before it beside it as a fallback. Whenever writing is interrupted,
+// the file holds the old save or the new one, and nothing that cannot be read is ever written over.
+#pragma once
+
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "state/save/validation.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+class SaveFile {
+public:
+    struct Loaded {
+        std::optional<Data::PlayerSaveData> save; ///< Nothing when there is no readable save.
+        bool fromFallback = false;
+        std::vector<std::string> setAside; ///< Where the unreadable files now lie.
+    };
+
+    SaveFile(FileSystem& files, Log& log, const std::string& folder);
+
+    /// Throws NewerSave or std::system_error when a file that may be sound cannot be read; it stays as it is.
+    Loaded load(const SlotsNeeded& slotsNeeded);
+    /// Throws std::system_error.
+    void store(std::string_view bytes);
+
+    const std::string& path() const { return path_; }
+
+private:
+    void loadFrom(const std::string& path, const SlotsNeeded& slotsNeeded, Loaded& loaded);
+    std::string setAside(const std::string& path);
+
+    FileSystem& files_;
+    Log& log_;
+    std::string path_;
+    std::string fallbackPath_;
+};
+
+} // namespace morvane

@@ -1,0 +1,58 @@
+#include "state/save/validation.h"
+
+#include "platform/text.h"
+#include "state/save/field_lists.h"
+#include "state/save/save_errors.h"
+
+namespace morvane {
+namespace {
+
+constexpr Long unbounded = std::numeric_limits<Long>::max();
+constexpr Long lastArea = 150;
+constexpr Long pillTiers = 7;
+
+void require(std::string_view field, Long value, Long low, Long high = unbounded) {
+    if (value < low || value > high) throw DamagedSave(formatted("{0} is out of range: {1}", field, value));
+}
+
+void validateLengths(const Data::PlayerSaveData& save) {
+    require("The length of chiDanData", std::ssize(save.chiDanData), pillTiers);
+    require("The length of beiDongShuFaLv", std::ssize(save.beiDongShuFaLv), 2);
+    require("The length of zhengFu", std::ssize(save.shenYou.zhengFu), lastArea);
+    require("The length of chongWuLan", std::ssize(save.chongWuLan), 0, 9);
+    for (const auto* bar : {&save.zhuangBeiLan, &save.zhuangBeiLan2, &save.zhuangBeiLan3})
+        require("The length of an equipment bar", std::ssize(*bar), 0, 10);
+}
+
+void validateProgress(const Data::PlayerSaveData& save) {
+    require("maxMapRecord", save.worldData.maxMapRecord, 1, 5);
+    require("maxAreaRecord", save.worldData.maxAreaRecord, 1, lastArea + 1); // Clearing the last area counts.
+    require("shenYouArea", save.shenYou.shenYouArea, save.shenYou.shenYouing ? 1 : 0, lastArea);
+    require("ciFuBuff", save.moTa.ciFuBuff, 0, 12);
+    require("qianDaoCnt", save.qianDaoCnt, 0);
+    for (const Data::BeiDongShuFaLvData& spells : save.beiDongShuFaLv)
+        forEachField(spells, [](std::string_view, Long level) { require("A spell level", level, 0, 5); });
+}
+
+void validatePet(const Data::ChongWuData& pet) {
+    require("A pet's Lv", pet.Lv, 0);
+    require("A pet's pinZhi", pet.pinZhi, 0, 11);
+    require("zhuanShuMoFa", pet.zhuanShuMoFa, 0, 2);
+    for (const int magic : pet.moFa) require("moFa", magic, 0, 7);
+}
+
+} // namespace
+
+void validate(const Data::PlayerSaveData& save, const SlotsNeeded& slotsNeeded) {
+    validateLengths(save);
+    validateProgress(save);
+    validatePet(save.chongWuData);
+    for (const Data::ChongWuData& pet : save.chongWuLan) validatePet(pet);
+    for (const auto* items : {&save.zhuangBeiLan, &save.zhuangBeiLan2, &save.zhuangBeiLan3, &save.beiBaoLan,
+                              &save.chongWu.beiBaoLan})
+        for (const Data::WuPinData& item : *items)
+            require("The length of wuPinAtt", std::ssize(item.wuPinAtt),
+                    static_cast<Long>(slotsNeeded(item)));
+}
+
+} // namespace morvane

@@ -1,0 +1,89 @@
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+#include "state/xiu_gai_name.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace morvane {
+namespace {
+
+struct StartUp : testing::Test {
+    void rename(std::string_view name) {
+        game.get<XiuGaiName>().inputField.set(name);
+        game.call("XiuGaiName.ok");
+    }
+
+    void restartAt(DateTime time) {
+        game.close();
+        game.clock.set(time);
+        game.launch();
+    }
+
+    TestGame game;
+};
+
+TEST_F(StartUp, TheFirstStartWritesANewSaveAndGreetsThePlayerOnce) {
+    EXPECT_TRUE(game.shown("PlayerManager.xinShouShuoMingGo"));
+    EXPECT_EQ(game.engine().prefs.getInt("通过防沉迷"), 1);
+    const Data::PlayerSaveData created = player();
+    game.kill();
+    game.launch();
+    EXPECT_TRUE(player() == created);
+    EXPECT_FALSE(game.shown("PlayerManager.xinShouShuoMingGo"));
+    EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
+
+    const Data::PlayerData& stats = created.playerData;
+    EXPECT_THAT((std::vector<Long>{stats.jingJie, stats.getExp, stats.Attack, stats.Def, stats.HP,
+                                   stats.suDuJiShu, stats.leiXi, created.saoDangLimitCnt, created.version}),
+                testing::ElementsAre(1, 10, 30, 5, 2000, 10, 1, 5, 66));
+    EXPECT_EQ(created.zhuangBeiLan.at(1).wuPinName.get(), "藤源甲");
+    EXPECT_EQ(created.chongWu.beiBaoLan.at(0).wuPinName.get(), "神秘宠物蛋");
+    EXPECT_EQ(created.createTimeFix, game.clock.now());
+}
+
+TEST_F(StartUp, LeavesTheFileAlone) {
+    const std::string before = PlayerSaveProgress::single->savedBytes();
+    game.kill();
+    game.clock.advance(3600);
+    game.launch();
+    EXPECT_EQ(PlayerSaveProgress::single->savedBytes(), before);
+}
+
+TEST_F(StartUp, AdCardsAndVipIncomeTurnOverAtTheFirstStartOfAnyOtherDay) {
+    Data::Money kept;
+    kept.guangGaoKa = kept.guangGaoKaGouMai = 3;
+    player().money = kept;
+    player().viper.vipXingShi = 50;
+    restartAt(DateTime(2026, 3, 2, 23, 59, 59));
+    game.play(2);
+    EXPECT_TRUE(player().money == kept);
+
+    kept.guangGaoKa = 0;
+    for (const DateTime day : {DateTime(2026, 3, 3, 0, 1), DateTime(2025, 3, 3)}) {
+        restartAt(day);
+        game.restart();
+        kept.xingShi += 50;
+        EXPECT_TRUE(player().money == kept);
+    }
+}
+
+TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
+    for (const char* name : {"", "六个字的名字", "😀😀😀"}) {
+        rename(name);
+        EXPECT_EQ(game.message(), "请检查命名是否合规");
+        EXPECT_EQ(player().name.get(), "tazeq");
+        EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
+    }
+    for (const std::string name : {" ", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
+        rename(name);
+        EXPECT_FALSE(game.shown("PlayerManager.xiuGaiName"));
+        game.kill();
+        game.launch();
+        EXPECT_EQ(player().name.get(), name);
+        EXPECT_EQ(game.shown("PlayerManager.xiuGaiName"), name == "tazeq");
+    }
+}
+
+} // namespace
+} // namespace morvane
