@@ -60,6 +60,7 @@ std::vector<Row> tierRows() {
 
 std::vector<Row> pathRows() {
     std::vector<Row> rows;
+    rows.reserve(elementTable.size());
     for (const ElementInfo& element : elementTable)
         rows.push_back(row(formatted("{0}:{1}级", element.name, player().playerData.*element.pathLevel),
                            element.sprite()));
@@ -79,6 +80,7 @@ Row kindRow(const Pill& pill, int tier) {
 
 std::vector<Row> kindRows(int tier) {
     std::vector<Row> rows;
+    rows.reserve(pillCatalogue.size());
     for (const Pill& pill : pillCatalogue) rows.push_back(kindRow(pill, tier));
     return rows;
 }
