@@ -4,13 +4,11 @@ import Morvane
 // The attribute panel, and the pills of one tier over it.
 Item {
     Page {
-        id: panel
-
         name: "Main.shuXingObj"
 
         AttributeSummary {
             // Each opening starts at the top; coming back from a tier keeps the place.
-            readonly property bool open: panel.open
+            readonly property bool open: Game.widget("Main.shuXingObj").visible
 
             visible: Game.widget("ShuXing.seeDetailGo").visible
             onOpenChanged: contentY = 0
