@@ -8,7 +8,8 @@ namespace morvane {
 void inhibitScreenSaver() {
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
     const QString service = "org.freedesktop.ScreenSaver";
-    QDBusMessage inhibit = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+    QDBusMessage inhibit =
+        QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
     inhibit.setArguments({"Morvane", "修炼中"});
     QDBusConnection::sessionBus().send(inhibit);
 }

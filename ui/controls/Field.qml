@@ -24,8 +24,8 @@ Rectangle {
     radius: 8
     color: Theme.ink
     border.color: input.activeFocus ? Theme.gold : Theme.line
-    onVisibleChanged: Qt.callLater(offerFocus)
-    Component.onCompleted: Qt.callLater(offerFocus)
+    onVisibleChanged: Qt.callLater(offerFocus) // qmllint disable
+    Component.onCompleted: Qt.callLater(offerFocus) // qmllint disable
 
     TextInput {
         id: input

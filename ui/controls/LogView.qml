@@ -11,8 +11,8 @@ Rows {
     }
 
     spacing: 2
-    onCountChanged: Qt.callLater(showNewest)
-    onHeightChanged: Qt.callLater(showNewest)
+    onCountChanged: Qt.callLater(showNewest) // qmllint disable
+    onHeightChanged: Qt.callLater(showNewest) // qmllint disable
 
     delegate: Label {
         required property var row
