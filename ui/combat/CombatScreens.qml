@@ -1,0 +1,48 @@
+import QtQuick
+import Morvane
+
+// The world map, the fight screen that all modes share, and the result pop-up.
+Item {
+    Page {
+        name: "Main.shiJieObj"
+
+        WorldPage {}
+    }
+    Page {
+        name: "World.areaListGo"
+        level: Layers.subPage
+        title: Game.widget("World.chapterText").text
+        backAction: "World.closeChapter"
+
+        AreaList {}
+    }
+    Layer {
+        id: fight
+
+        name: "FightScreen.zhanDouGo"
+        backAction: "FightScreen.close"
+
+        Loader {
+            anchors.fill: parent
+            active: fight.everOpened
+            sourceComponent: FightPage {}
+        }
+    }
+    Sheet {
+        name: "FightScreen.seeAttGo"
+        title: "属性对比"
+        backAction: "FightScreen.closeSeeAtt"
+        acceptAction: backAction
+
+        AttributeComparison {}
+    }
+    Sheet {
+        name: "ResultPanel.zhanDouShouYiGo"
+        level: Layers.notice
+        title: Game.widget("ResultPanel.zhanDouShouYiShengFuText").text
+        backAction: "ResultPanel.close"
+        acceptAction: backAction
+
+        Rewards {}
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// A fight of any mode: the stage, both sides' health, the summary, the log and the ways out.
+Rectangle {
+    id: page
+
+    readonly property WidgetView exits: Game.widget("FightScreen.exits")
+
+    color: Theme.night
+
+    FightStage {
+        id: stage
+
+        width: parent.width
+        height: Math.round(parent.height * 0.31)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        anchors.topMargin: stage.height + 4
+        spacing: 6
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Vitals {
+                fighter: Game.widget("FightScreen.playerNameText").text
+                realm: Game.widget("FightScreen.playerJingJieText").text
+                health: Game.widget("FightScreen.playerHPText").text
+                share: Game.widget("FightScreen.playerHPSlider").value
+                tone: Theme.good
+            }
+            Vitals {
+                fighter: Game.widget("FightScreen.monsterNameText").text
+                realm: Game.widget("FightScreen.monsterJingJieText").text
+                health: Game.widget("FightScreen.monsterHPText").text
+                share: Game.widget("FightScreen.monsterHPSlider").value
+                tone: Theme.bad
+                alignment: Text.AlignRight
+            }
+        }
+        Pane {
+            Layout.fillHeight: true
+            color: Theme.ink
+
+            LogView { anchors.fill: parent; anchors.margins: Theme.gap; name: "FightScreen.fightText" }
+        }
+        // Its height is fixed, so that a new line of the summary does not move the log.
+        Pane {
+            implicitHeight: page.height > 700 ? 120 : 100
+
+            Scroll {
+                anchors.fill: parent
+                anchors.margins: 6
+                anchors.leftMargin: Theme.gap
+
+                Label {
+                    id: summary
+
+                    Layout.fillWidth: true
+                    name: "FightScreen.buffSayText"
+                    size: page.height > 700 ? Theme.small : Theme.tiny
+                }
+            }
+            Hint { anchors.centerIn: parent; visible: summary.text === ""; text: "战斗统计"; color: Theme.faint }
+        }
+        RowLayout {
+            spacing: Theme.gap
+
+            Choice { text: "属性对比"; action: "FightScreen.seeAtt" }
+            Repeater {
+                model: page.exits.rows
+
+                Choice {
+                    required property var row
+
+                    text: row.detail ? row.title + "·" + row.detail : row.title
+                    action: "FightScreen.takeExit"
+                    argument: row.argument
+                    danger: row.marked
+                }
+            }
+            Choice { visible: page.exits.count === 0; text: "返回"; primary: true; action: "FightScreen.close" }
+        }
+    }
+
+    component Pane: Rectangle {
+        Layout.fillWidth: true
+        radius: Theme.radius
+        color: Theme.card
+        border.color: Theme.line
+    }
+    component Choice: Button { Layout.fillWidth: true }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The ways out into the world: the side ventures, and the chapters.
+ColumnLayout {
+    spacing: Theme.gap
+
+    Card {
+        padding: Theme.gap
+
+        RowLayout {
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 130
+                leftPadding: 4
+                name: "World.piLaoText"
+                color: Theme.dim
+                fit: true
+            }
+
+            Entry { label: "神游"; action: "World.checkLv11" }
+
+            // towers
+        }
+    }
+    Strip { name: "World.chaptersStrip"; text: "章节"; completeText: "全部章节已开放" }
+    Rows {
+        name: "World.mapGo"
+        visible: Game.widget("World.zhangJieGo").visible
+        delegate: PlaceRow { height: 92; action: "World.openChapter"; lockedText: "通关上一章后开放" }
+    }
+}
