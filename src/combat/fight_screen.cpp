@@ -101,8 +101,10 @@ void FightScreen::offerExits(std::vector<FightExit> exits) {
     exits_ = std::move(exits);
     std::vector<Row> rows;
     for (const FightExit& exit : exits_)
-        rows.push_back(
-            {.title = exit.caption, .detail = exit.consequence, .argument = static_cast<int>(rows.size())});
+        rows.push_back({.title = exit.caption,
+                        .detail = exit.consequence,
+                        .argument = static_cast<int>(rows.size()),
+                        .marked = exit.givesUpProgress});
     exitButtons_.set(std::move(rows));
 }
 

@@ -26,6 +26,7 @@ struct FightExit {
     std::function<void()> leave;
     /// Otherwise the screen stays up with its log.
     bool closesScreen = false;
+    bool givesUpProgress = false; ///< The button then looks dangerous.
 };
 
 } // namespace morvane

@@ -1,19 +1,41 @@
 #include "combat/result_panel.h"
 
+#include "rules/stocks.h"
+
+#include <sstream>
 #include <utility>
 
 namespace morvane {
+namespace {
+
+std::string pictureFor(std::string_view line) {
+    const std::optional<Stock> stock = stockNamed(line.substr(0, line.rfind('x')));
+    return stock ? spriteOf(*stock) : "图标/礼包";
+}
+
+std::vector<Row> picturesFor(std::string_view rewards) {
+    std::istringstream lines{std::string(rewards)};
+    std::string line;
+    std::getline(lines, line); // The heading.
+    std::vector<Row> pictures;
+    while (std::getline(lines, line)) pictures.push_back({.sprite = pictureFor(line)});
+    return pictures;
+}
+
+} // namespace
 
 void ResultPanel::expose(Exposer& ui) {
     ui.widget("zhanDouShouYiGo", zhanDouShouYiGo);
     ui.widget("zhanDouShouYiShengFuText", zhanDouShouYiShengFuText);
     ui.widget("zhanDouShouYiRewardText", zhanDouShouYiRewardText);
+    ui.widget("pictures", pictures_);
     ui.handler("close", [this] { close(); });
 }
 
 void ResultPanel::show(std::string_view title, std::string_view rewards, std::function<void()> onClosed) {
     zhanDouShouYiShengFuText.set(title);
     zhanDouShouYiRewardText.set(rewards);
+    pictures_.set(picturesFor(rewards));
     onClosed_ = std::move(onClosed);
     zhanDouShouYiGo.show();
 }

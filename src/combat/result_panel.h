@@ -21,6 +21,7 @@ private:
     Node zhanDouShouYiGo;           ///< The pop-up itself.
     Label zhanDouShouYiShengFuText; ///< The outcome.
     Label zhanDouShouYiRewardText;
+    List pictures_; ///< One for each line below the heading.
     std::function<void()> onClosed_;
 };
 

@@ -76,6 +76,12 @@ std::string_view nameOf(Stock stock) {
     return infoOf(stock).name;
 }
 
+std::optional<Stock> stockNamed(std::string_view name) {
+    for (const StockInfo& info : stockTable)
+        if (info.name == name) return info.stock;
+    return std::nullopt;
+}
+
 std::string spriteOf(Stock stock) {
     return formatted("{0}/{1}", infoOf(stock).spriteFolder, nameOf(stock));
 }

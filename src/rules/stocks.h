@@ -40,6 +40,7 @@ enum class Stock {
 };
 
 std::string_view nameOf(Stock stock);
+std::optional<Stock> stockNamed(std::string_view name);
 /// The resource path of the icon, such as "货币/星石".
 std::string spriteOf(Stock stock);
 /// The live record's count, to read or to change.

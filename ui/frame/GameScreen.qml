@@ -26,7 +26,7 @@ Item {
 
     GrowthScreens {}
 
-    // combat
+    CombatScreens {}
 
     // inventory
 

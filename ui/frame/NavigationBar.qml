@@ -54,7 +54,7 @@ Rectangle {
 
         Destination { label: "背包"; name: "Main.beiBaoBt"; action: ["Main.beiBao"] }
 
-        Destination { label: "世界"; name: "Main.shiJieBt"; action: ["Main.shiJie"] }
+        Destination { label: "世界"; name: "Main.shiJieBt"; action: ["Main.shiJie", "World.refreshWorld"] }
 
         Destination { label: "天赋"; name: "Main.wenDaoBt"; action: ["LvLimitController.tianFuLimit"] }
 

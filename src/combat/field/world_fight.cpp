@@ -65,7 +65,11 @@ void WorldFight::stopForce() {
 }
 
 std::vector<FightExit> WorldFight::exits() {
-    return {{"放弃", "进度清零", [this] { stopForce(); }}, {"暂离", "保留进度", [this] { stopForce1(); }}};
+    return {{.caption = "放弃",
+             .consequence = "进度清零",
+             .leave = [this] { stopForce(); },
+             .givesUpProgress = true},
+            {.caption = "暂离", .consequence = "保留进度", .leave = [this] { stopForce1(); }}};
 }
 
 FightView WorldFight::view() const {
