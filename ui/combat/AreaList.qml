@@ -13,7 +13,7 @@ ColumnLayout {
     }
 
     spacing: Theme.gap
-    onOpenChanged: Qt.callLater(showNewest)
+    onOpenChanged: Qt.callLater(showNewest) // qmllint disable
 
     Strip { name: "World.areasStrip"; text: "选择区域，开始战斗"; completeText: "全部区域已开放" }
     Rows {
@@ -21,7 +21,7 @@ ColumnLayout {
 
         name: "World.areaGo"
         delegate: PlaceRow { height: 68; action: "WorldFight.fight"; lockedText: "抵达上一区域最深处后开放" }
-        onCountChanged: Qt.callLater(page.showNewest)
-        onHeightChanged: Qt.callLater(page.showNewest)
+        onCountChanged: Qt.callLater(page.showNewest) // qmllint disable
+        onHeightChanged: Qt.callLater(page.showNewest) // qmllint disable
     }
 }

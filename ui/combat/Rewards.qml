@@ -11,14 +11,15 @@ ColumnLayout {
     spacing: Theme.margin
 
     Label {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        Layout.leftMargin: 48
         name: "ResultPanel.zhanDouShouYiRewardText"
         leftPadding: 36
         lineHeight: rewards.line
         lineHeightMode: Text.FixedHeight
 
         Column {
-            y: rewards.line - 6
+            y: rewards.line - 1
 
             Repeater {
                 model: Game.widget("ResultPanel.pictures").rows

@@ -26,8 +26,15 @@ ColumnLayout {
     }
     Strip { name: "World.chaptersStrip"; text: "章节"; completeText: "全部章节已开放" }
     Rows {
+        id: chapters
+
         name: "World.mapGo"
         visible: Game.widget("World.zhangJieGo").visible
-        delegate: PlaceRow { height: 92; action: "World.openChapter"; lockedText: "通关上一章后开放" }
+        delegate: PlaceRow {
+            // All five fit without scrolling.
+            height: Math.max(64, Math.floor((chapters.height - 4 * chapters.spacing) / 5))
+            action: "World.openChapter"
+            lockedText: "通关上一章后开放"
+        }
     }
 }

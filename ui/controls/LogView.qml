@@ -12,6 +12,7 @@ Rows {
 
     spacing: 2
     onCountChanged: Qt.callLater(showNewest) // qmllint disable
+    onWidthChanged: Qt.callLater(showNewest) // qmllint disable
     onHeightChanged: Qt.callLater(showNewest) // qmllint disable
 
     delegate: Label {

@@ -45,8 +45,8 @@ private:
 
 auto runs(std::string_view action, std::optional<int> argument) {
     return [name = toQt(action), argument](const QQuickItem& item) {
-        return isTap(item) && item.isEnabled() && actionsOf(item).contains(name) &&
-               (!argument || item.property("argument") == *argument);
+        return isTap(item) && item.isEnabled() && item.property("enabled").toBool() &&
+               actionsOf(item).contains(name) && (!argument || item.property("argument") == *argument);
     };
 }
 
@@ -80,7 +80,8 @@ void PlayDriver::tap(std::string_view action, std::optional<int> argument) {
 
 void PlayDriver::tapLabel(std::string_view label) {
     const auto captioned = [label](const QQuickItem& item) {
-        return isTap(item) && item.isEnabled() && readText(item, "label") == label;
+        return isTap(item) && item.isEnabled() && item.property("enabled").toBool() &&
+               readText(item, "label") == label;
     };
     tapMatching(captioned, std::string(label));
 }
