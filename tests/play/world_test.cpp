@@ -50,7 +50,8 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     EXPECT_FALSE(game.canTap("WorldFight.fight", 3));
 
     const Long before = player().money.xingShi;
-    game.restart(1000);
+    player().liXianFightCnt = 10;
+    game.restart();
     EXPECT_EQ(game.text("ResultPanel.zhanDouShouYiShengFuText"), "离线收益");
     EXPECT_TRUE(game.sees("星石x10000"));
     EXPECT_GE(player().money.xingShi, before + 10'000);
