@@ -1,14 +1,19 @@
 #include "scene/game.h"
 
 #include "scene/game_scene.h"
+#include "state/start_menu.h"
 
 namespace morvane {
 
-Game::Game(const Device& device) : engine_(device), pacer_(engine_.clock), gameScene_(engine_) {
+Game::Game(const Device& device)
+    : engine_(device), pacer_(engine_.clock), startScene_(engine_), gameScene_(engine_) {
     Exposer ui(engine_.ui, "Game");
     ui.widget("gameScreen", gameScreen_);
     ui.widget("floatingMessages", engine_.messages.list());
-    loadGameScene();
+    ui.handler("quit", [this] { engine_.quitRequested = true; });
+    engine_.services = &engine_.installServices(startScene_);
+    startScene_.add<StartMenu>(load_);
+    startScene_.start();
 }
 
 void Game::frame() {
@@ -19,7 +24,11 @@ void Game::frame() {
 
 void Game::step() {
     engine_.messages.age(stepSeconds);
-    gameScene_.step();
+    startScene_.step();
+    if (inGameScene())
+        gameScene_.step();
+    else if (load_.requested)
+        loadGameScene();
 }
 
 bool Game::tap(std::string_view handler, int argument) {
@@ -33,24 +42,34 @@ bool Game::tap(std::string_view handler, int argument) {
 void Game::pause() {
     payAbsence();
     paused_ = true;
-    gameScene_.notify(&Component::onPause);
+    notify(&Component::onPause);
 }
 
 void Game::resume() {
     if (!std::exchange(paused_, false)) return;
     pacer_.wasAbsent();
-    gameScene_.notify(&Component::onResume);
+    notify(&Component::onResume);
 }
 
 void Game::loseFocus() {
     payAbsence();
-    gameScene_.notify(&Component::onFocusLost);
+    notify(&Component::onFocusLost);
 }
 
 void Game::loadGameScene() {
-    populateGameScene(gameScene_);
-    gameScene_.start();
-    gameScreen_.show();
+    if (load_.progress < SceneLoad::built) {
+        populateGameScene(gameScene_);
+        load_.progress = SceneLoad::built;
+    } else if (load_.activationAllowed) {
+        gameScene_.start();
+        gameScreen_.show();
+        load_.done = true;
+    }
+}
+
+// Until it has started the game scene holds a blank record, which a pause would write over the save.
+void Game::notify(void (Component::*event)()) {
+    if (inGameScene()) gameScene_.notify(event);
 }
 
 // An absence is measured from the last save, so it has to be paid before anything that might save: a step,
@@ -58,8 +77,8 @@ void Game::loadGameScene() {
 // that could not come before follows here, and its save keeps a second nap from paying for the first again.
 void Game::payAbsence() {
     if (!pacer_.wasAbsent()) return;
-    gameScene_.notify(&Component::onResume);
-    gameScene_.notify(&Component::onPause);
+    notify(&Component::onResume);
+    notify(&Component::onPause);
 }
 
 } // namespace morvane

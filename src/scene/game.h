@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/frame_pacer.h"
 #include "platform/scene.h"
+#include "platform/scene_load.h"
 
 #include <string_view>
 
@@ -27,13 +28,18 @@ public:
 
     Engine& engine() { return engine_; }
     Scene& gameScene() { return gameScene_; }
+    /// False while the player is still in the start scene.
+    bool inGameScene() const { return load_.done; }
 
 private:
     void loadGameScene();
+    void notify(void (Component::*event)());
     void payAbsence();
 
     Engine engine_;
     FramePacer pacer_;
+    SceneLoad load_;
+    Scene startScene_; // It holds the platform services, so it has to outlive the game scene.
     Scene gameScene_;
     Node gameScreen_;
     bool paused_ = false;

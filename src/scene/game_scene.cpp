@@ -10,6 +10,7 @@
 #include "rules/starter_items.h"
 #include "rules/wu_pin_ku.h"
 #include "state/exit_game.h"
+#include "state/log_out.h"
 #include "state/lv_limit_controller.h"
 #include "state/main_panel.h"
 #include "state/player_manager.h"
@@ -26,6 +27,7 @@ void addState(Scene& scene) {
     scene.add<XiuGaiName>();
     scene.add<Main>();
     scene.add<LvLimitController>();
+    scene.add<LogOut>();
 }
 
 void addRules(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "state/player_manager.h"
 
 #include "platform/masked_prefs.h"
+#include "platform/services.h"
 #include "state/new_save.h"
 
 namespace morvane {
@@ -13,7 +14,7 @@ void PlayerManager::expose(Exposer& ui) {
 // Nothing here may save: that would stamp `logoutTime` and erase the offline earnings.
 void PlayerManager::start() {
     player.version = clientVersion;
-    fetchMarquee();
+    services().announcements.fetchMarquee();
     showHelpOnce();
     prefs().setInt(playTimeCheckPassedKey, 1);
     refreshGuangGaoKa();

@@ -25,7 +25,6 @@ public:
     Node xiuGaiName;             ///< The rename panel.
     Node xinShouShuoMingGo;      ///< The newcomer help.
 
-    std::function<void()> fetchMarquee = [] {};
     std::function<void()> payOfflineEarnings = [] {};
 
 private:

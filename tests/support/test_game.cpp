@@ -1,6 +1,9 @@
 #include "support/test_game.h"
 
 #include "platform/rich_text.h"
+#include "platform/settings.h"
+#include "services/client/account_file.h"
+#include "state/player_manager.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,9 +15,18 @@ Long stepsIn(double seconds) {
     return truncated(std::round(seconds * 60));
 }
 
+AccountFile accountIn(const TemporaryFolder& folder) {
+    static FileSystem files;
+    return {files, folder.path(), std::string(settings::serverAddress)};
+}
+
 } // namespace
 
 TestGame::TestGame() {
+    TestGame::launch();
+}
+
+TestGame::TestGame(TestService& service, Arrival arrival) : transport(clock, &service), arrival(arrival) {
     TestGame::launch();
 }
 
@@ -28,7 +40,34 @@ void TestGame::kill() {
 }
 
 void TestGame::launch() {
-    game_ = std::make_unique<Game>(Device{clock, random, log, files, folder.path()});
+    const bool offline = !transport.service;
+    if (offline && userId().empty()) accountIn(folder).remember({"offline-player", "offline-token"});
+    game_ = std::make_unique<Game>(Device{clock, random, log, files, folder.path(), transport.installer()});
+    if (offline && engine().prefs.getInt(playTimeCheckPassedKey) != 1)
+        engine().prefs.setInt(playTimeCheckPassedKey, 1);
+    if (arrival == Arrival::gameScene) passStartScene();
+}
+
+// The clock stands still meanwhile, so the game scene starts at the very time that the test has set.
+void TestGame::passStartScene() {
+    for (int steps = 0; !game_->inGameScene(); ++steps) {
+        if (steps > 60) throw std::logic_error("The game does not get past its start scene:\n" + log.text);
+        if (shown("SignIn.sheet")) call("SignIn.asGuest");
+        game_->step();
+    }
+}
+
+void TestGame::awaitAnswers() {
+    constexpr int quietSteps = 10;
+    for (int quiet = 0; quiet < quietSteps;) {
+        const std::size_t asked = transport.sent.size();
+        step();
+        quiet = transport.sent.size() == asked ? quiet + 1 : 0;
+    }
+}
+
+std::string TestGame::userId() {
+    return accountIn(folder).player().value_or(SignedIn()).userId;
 }
 
 void TestGame::restart(double secondsAway) {

@@ -1,9 +1,11 @@
 // The whole game without a window, on a test device. It is running, on a new save, when it is constructed;
 // a test then arranges the live record as it likes. Only one game runs at a time.
+// Unless it is given a TestService, its player is a remembered one whose server cannot be reached.
 #pragma once
 
 #include "scene/game.h"
 #include "support/test_device.h"
+#include "support/test_transport.h"
 
 #include <functional>
 #include <memory>
@@ -13,9 +15,15 @@
 
 namespace morvane {
 
+/// Where a launch leaves the game.
+enum class Arrival { gameScene, startScene };
+
 class TestGame {
 public:
     TestGame();
+    /// Plays against a service, which must outlive the game. To arrive in the game scene it signs in as this
+    /// device's guest; what that scene asks of the service at its start is then still under way.
+    explicit TestGame(TestService& service, Arrival arrival = Arrival::gameScene);
     virtual ~TestGame() = default;
 
     /// Ends the app as closing its window does, which saves.
@@ -31,6 +39,9 @@ public:
     void play(double seconds);
     /// Plays until `done` holds. False when it still does not after `seconds`.
     bool playUntil(const std::function<bool()>& done, double seconds = 120);
+    /// Plays until the game has stopped asking the service, which takes some fraction of a second. A hanging
+    /// service is given up on after 15 s of play().
+    void awaitAnswers();
     /// Runs a handler such as "XiuLian.LvUp", whether or not a control for it is on screen.
     void call(std::string_view handler, int argument = 0);
 
@@ -45,6 +56,9 @@ public:
     /// The newest floating message on screen, with its tags; "" when there is none.
     std::string message();
 
+    /// The signed-in user's object id; "" when there is none.
+    std::string userId();
+
     Game& game() { return *game_; }
     Engine& engine() { return game_->engine(); }
     template <class Kind>
@@ -57,9 +71,12 @@ public:
     MemoryLog log;
     FileSystem files;
     TemporaryFolder folder;
+    TestTransport transport{clock, nullptr};
+    Arrival arrival = Arrival::gameScene;
 
 private:
     void step();
+    void passStartScene();
 
     std::unique_ptr<Game> game_;
 };

@@ -1,0 +1,103 @@
+#include "services/client/server_link.h"
+
+#include "platform/text.h"
+
+namespace morvane {
+namespace {
+
+/// Over TLS, or to this machine.
+bool isPrivate(std::string_view url) {
+    constexpr std::string_view plain = "http://";
+    if (!url.starts_with(plain)) return url.starts_with("https://");
+    url.remove_prefix(plain.size());
+    const std::string_view authority = url.substr(0, url.find('/'));
+    return authority.find('@') == std::string_view::npos &&
+           wire::isLoopback(authority.substr(0, authority.find(':')));
+}
+
+Until answeredWithin(const Future<HttpResponse>& answer, int seconds) {
+    return Until([answer, left = f32(seconds)]() mutable {
+        left -= stepSeconds;
+        return answer.settled() || left <= 0;
+    });
+}
+
+} // namespace
+
+ServerLink::ServerLink(Scene& scene, HttpClient& transport, std::string embeddedAddress)
+    : Component(scene, "ServerLink"), transport_(transport), embeddedAddress_(std::move(embeddedAddress)) {}
+
+void ServerLink::configure(const ClientIdentity& identity) {
+    if (identity.serverAddress != identity_.serverAddress) account_.reset();
+    identity_ = identity;
+}
+
+AccountFile& ServerLink::account() {
+    if (!account_) account_.emplace(engine().files, engine().dataFolder, identity_.serverAddress);
+    return *account_;
+}
+
+Future<HttpResponse> ServerLink::get(const std::string& url) {
+    return begin(exchange(requestTo(url)));
+}
+
+Future<HttpResponse> ServerLink::post(const std::string& url, const std::string& contentType,
+                                      std::string body) {
+    HttpRequest request = requestTo(url);
+    request.headers["Content-Type"] = contentType;
+    request.body = std::move(body);
+    return begin(exchange(std::move(request)));
+}
+
+Task<wire::Json> ServerLink::call(const std::string& url, const wire::Json& arguments) {
+    return call(requestTo(url, arguments));
+}
+
+Task<wire::Json> ServerLink::call(HttpRequest request) {
+    const HttpResponse response = co_await exchange(request);
+    auto answer = wire::Json::parse(response.body, nullptr, false);
+    if (!answer.is_object())
+        throw ServiceError(ServiceError::badAnswer,
+                           formatted("The answer ({0}) is no JSON object", response.status));
+    if (response.succeeded()) co_return answer;
+    const std::string reason = answer.value("error", "No reason");
+    if (reason == wire::notSignedIn) forgetSessionOf(request);
+    throw ServiceError(response.status, formatted("The server refused ({0}): {1}", response.status, reason));
+}
+
+HttpRequest ServerLink::requestTo(const std::string& url) {
+    std::string server = identity_.serverAddress.empty() ? embeddedAddress_ : identity_.serverAddress;
+    if (server.ends_with('/')) server.pop_back();
+    HttpRequest request{url.starts_with('/') ? server + url : url};
+    if (!request.url.starts_with(server + "/")) return request;
+    request.headers = {{wire::clientIdHeader, identity_.clientId},
+                       {wire::clientTokenHeader, identity_.clientToken}};
+    if (const auto& player = account().player()) request.headers[wire::sessionHeader] = player->token;
+    return request;
+}
+
+HttpRequest ServerLink::requestTo(const std::string& url, const wire::Json& arguments) {
+    HttpRequest request = requestTo(url);
+    request.headers["Content-Type"] = "application/json";
+    request.body = wire::text(arguments);
+    return request;
+}
+
+Task<HttpResponse> ServerLink::exchange(HttpRequest request) {
+    if (!isPrivate(request.url))
+        throw ServiceError(ServiceError::unreachable, "The address is neither https nor on this machine");
+    const Future<HttpResponse> answer = transport_.send(request);
+    Until over = answeredWithin(answer, request.timeoutSeconds);
+    co_await over;
+    if (!answer.settled()) throw ServiceError(ServiceError::unreachable, "The server did not answer in time");
+    co_return answer.await_resume();
+}
+
+// A token that the server no longer knows would fail for ever; without it the next start asks for a sign-in.
+void ServerLink::forgetSessionOf(const HttpRequest& request) {
+    const auto sent = request.headers.find(wire::sessionHeader);
+    const auto& player = account().player();
+    if (player && sent != request.headers.end() && sent->second == player->token) account().forget();
+}
+
+} // namespace morvane

@@ -1,0 +1,25 @@
+// Random ids, tokens and password hashes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvane::secrets {
+
+/// 24 hexadecimal digits.
+std::string newObjectId();
+/// 64 hexadecimal digits.
+std::string newToken();
+/// Twelve characters that are hard to misread.
+std::string newGiftCode();
+
+/// What the server keeps in place of a token.
+std::string tokenHash(std::string_view token);
+/// Compares in a time that tells nothing of where two secrets differ.
+bool same(std::string_view one, std::string_view other);
+
+/// Argon2id, which takes tens of milliseconds on purpose.
+std::string passwordHash(std::string_view password);
+bool passwordMatches(const std::string& hash, std::string_view password);
+
+} // namespace morvane::secrets

@@ -1,0 +1,122 @@
+#include "services/server/command_line.h"
+
+#include "platform/data_folder.h"
+#include "platform/text.h"
+#include "services/server/operator_commands.h"
+#include "services/server/schema.h"
+#include "services/server/service.h"
+
+#include <algorithm>
+#include <csignal>
+#include <map>
+#include <ostream>
+
+namespace morvane::server {
+namespace {
+
+constexpr std::string_view optionsHelp = R"(
+Options:
+  --database FILE         The database; by default that of the service inside the game
+  --host HOST             serve: where to listen (127.0.0.1); beyond this machine only with TLS
+  --port PORT             serve: the port (8650)
+  --certificate FILE      serve: the TLS certificate chain, as PEM
+  --key FILE              serve: its private key, as PEM
+)";
+
+struct Invocation {
+    std::map<std::string, std::string> options{{"--database", ""},
+                                               {"--host", "127.0.0.1"},
+                                               {"--port", "8650"},
+                                               {"--certificate", ""},
+                                               {"--key", ""}};
+    Words words;
+
+    std::string databasePath() const {
+        const std::string& given = options.at("--database");
+        return given.empty() ? embeddedDatabasePath(makeDataFolder()) : given;
+    }
+};
+
+Invocation parse(const Words& words) {
+    Invocation invocation;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const auto option = invocation.options.find(*word);
+        if (!word->starts_with("--"))
+            invocation.words.push_back(*word);
+        else if (option == invocation.options.end() || ++word == words.end())
+            throw std::runtime_error("An option is unknown or lacks its value; see --help");
+        else
+            option->second = *word;
+    }
+    return invocation;
+}
+
+std::string help() {
+    std::string text = "Usage: morvane-services COMMAND [OPTIONS]\n\nCommands:\n";
+    text += formatted("  {0:<24}{1}\n", "serve", "Host the service for many players, until interrupted");
+    for (const OperatorCommand& command : operatorCommands())
+        text +=
+            formatted("  {0:<24}{1}\n", formatted("{0} {1}", command.name, command.usage), command.meaning);
+    return text.append(optionsHelp);
+}
+
+/// Threads that start afterwards inherit the block, so the signals wait for sigwait().
+sigset_t blockEndSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void serve(const Invocation& invocation, std::ostream& out) {
+    const sigset_t signals = blockEndSignals();
+    ConsoleLog log;
+    const Service service({.databasePath = invocation.databasePath(),
+                           .host = invocation.options.at("--host"),
+                           .port = static_cast<int>(numberBetween(invocation.options.at("--port"), 0, 65535)),
+                           .certificateFile = invocation.options.at("--certificate"),
+                           .keyFile = invocation.options.at("--key"),
+                           .threads = 32},
+                          log);
+    out << "Serving at " << service.address() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+const OperatorCommand& commandFor(const std::string& name, std::size_t wordCount) {
+    const auto command = std::ranges::find(operatorCommands(), name, &OperatorCommand::name);
+    if (command == operatorCommands().end()) throw std::runtime_error("Unknown command; see --help");
+    if (wordCount < command->leastWords || wordCount > command->mostWords)
+        throw std::runtime_error(formatted("Usage: morvane-services {0} {1}", command->name, command->usage));
+    return *command;
+}
+
+void operate(const Invocation& invocation, std::ostream& out) {
+    if (invocation.words.empty()) throw std::runtime_error("No command is given; see --help");
+    const Words arguments(invocation.words.begin() + 1, invocation.words.end());
+    const OperatorCommand& command = commandFor(invocation.words.front(), arguments.size());
+    Database database(invocation.databasePath());
+    createTables(database);
+    std::string result;
+    database.transaction([&] { result = command.run(database, arguments); });
+    out << result << '\n';
+}
+
+} // namespace
+
+int runCommandLine(const Words& words, std::ostream& out, std::ostream& errors) try {
+    if (std::ranges::count(words, "--help") > 0)
+        out << help();
+    else if (const Invocation invocation = parse(words); invocation.words == Words{"serve"})
+        serve(invocation, out);
+    else
+        operate(invocation, out);
+    return 0;
+} catch (const std::exception& error) {
+    errors << error.what() << '\n';
+    return 1;
+}
+
+} // namespace morvane::server

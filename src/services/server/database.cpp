@@ -1,0 +1,92 @@
+#include "services/server/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace morvane::server {
+namespace {
+
+struct Binder {
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(Long value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(float value) const { return sqlite3_bind_double(statement, index, f64(value)); }
+    int operator()(const std::string& value) const {
+        return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3_stmt* statement;
+    int index;
+};
+
+FieldValue column(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return Long{sqlite3_column_int64(statement, index)};
+    case SQLITE_FLOAT: return f32(sqlite3_column_double(statement, index));
+    default:
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(statement, index)) : std::string();
+    }
+}
+
+Database::Values currentRow(sqlite3_stmt* statement) {
+    Database::Values values(sqlite3_column_count(statement));
+    for (int i = 0; i < std::ssize(values); ++i) values[i] = column(statement, i);
+    return values;
+}
+
+// SQLite would make the file readable by all; its journals take the permissions that it finds.
+void createPrivately(const std::string& path) {
+    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (file >= 0) ::close(file);
+}
+
+} // namespace
+
+Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+    createPrivately(path);
+    sqlite3* opened = nullptr;
+    const int result =
+        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(opened);
+    check(result);
+    sqlite3_busy_timeout(opened, 5000);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
+}
+
+std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+    const std::scoped_lock lock(mutex_);
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    for (int i = 0; i < std::ssize(parameters); ++i)
+        check(std::visit(Binder{statement, i + 1}, parameters[i]));
+
+    std::vector<Values> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(currentRow(statement));
+    check(result);
+    return rows;
+}
+
+std::optional<Database::Values> Database::firstRow(const std::string& sql, const Values& parameters) {
+    std::vector<Values> rows = run(sql, parameters);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw std::runtime_error(std::string("The database failed: ") + sqlite3_errmsg(connection_.get()));
+}
+
+// After some failures SQLite has rolled back already, so an error here is none.
+void Database::rollBack() {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace morvane::server

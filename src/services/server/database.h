@@ -1,0 +1,57 @@
+// One SQLite database, shared by the threads of a service. Values reach it only as bound parameters.
+#pragma once
+
+#include "platform/services/backend_row.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace morvane::server {
+
+class Database {
+public:
+    using Values = std::vector<FieldValue>;
+
+    /// Makes the file if need be, readable by its owner alone. A commit is on the disk when it returns.
+    explicit Database(const std::string& path);
+
+    /// Runs one statement, with a value for each "?", and gives its rows. Throws when it fails.
+    std::vector<Values> run(const std::string& sql, const Values& parameters = {});
+    std::optional<Values> firstRow(const std::string& sql, const Values& parameters = {});
+
+    /// Runs `work` while no other thread or process writes; if it throws, it has changed nothing.
+    template <class Work>
+    void transaction(Work work) {
+        const std::scoped_lock lock(mutex_);
+        run("BEGIN IMMEDIATE");
+        try {
+            work();
+            run("COMMIT");
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+private:
+    void check(int result) const;
+    void rollBack();
+
+    std::recursive_mutex mutex_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+inline Long integerOf(const FieldValue& value) {
+    return std::get<Long>(value);
+}
+
+inline const std::string& textOf(const FieldValue& value) {
+    return std::get<std::string>(value);
+}
+
+} // namespace morvane::server

@@ -1,0 +1,34 @@
+// A request that the service turns down. The caller is told the status and the reason, and nothing changes.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace morvane::server {
+
+enum class Status {
+    badRequest = 400,
+    unauthorised = 401,
+    forbidden = 403,
+    notFound = 404,
+    conflict = 409,
+    tooLarge = 413,
+    tooManyTries = 429,
+};
+
+class Refusal : public std::runtime_error {
+public:
+    Refusal(Status status, std::string_view reason)
+        : std::runtime_error(std::string(reason)), status_(status) {}
+
+    int status() const { return static_cast<int>(status_); }
+
+private:
+    Status status_;
+};
+
+inline void require(bool holds, Status otherwise, std::string_view reason) {
+    if (!holds) throw Refusal(otherwise, reason);
+}
+
+} // namespace morvane::server

@@ -1,0 +1,56 @@
+#include "services/server/schema.h"
+
+#include "platform/text.h"
+#include "services/secrets.h"
+#include "services/server/classes.h"
+
+#include <array>
+
+namespace morvane::server {
+namespace {
+
+constexpr std::array statements{
+    "CREATE TABLE accounts (userId TEXT PRIMARY KEY, guestKeyHash TEXT UNIQUE, name TEXT UNIQUE,"
+    " passwordHash TEXT, minor INTEGER DEFAULT 0, failures INTEGER DEFAULT 0, retryAt INTEGER DEFAULT 0)",
+    "CREATE TABLE sessions (tokenHash TEXT PRIMARY KEY, userId TEXT NOT NULL)",
+    "CREATE TABLE files (objectId TEXT PRIMARY KEY, userId TEXT NOT NULL, name TEXT, bytes BLOB)",
+    "CREATE TABLE giftCodes (code TEXT PRIMARY KEY, activityId TEXT NOT NULL)",
+    "CREATE TABLE redemptions (code TEXT, userId TEXT, PRIMARY KEY (code, userId))",
+    "CREATE TABLE announcements (template TEXT PRIMARY KEY, text TEXT NOT NULL)",
+    "CREATE UNIQUE INDEX recordOwner ON UPData (userId)",
+    "CREATE UNIQUE INDEX banOwner ON Ban (userId)",
+    "CREATE INDEX saveOwner ON Player (userId)",
+    // One index for each board, in the very terms that its query orders by, so that no board is ever sorted.
+    "CREATE INDEX ageBoard ON UPData (Day DESC)",
+    "CREATE INDEX petBoard ON UPData (BBPinZhi DESC, BBChengZhang DESC, updatedAt DESC)",
+    "CREATE INDEX cloneBoard ON UPData (worldBossPersent DESC, worldBossKillTime IS NULL, worldBossKillTime)",
+    "CREATE INDEX sharedBossBoard ON UPData (worldBoss2Dmg DESC)",
+    "PRAGMA user_version = 1",
+};
+
+std::string tableOf(const BackendClass& kind) {
+    std::string columns = "objectId TEXT NOT NULL UNIQUE, updatedAt INTEGER";
+    for (const Key& key : kind.keys) {
+        const char* type = key.type == Key::Type::text   ? "TEXT"
+                           : key.type == Key::Type::real ? "REAL"
+                                                         : "INTEGER";
+        columns += formatted(", {0} {1}", key.name, type);
+    }
+    return formatted("CREATE TABLE {0} ({1})", kind.name, columns);
+}
+
+} // namespace
+
+void createTables(Database& database) {
+    database.transaction([&] {
+        if (integerOf(database.run("PRAGMA user_version").at(0).at(0)) != 0) return;
+        for (const BackendClass& kind : backendClasses()) database.run(tableOf(kind));
+        for (const char* statement : statements) database.run(statement);
+        database.run("INSERT INTO Version (objectId, version) VALUES (?, ?)",
+                     {secrets::newObjectId(), firstMinimumVersion});
+        database.run("INSERT INTO WorldBoss (objectId, bossId, HP, maxHP) VALUES (?1, 0, ?2, ?2)",
+                     {secrets::newObjectId(), fullBossHealth});
+    });
+}
+
+} // namespace morvane::server

@@ -1,0 +1,14 @@
+// The tables of the service, and the rows with which a new database begins.
+#pragma once
+
+#include "services/server/database.h"
+
+namespace morvane::server {
+
+inline constexpr Long firstMinimumVersion = 66;
+inline constexpr Long fullBossHealth = 1'000'000'000'000;
+
+/// Leaves a database that has its tables as it is.
+void createTables(Database& database);
+
+} // namespace morvane::server

@@ -1,0 +1,29 @@
+#include "services/server/stored_files.h"
+
+#include "services/secrets.h"
+
+namespace morvane::server {
+
+Json storeFile(const Call& call, const std::string& name, const std::string& bytes) {
+    const std::string objectId = secrets::newObjectId();
+    call.database.run("INSERT INTO files VALUES (?, ?, ?, CAST(? AS BLOB))",
+                      {objectId, call.userId, name, bytes});
+    return {{"objectId", objectId}, {"url", "/files/" + objectId}};
+}
+
+std::string readFile(const Call& call, const std::string& objectId) {
+    const auto row = call.database.firstRow("SELECT bytes FROM files WHERE objectId = ? AND userId = ?",
+                                            {objectId, call.userId});
+    require(row.has_value(), Status::notFound, "No such file");
+    return textOf(row->at(0));
+}
+
+Json removeFile(const Call& call) {
+    const Database::Values file{textArgument(call.arguments, "objectId"), call.userId};
+    require(!call.database.firstRow("SELECT 1 FROM files WHERE objectId = ? AND userId != ?", file),
+            Status::forbidden, "The file is another player's");
+    call.database.run("DELETE FROM files WHERE objectId = ? AND userId = ?", file);
+    return Json::object();
+}
+
+} // namespace morvane::server

@@ -1,0 +1,53 @@
+#include "support/test_transport.h"
+
+#include "services/client/service_client.h"
+#include "support/test_service.h"
+
+#include <httplib.h>
+
+namespace morvane {
+
+Future<HttpResponse> TestTransport::send(const HttpRequest& request) {
+    using enum TestService::Condition;
+    sent.push_back(request);
+    Future<HttpResponse> answer;
+    const auto condition = reachesService() ? service->condition : stopped;
+    if (condition == hanging) return answer;
+
+    std::optional<HttpResponse> response;
+    if (condition == garbage) response = HttpResponse{200, "<html>\xFF\xFE Welcome to the hotel's network"};
+    if (condition == up) {
+        service->unixSeconds = clock_.unixSeconds();
+        response = fetch(request);
+    }
+    if (response)
+        answer.resolve(*response);
+    else
+        answer.reject(std::make_exception_ptr(ServiceError(ServiceError::unreachable, "Connection refused")));
+    return answer;
+}
+
+std::function<Services&(Scene&)> TestTransport::installer() {
+    return [this](Scene& scene) -> Services& {
+        return installServiceClient(scene, *this, service ? service->address() : "http://127.0.0.1:1");
+    };
+}
+
+bool TestTransport::reachesService() {
+    return service && (!service->requestsBeforeStopping || (*service->requestsBeforeStopping)-- > 0);
+}
+
+std::optional<HttpResponse> fetch(const HttpRequest& request) {
+    const std::size_t pathStart = request.url.find('/', std::string_view("http://").size());
+    httplib::Client client(request.url.substr(0, pathStart));
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(60);
+    const std::string path = request.url.substr(pathStart);
+    const httplib::Headers headers(request.headers.begin(), request.headers.end());
+    const httplib::Result result =
+        request.body ? client.Post(path, headers, *request.body, "") : client.Get(path, headers);
+    if (!result) return std::nullopt;
+    return HttpResponse{result->status, result->body};
+}
+
+} // namespace morvane
