@@ -42,6 +42,13 @@ Window {
             source: "frame/GameScreen.qml"
         }
 
+        Loader {
+            anchors.fill: parent
+            active: !Game.widget("Game.gameScreen").visible
+            source: "start/StartScreen.qml"
+        }
+        ServiceScreens { anchors.fill: parent }
+
         Item {
             id: overlay
 

@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 #include "scene/game.h"
 #include "shell/host.h"
+#include "shell/platform_services.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -20,7 +21,8 @@ int play(Log& log, int argc, char** argv) {
     SystemClock clock;
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
-    Game game({clock, random, log, files, folder});
+    PlatformServices services(folder, log);
+    Game game({clock, random, log, files, folder, services.installer()});
     return Host(game).run();
 }
 

@@ -11,5 +11,5 @@ Scroll {
         Button { Layout.fillWidth: true; text: "新手指引"; icon: "图标/帮助"; action: "PlayerManager.xinShouShuoMingGo.open" }
     }
 
-    // account
+    AccountCard {}
 }

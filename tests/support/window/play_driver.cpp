@@ -56,6 +56,10 @@ PlayDriver::PlayDriver() {
     openWindow();
 }
 
+PlayDriver::PlayDriver(TestService& service, Arrival arrival) : TestGame(service, arrival) {
+    openWindow();
+}
+
 PlayDriver::~PlayDriver() = default;
 
 void PlayDriver::kill() {

@@ -16,6 +16,7 @@ class GameWindow;
 class PlayDriver : public TestGame {
 public:
     PlayDriver();
+    explicit PlayDriver(TestService& service, Arrival arrival = Arrival::gameScene);
     ~PlayDriver() override;
 
     void kill() override;

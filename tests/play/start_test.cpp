@@ -1,0 +1,105 @@
+#include "platform/services.h"
+#include "state/player_manager.h"
+#include "support/test_service.h"
+#include "support/window/play_driver.h"
+
+#include <gmock/gmock.h>
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct StartPlay : testing::Test {
+    StartPlay() { game.awaitAnswers(); }
+
+    void tapAndWait(std::string_view label) {
+        game.tapLabel(label);
+        game.awaitAnswers();
+    }
+    void restartAndWait() {
+        game.restart();
+        game.awaitAnswers();
+    }
+
+    TestService service;
+    PlayDriver game{service, Arrival::startScene};
+};
+
+TEST_F(StartPlay, EnterSignsInAGuestAndTheNextStartNeedsNothingNotEvenTheServer) {
+    game.look("sign-in");
+    game.pressEnter();
+    ASSERT_TRUE(game.playUntil([&] { return game.text("StartMenu.text") == "0%"; }, 1));
+    game.look("loading");
+    game.awaitAnswers();
+    game.getStarted();
+
+    service.condition = TestService::Condition::stopped;
+    restartAndWait();
+    EXPECT_TRUE(game.sees("云游子"));
+    game.tap("Main.sheZhi");
+    tapAndWait("离开游戏");
+    EXPECT_TRUE(game.engine().quitRequested);
+}
+
+TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
+    game.type("SignIn.name", "旅人");
+    game.type("SignIn.password", "short");
+    tapAndWait("注册");
+    EXPECT_TRUE(game.sees("密码需6至64位"));
+    game.type("SignIn.password", "open sesame");
+    tapAndWait("注册");
+    const std::string registered = game.userId();
+    game.getStarted();
+    game.tap("Main.sheZhi");
+    game.look("settings-account");
+    tapAndWait("退出登录");
+    EXPECT_TRUE(game.engine().quitRequested);
+
+    restartAndWait();
+    game.type("SignIn.name", "旅人");
+    game.type("SignIn.password", "open barley");
+    tapAndWait("登录");
+    EXPECT_TRUE(game.sees("账号或密码不正确"));
+    game.look("sign-in-refused");
+    game.type("SignIn.password", "open sesame");
+    game.pressEnter();
+    game.awaitAnswers();
+    EXPECT_TRUE(game.sees("云游子"));
+    EXPECT_EQ(game.userId(), registered);
+    EXPECT_THAT(game.log.text, Not(HasSubstr("open ")));
+}
+
+TEST_F(StartPlay, AMinorIsToldWhyTheGameEnds) {
+    game.tapLabel("我未满18周岁");
+    tapAndWait("游客登录");
+    game.look("play-time-notice");
+    EXPECT_FALSE(game.engine().quitRequested);
+    game.tapLabel("退出游戏");
+    EXPECT_TRUE(game.engine().quitRequested);
+}
+
+TEST_F(StartPlay, TheAnnouncementIsLiteralTextAndAnAdCoversTheScreenUntilClosed) {
+    service.command({"announce", "今晚<b>八点</b>维护，请各位道友提前保存进度"});
+    tapAndWait("游客登录");
+    game.getStarted();
+    EXPECT_TRUE(game.sees("今晚<b>八点</b>维护"));
+    game.look("marquee");
+
+    RewardedAds& ads = game.engine().services->ads;
+    ads.initialise({}, {});
+    game.play(0.1);
+    const auto ad = ads.makeAd(1);
+    int closed = 0;
+    ad->load({.loaded = [&] { ad->show({.closed = [&] { ++closed; }}); }});
+    game.play(2.5);
+    EXPECT_TRUE(game.sees("剩余3秒"));
+    game.look("ad");
+    tapAndWait("关闭广告");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(game.sees("模拟广告"));
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,32 @@
+import QtQuick
+import Morvane
+
+// What the platform services show on their own, over either scene.
+Item {
+    Loader {
+        y: 96
+        width: parent.width
+        active: Game.widget("Marquee.strip").visible
+        source: "Marquee.qml"
+    }
+
+    Layer {
+        id: ad
+
+        name: "Ad.screen"
+        level: Layers.sheet
+        backAction: "Ad.close"
+
+        Loader { anchors.fill: parent; active: ad.everOpened; source: "AdStandIn.qml" }
+    }
+
+    Sheet {
+        name: "PlayTime.notice"
+        title: "未成年人游戏时间提示"
+        level: Layers.notice
+        closable: false
+        acceptAction: "PlayTime.acknowledge"
+
+        PlayTimeNotice {}
+    }
+}

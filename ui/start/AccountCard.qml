@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The settings' two ways out of the game.
+Card {
+    title: "账号"
+
+    Hint { text: "两者都会保存进度并关闭游戏。退出登录后，下次启动需要重新登录。" }
+    RowLayout {
+        spacing: Theme.gap
+
+        Button { Layout.fillWidth: true; text: "退出登录"; danger: true; action: "LogOut.logOut" }
+        Button { Layout.fillWidth: true; text: "离开游戏"; action: ["StartMenu.StopAnti", "Game.quit"] }
+    }
+}
