@@ -26,7 +26,8 @@ void settle(const Future<HttpResponse>& answer, QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool broken = reply.error() != QNetworkReply::NoError && status < 400;
     if (status == 0 || broken || !reply.isOpen())
-        answer.reject(std::make_exception_ptr(ServiceError(ServiceError::unreachable, reply.errorString().toStdString())));
+        answer.reject(std::make_exception_ptr(
+            ServiceError(ServiceError::unreachable, reply.errorString().toStdString())));
     else
         answer.resolve({status, reply.readAll().toStdString()});
     reply.deleteLater();
@@ -42,8 +43,9 @@ Future<HttpResponse> NetworkTransport::send(const HttpRequest& request) {
         network_ = std::make_unique<QNetworkAccessManager>();
         network_->setProxy(QNetworkProxy::NoProxy);
     }
-    QNetworkReply* reply = request.body ? network_->post(toQt(request), QByteArray::fromStdString(*request.body))
-                                        : network_->get(toQt(request));
+    QNetworkReply* reply = request.body
+                               ? network_->post(toQt(request), QByteArray::fromStdString(*request.body))
+                               : network_->get(toQt(request));
     Future<HttpResponse> answer;
     QObject::connect(reply, &QNetworkReply::finished, [answer, reply] { settle(answer, *reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, [reply] {

@@ -47,6 +47,7 @@ Item {
         opaque: false
         backAction: "SignIn.cancel"
         acceptAction: named ? "SignIn.signIn" : "SignIn.asGuest"
+        Component.onDestruction: Layers.place(signIn, false)
 
         Loader {
             anchors.bottom: parent.bottom
