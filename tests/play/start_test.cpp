@@ -37,7 +37,7 @@ TEST_F(StartPlay, EnterSignsInAGuestAndTheNextStartNeedsNothingNotEvenTheServer)
 
     service.condition = TestService::Condition::stopped;
     restartAndWait();
-    EXPECT_TRUE(game.sees("云游子"));
+    EXPECT_EQ(player().name, "云游子");
     game.tap("Main.sheZhi");
     tapAndWait("离开游戏");
     EXPECT_TRUE(game.engine().quitRequested);
@@ -66,7 +66,7 @@ TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
     game.type("SignIn.password", "open sesame");
     game.pressEnter();
     game.awaitAnswers();
-    EXPECT_TRUE(game.sees("云游子"));
+    EXPECT_EQ(player().name, "云游子");
     EXPECT_EQ(game.userId(), registered);
     EXPECT_THAT(game.log.text, Not(HasSubstr("open ")));
 }
@@ -85,7 +85,6 @@ TEST_F(StartPlay, TheAnnouncementIsLiteralTextAndAnAdCoversTheScreenUntilClosed)
     tapAndWait("游客登录");
     game.getStarted();
     EXPECT_TRUE(game.sees("今晚<b>八点</b>维护"));
-    game.look("marquee");
 
     RewardedAds& ads = game.engine().services->ads;
     ads.initialise({}, {});

@@ -4,7 +4,7 @@ import Morvane
 // What the platform services show on their own, over either scene.
 Item {
     Loader {
-        y: 96
+        y: Layers.pageArea?.y ?? 0
         width: parent.width
         active: Game.widget("Marquee.strip").visible
         source: "Marquee.qml"
