@@ -1,0 +1,182 @@
+// The service as any HTTP client meets it.
+#include "platform/sha1.h"
+#include "services/wire.h"
+#include "support/test_client.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using wire::Json;
+
+struct RequestsTest : testing::Test {
+    HttpResponse post(const std::string& path, const std::string& body) {
+        return client.await(client.services().web.post(path, "application/json", body));
+    }
+
+    HttpResponse account(const std::string& operation, const std::string& password) {
+        return post("/api/accounts/" + operation,
+                    Json{{"name", "旅人"}, {"password", password}, {"minor", true}}.dump());
+    }
+
+    static HttpResponse redeem(TestClient& player, const std::string& code,
+                               const Json& changes = Json::object()) {
+        const std::string clientId(settings::clientId);
+        const Long time = changes.value("timestamp", player.clock.unixSeconds());
+        Json body{{"client_id", clientId},
+                  {"gift_code", code},
+                  {"character_id", player.userId},
+                  {"nonce_str", "A1B2C"},
+                  {"timestamp", time},
+                  {"sign", sha1Hex(std::to_string(time) + "A1B2C" + changes.value("client_id", clientId))}};
+        body.update(changes);
+        return player.await(
+            player.services().web.post("/api/v1.0/cdk/game/submit-simple", "application/json", body.dump()));
+    }
+
+    /// Every byte that the service keeps.
+    std::string stored() const {
+        std::string bytes;
+        for (const auto& file : std::filesystem::directory_iterator(service.folder.path()))
+            if (file.path().extension() != ".db-shm") bytes += FileSystem().read(file.path()).value_or("");
+        return bytes;
+    }
+
+    TestService service;
+    TestClient client{service};
+};
+
+TEST_F(RequestsTest, ABadRequestGetsAReasonAndChangesNothing) {
+    const auto save = [](const std::string& fields) {
+        return R"({"class":"UPData","objectId":"","fields":{"Lv":1,)" + fields + "}}";
+    };
+    const auto find = [](const std::string& where, const std::string& order, const std::string& limit) {
+        return R"({"class":"UPData","where":[)" + where + R"(],"order":[)" + order + R"(],"limit":)" + limit +
+               "}";
+    };
+    const struct {
+        std::string path, body;
+        int status;
+    } cases[] = {
+        {"/api/rows/save", "{", 400},
+        {"/api/rows/save", "[]", 400},
+        {"/api/rows/save", R"({"class":"accounts","objectId":"","fields":{}})", 404},
+        {"/api/rows/save", R"({"class":"UPData","objectId":""})", 400},
+        {"/api/rows/save", save(R"("Lv = 2, Def":1)"), 400},
+        {"/api/rows/save", save(R"("updatedAt":1)"), 400},
+        {"/api/rows/save", save(R"("Day":"old")"), 400},
+        {"/api/rows/save", save(R"("Day":1.5)"), 400},
+        {"/api/rows/save", save(R"("Day":9223372036854775808)"), 400},
+        {"/api/rows/save", save(R"("BBLv":2147483648)"), 400},
+        {"/api/rows/save", save(R"("BBChengZhang":1e39)"), 400},
+        {"/api/rows/save", save(R"("Day":)" + std::string(15000, '[') + std::string(15000, ']')), 400},
+        {"/api/rows/save", save(R"("userName":")" + std::string(2000, 'x') + '"'), 400},
+        {"/api/rows/save", save(R"("userName":")" + std::string(40000, 'x') + '"'), 413},
+        {"/api/rows/find", find(R"({"key":"1 OR Lv","test":"equal","value":1})", "", "1"), 400},
+        {"/api/rows/find", find(R"({"key":"Lv","test":"like","value":1})", "", "1"), 400},
+        {"/api/rows/find", find("7", "", "1"), 400},
+        {"/api/rows/find", find("", R"({"key":"random","descending":true})", "1"), 400},
+        {"/api/rows/find", find("", "", "-1"), 400},
+        {"/api/files/store", std::string(5'000'000, 'x'), 413},
+        {"/api/nothing", "{}", 404},
+    };
+    for (const auto& bad : cases) {
+        const HttpResponse response = post(bad.path, bad.body);
+        EXPECT_EQ(response.status, bad.status) << bad.body.substr(0, 100);
+        EXPECT_TRUE(Json::parse(response.body).at("error").is_string());
+    }
+    EXPECT_TRUE(service.sql("SELECT 1 FROM UPData UNION SELECT 1 FROM files").empty());
+}
+
+TEST_F(RequestsTest, EachHeaderIsCheckedAndASignOutEndsTheToken) {
+    client.saveRecord({});
+    const HttpRequest good = client.transport.sent.back();
+    const auto statusOf = [](const HttpRequest& request) {
+        return fetch(request).value_or(HttpResponse()).status;
+    };
+    for (const auto& [header, status] : {std::pair(wire::clientIdHeader, 403),
+                                         {wire::clientTokenHeader, 403},
+                                         {wire::sessionHeader, 401},
+                                         {"Content-Encoding", 411}}) {
+        HttpRequest forged = good;
+        forged.headers[header] += "x";
+        EXPECT_EQ(statusOf(forged), status) << header;
+    }
+    EXPECT_EQ(statusOf(good), 200);
+    client.await(client.services().accounts.signOut());
+    EXPECT_EQ(statusOf(good), 401);
+}
+
+TEST_F(RequestsTest, NoSecretIsStoredAndANameIsTakenOnce) {
+    const Json session = Json::parse(account("register", "open sesame").body);
+    EXPECT_EQ(account("register", "another one").status, 409);
+    const Json again = Json::parse(account("sign-in", "open sesame").body);
+    EXPECT_EQ(again.at("userId"), session.at("userId"));
+    EXPECT_EQ(again.at("minor"), true);
+
+    const std::string guestKey = Json::parse(client.transport.sent.front().body.value_or("")).at("guestKey");
+    const std::string bytes = stored();
+    EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret :
+         {std::string("open sesame"), session.at("token").get<std::string>(), guestKey})
+        EXPECT_EQ(bytes.find(secret), std::string::npos);
+}
+
+TEST_F(RequestsTest, WrongPasswordsAreSlowedMoreAndMore) {
+    account("register", "open sesame");
+    for (int tries = 0; tries < 3; ++tries) EXPECT_EQ(account("sign-in", "a guess").status, 401);
+    EXPECT_EQ(account("sign-in", "open sesame").status, 429);
+    client.clock.advance(5);
+    EXPECT_EQ(account("sign-in", "a guess").status, 401);
+    client.clock.advance(9);
+    EXPECT_EQ(account("sign-in", "open sesame").status, 429);
+    client.clock.advance(1);
+    EXPECT_EQ(account("sign-in", "open sesame").status, 200);
+    EXPECT_EQ(account("sign-in", "a guess").status, 401);
+}
+
+TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
+    EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    TestClient other(service);
+    const std::string code = service.command({"gift-code", "37"});
+    const Long now = client.clock.unixSeconds();
+    for (const Json& forgery :
+         {Json{{"sign", sha1Hex("")}}, Json{{"client_id", "another"}}, Json{{"timestamp", now - 301}},
+          Json{{"timestamp", now + 301}}, Json{{"character_id", other.userId}}})
+        EXPECT_EQ(redeem(client, code, forgery).status, 403) << forgery;
+    EXPECT_EQ(redeem(client, code + " ").status, 404);
+
+    EXPECT_EQ(Json::parse(redeem(client, code).body).at("activity_id"), settings::activityIds[36]);
+    EXPECT_EQ(redeem(client, code).status, 409);
+    EXPECT_EQ(redeem(other, code).status, 200);
+}
+
+TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {
+    client.saveRecord({{"userName", "旅\x1B人"}, {"Lv", 3}});
+    EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅?人"));
+    EXPECT_THAT(service.command({"players", "客"}), Not(HasSubstr(client.userId)));
+    EXPECT_THAT(service.command({"--help"}), HasSubstr("gift-code ROW [CODE]"));
+    EXPECT_EQ(service.command({"gift-code", "50", "SPRING"}), "SPRING");
+
+    const std::vector<std::vector<std::string>> mistakes{{},
+                                                         {"fly"},
+                                                         {"ban"},
+                                                         {"ban", "nobody"},
+                                                         {"gift-code", "0"},
+                                                         {"gift-code", "51"},
+                                                         {"gift-code", "1", "SPRING"},
+                                                         {"min-version", "67x"},
+                                                         {"reset-boss", "0"},
+                                                         {"serve", "--port"},
+                                                         {"serve", "--host", "0.0.0.0"}};
+    for (const auto& words : mistakes)
+        EXPECT_THROW(service.command(words), std::runtime_error) << testing::PrintToString(words);
+}
+
+} // namespace
+} // namespace morvane
