@@ -30,6 +30,8 @@ inline constexpr std::array<PassiveSpellTerm, 9> passiveSpellTerms{{
     {Element::thunder, Stat::critical, 7},
 }};
 
+inline constexpr Long famePerSpellLevel = 50;
+
 /// The experience for each tick that the passive time spell adds. It doubles with each level.
 constexpr Long timeSpellExperience(Long level, Long realm) {
     return level < 1 ? 0 : realm << (level - 1);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array threeBases{Stat::critical, Stat::speed, Stat::dodge};
 constexpr Long towerBaseMultiplier = 3;
-constexpr Long famePerRealm = 5, famePerPathLevel = 10, famePerSpellLevel = 50;
+constexpr Long famePerRealm = 5, famePerPathLevel = 10;
 constexpr Long luckPerRealm = 2;
 
 float renownRate(Long value, Long RenownRung::*threshold) {

@@ -20,7 +20,10 @@ std::string MaskedString::get() const {
 }
 
 bool MaskedString::operator==(const MaskedString& other) const {
-    return other.absent_ ? absent_ : *this == other.get();
+    if (absent_ != other.absent_ || masked_.size() != other.masked_.size()) return false;
+    for (std::size_t i = 0; i < masked_.size(); ++i)
+        if ((masked_[i] ^ keyByte(i)) != (other.masked_[i] ^ other.keyByte(i))) return false;
+    return true;
 }
 
 bool MaskedString::matches(std::string_view text) const {

@@ -47,4 +47,9 @@ constexpr const ElementInfo& infoOf(Element element) {
     return elementTable.at(static_cast<std::size_t>(element));
 }
 
+/// The resource path of the element's spell book.
+inline std::string spriteOf(Element element) {
+    return "术法/魔法书" + std::string(infoOf(element).name);
+}
+
 } // namespace morvane

@@ -6,6 +6,14 @@
 #include "combat/field/world_fight.h"
 #include "combat/fight_screen.h"
 #include "combat/result_panel.h"
+#include "growth/cheng_hao.h"
+#include "growth/li_xian.h"
+#include "growth/shu_fa.h"
+#include "growth/sign.h"
+#include "growth/wen_dao.h"
+#include "growth/xin_fa.h"
+#include "growth/xiu_lian.h"
+#include "growth/zhuan_sheng.h"
 #include "platform/scene.h"
 #include "rules/starter_items.h"
 #include "rules/wu_pin_ku.h"
@@ -52,8 +60,21 @@ void addCombat(Scene& scene) {
     Main::single->closeAllObj.insert(Main::single->closeAllObj.end(), {&world.areaListGo, &world.shenYouGo});
 }
 
-void addGrowth([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addGrowth(Scene& scene) {
+    scene.add<XiuLian>();
+    scene.add<WenDao>();
+    scene.add<ChengHao>();
+    auto& offline = scene.add<LiXian>();
+    auto& signIn = scene.add<Sign>();
+    auto& mindMethods = scene.add<XinFa>();
+    auto& spells = scene.add<ShuFa>();
+    auto& rebirth = scene.add<ZhuanSheng>();
+
+    PlayerManager::single->payOfflineEarnings = [&offline] { offline.liXianShouYi(); };
+    scene.get<ExitGame>().payAbsence = [&offline] { offline.liXianShouYiQiePing(); };
+    for (Node* view : {&signIn.page, &mindMethods.page, &spells.xiangXiGo, &rebirth.zhuanShengGo,
+                       &rebirth.jiaChengChoiceGo})
+        Main::single->closeAllObj.push_back(view);
 }
 
 void addInventory([[maybe_unused]] Scene& scene) {

@@ -1,0 +1,129 @@
+#include "growth/zhuan_sheng.h"
+
+#include "attributes/world_player_init.h"
+#include "growth/meditation.h"
+#include "growth/numbered.h"
+#include "growth/rebirth.h"
+#include "platform/text.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+
+namespace morvane {
+namespace {
+
+std::string meditationCount() {
+    const Data::ZhuanShengData& record = player().zhuanSheng;
+    return formatted("冥想次数:{0}/{1}", record.minXiangCnt, record.minXiangLimitCnt);
+}
+
+std::vector<Row> rebirthPreview() {
+    const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
+    std::vector<Row> rows;
+    for (const StatInfo& stat : statTable)
+        rows.push_back(
+            {.title = formatted("{0}:{1}", stat.name, totals.*stat.field),
+             .detail = formatted("{0}:{1}", stat.name, carriedValue(stat, player().playerData, totals)),
+             .sprite = std::string(stat.sprite)});
+    return rows;
+}
+
+} // namespace
+
+void ZhuanSheng::expose(Exposer& ui) {
+    ui.view("zhuanShengGo", zhuanShengGo);
+    ui.widget("carriedStats", carriedStats_);
+    ui.widget("requirement", requirement_);
+    ui.widget("meditationStats", meditationStats_);
+    ui.widget("jiaChengChoiceGo", jiaChengChoiceGo);
+    ui.widget("minXiangImgGo", minXiangImgGo);
+    ui.widget("mxAddText", mxAddText);
+    ui.widget("mxCntText", mxCntText);
+    ui.widget("mxCntText2", mxCntText2);
+    ui.widget("zhenHunShiText", zhenHunShiText);
+    ui.widget("dangQianXuanZeText", dangQianXuanZeText);
+    ui.widget("mxLeiXingText", mxLeiXingText);
+    ui.handler("refreshZhuanShengPanel", [this] { refreshZhuanShengPanel(); });
+    ui.handler("zhuanSheng", [this] { zhuanSheng(); });
+    ui.handler("choice", [this](int stat) { choice(stat); });
+    ui.handler("cancelChoice", [this] { showTierView(false); });
+    ui.handler("minXiang", [this](int tier) { minXiang(tier); });
+}
+
+void ZhuanSheng::start() {
+    std::vector<Row> rows;
+    for (const MeditationStat& stat : meditationStats)
+        rows.push_back({.title = std::string(infoOf(stat.stat).name),
+                        .sprite = std::string(infoOf(stat.stat).sprite),
+                        .argument = numberOf(meditationStats, stat)});
+    meditationStats_.set(std::move(rows));
+}
+
+void ZhuanSheng::refreshZhuanShengPanel() {
+    refreshMinXiang();
+    carriedStats_.set(rebirthPreview());
+    requirement_.set(
+        formatted("第{0}次转生需要境界{1}级", player().zhuanSheng.zhuanShengCnt + 1, rebirthLevel(player())));
+}
+
+void ZhuanSheng::zhuanSheng() {
+    if (const std::string_view refusal = rebirthRefusal(player()); !refusal.empty()) return Float(refusal);
+    beReborn(player(), WorldPlayerInit::single->playerAllAttribute(), now());
+    saveGame();
+    Float("转生成功!");
+    zhuanShengGo.hide();
+}
+
+void ZhuanSheng::choice(int statNumber) {
+    zhenHunShiText.set(formatted("镇魂石:{0}", player().money.zhenHunShi));
+    mxCntText.set(meditationCount());
+    showTierView(true);
+    if (const MeditationStat* stat = entryNumbered(meditationStats, statNumber)) {
+        curChoice = statNumber;
+        showTiers(*stat);
+    }
+}
+
+// The purchase is left to the next save.
+void ZhuanSheng::minXiang(int tierNumber) {
+    Data::ZhuanShengData& record = player().zhuanSheng;
+    if (record.minXiangCnt >= record.minXiangLimitCnt) return Float("已达最大冥想上限");
+    const MeditationStat* stat = entryNumbered(meditationStats, curChoice);
+    const MeditationTier* tier = entryNumbered(meditationTiers, tierNumber);
+    if (!stat || !tier) return refreshZhuanShengPanel();
+    if (player().money.zhenHunShi < tier->soulStones) return Float("镇魂石不足");
+    player().money.zhenHunShi -= tier->soulStones;
+    ++record.minXiangCnt;
+    stat->bonusIn(record) += *entryNumbered(stat->percentByTier, tierNumber);
+    Float("冥想完成");
+    showTierView(false);
+    refreshZhuanShengPanel();
+}
+
+// The stored allowance is set here and nowhere else.
+void ZhuanSheng::refreshMinXiang() {
+    Data::ZhuanShengData& record = player().zhuanSheng;
+    record.minXiangLimitCnt = record.zhuanShengCnt + 1;
+    mxCntText2.set(meditationCount());
+    mxAddText.set(
+        formatted("攻击力+{0}%\n防御力+{1}%\n生命值+{2}%\n暴击基数+{3}%\n速度基数+{4}%\n闪避基数+{5}%",
+                  record.gongJiLiAdd, record.fangYuLiAdd, record.shengMingAdd, record.baoJiJiShuAdd,
+                  record.suDuJiShuAdd, record.shanBiJiShuAdd));
+    showTierView(jiaChengChoiceGo.visible()); // Changing panels closes the view but leaves the picture out.
+}
+
+void ZhuanSheng::showTiers(const MeditationStat& stat) {
+    dangQianXuanZeText.set(formatted("当前选择:{0}", infoOf(stat.stat).name));
+    std::vector<Row> rows;
+    for (const MeditationTier& tier : meditationTiers)
+        rows.push_back({.title = formatted("{0}(+{1}%)", tier.name, stat.percentByTier.at(rows.size())),
+                        .detail = formatted("镇魂石 {0}", tier.soulStones),
+                        .argument = numberOf(meditationTiers, tier)});
+    mxLeiXingText.set(std::move(rows));
+}
+
+void ZhuanSheng::showTierView(bool shown) {
+    jiaChengChoiceGo.setVisible(shown);
+    minXiangImgGo.setVisible(!shown);
+}
+
+} // namespace morvane

@@ -1,0 +1,47 @@
+// The rebirth pool (转生池): the panel of rebirth and of meditation.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/masked.h"
+
+namespace morvane {
+
+struct MeditationStat;
+
+class ZhuanSheng final : public Component {
+public:
+    explicit ZhuanSheng(Scene& scene) : Component(scene, "ZhuanSheng", 0.8f) {}
+
+    void expose(Exposer& ui) override;
+    void start() override;
+
+    void refreshZhuanShengPanel();
+    /// Be reborn.
+    void zhuanSheng();
+    /// Shows the four tiers of meditation on a stat, 1 to 6.
+    void choice(int statNumber);
+    /// Meditate: buys a tier, 1 to 4, for the chosen stat.
+    void minXiang(int tierNumber);
+
+    Node zhuanShengGo;     ///< Asks before a rebirth.
+    Node jiaChengChoiceGo; ///< The tier view.
+
+private:
+    void refreshMinXiang();
+    void showTiers(const MeditationStat& stat);
+    void showTierView(bool shown);
+
+    List carriedStats_; ///< Each stat now, and after a rebirth.
+    Label requirement_;
+    List meditationStats_;
+    Node minXiangImgGo;       ///< The meditation's picture, whose place the tier view takes.
+    Label mxAddText;          ///< The bonuses bought.
+    Label mxCntText;          ///< Meditations used and allowed, in the tier view.
+    Label mxCntText2;         ///< The same on the panel.
+    Label zhenHunShiText;     ///< Soul stones held.
+    Label dangQianXuanZeText; ///< The chosen stat.
+    List mxLeiXingText;       ///< The four tiers.
+    MaskedInt curChoice;      ///< The chosen stat's number; 0 for none.
+};
+
+} // namespace morvane
