@@ -52,6 +52,7 @@ void ShuFa::expose(Exposer& ui) {
     ui.widget("price", price_);
     ui.handler("openShuFa", [this] { openShuFa(); });
     ui.handler("seeMore", [this](int code) { seeMore(code); });
+    ui.handler("shiJianXiShaiXuan", [] {}); // The element filters are meant to change nothing.
     ui.handler("xueXi", [this] { xueXi(); });
 }
 

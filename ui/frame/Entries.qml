@@ -8,9 +8,11 @@ GridLayout {
     columnSpacing: 0
     rowSpacing: 6
 
-    // 签到, 心法
+    Entry { label: "签到"; action: "Sign.initSign" }
 
-    Entry { label: "称号"; action: ["Main.chengJiu"] }
+    Entry { label: "心法"; action: "XinFa.openXinFa" }
+
+    Entry { label: "称号"; action: ["Main.chengJiu", "ChengHao.openChengJiu"] }
 
     Entry { label: "宠物"; action: ["LvLimitController.chongWuLimit"] }
 
@@ -18,7 +20,7 @@ GridLayout {
 
     // 神游
 
-    Entry { label: "转生"; action: ["LvLimitController.zhuanShengLimit"] }
+    Entry { label: "转生"; action: ["LvLimitController.zhuanShengLimit", "ZhuanSheng.refreshZhuanShengPanel"] }
 
     Entry { label: "世界Boss"; action: ["LvLimitController.worldBossLimit"] }
 

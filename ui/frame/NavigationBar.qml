@@ -56,9 +56,9 @@ Rectangle {
 
         Destination { label: "世界"; name: "Main.shiJieBt"; action: ["Main.shiJie", "World.refreshWorld"] }
 
-        Destination { label: "天赋"; name: "Main.wenDaoBt"; action: ["LvLimitController.tianFuLimit"] }
+        Destination { label: "天赋"; name: "Main.wenDaoBt"; action: ["LvLimitController.tianFuLimit", "WenDao.refreshWenDao"] }
 
-        Destination { label: "术法"; name: "Main.shuFaBt"; action: ["LvLimitController.shuFaLimit"] }
+        Destination { label: "术法"; name: "Main.shuFaBt"; action: ["LvLimitController.shuFaLimit", "ShuFa.openShuFa"] }
 
         Destination { label: "魔塔"; name: "Main.tongTianBt"; action: "LvLimitController.moTaLimit" }
     }

@@ -2,8 +2,91 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// The home page.
+// The home page: the hero in meditation, the way to the next realm level, and the entries.
 ColumnLayout {
-    Item { Layout.fillHeight: true }
-    Card { padding: Theme.gap; Entries {} }
+    spacing: 0
+
+    Item {
+        id: vista
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Sprite { anchors.fill: parent; path: "背景/修炼"; cover: true }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 64
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.night }
+            }
+        }
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: timer.top
+            path: "玩家/打坐"
+            size: Math.min(230, Math.round(vista.height * 0.72) - 24)
+        }
+        Label {
+            y: Theme.gap
+            width: parent.width
+            name: "XiuLian.curLvText"
+            size: Theme.huge
+            color: Theme.gold
+            style: Text.Outline
+            styleColor: Theme.ink
+            centered: true
+            fit: true
+        }
+        // The bar is short, so that it moves a pixel, and is repainted, no more often than needs be.
+        Column {
+            id: timer
+
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+            width: parent.width
+            spacing: 4
+
+            Label { width: parent.width; name: "XiuLian.ExpRangeText"; size: Theme.small; centered: true; fit: true }
+            Bar { anchors.horizontalCenter: parent.horizontalCenter; width: 112; name: "XiuLian.ExpSlider"; tone: Theme.azure }
+        }
+        BanNotice { anchors.fill: parent }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: cards.implicitHeight + Theme.gap
+        color: Theme.night
+
+        ColumnLayout {
+            id: cards
+
+            x: Theme.gap
+            width: parent.width - 2 * x
+            spacing: Theme.gap
+
+            Card {
+                padding: Theme.gap
+
+                RowLayout {
+                    spacing: Theme.gap
+
+                    ColumnLayout {
+                        spacing: 3
+
+                        RowLayout {
+                            spacing: 3
+
+                            Sprite { path: "货币/星力"; size: 20 }
+                            Hint { text: "星力" }
+                        }
+                        Bar { Layout.fillWidth: true; name: "XiuLian.progress"; text: Game.widget("XiuLian.ExpText").text }
+                    }
+                    Button { implicitWidth: 84; name: "XiuLian.tupoButton"; text: "突破"; size: Theme.large; primary: true; action: "XiuLian.LvUp" }
+                }
+            }
+            Card { padding: Theme.gap; Entries {} }
+        }
+    }
 }

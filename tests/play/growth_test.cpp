@@ -1,0 +1,176 @@
+#include "growth/experience.h"
+#include "rules/titles.h"
+#include "state/player_manager.h"
+#include "support/veteran.h"
+#include "support/window/play_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+constexpr double day = 86400;
+
+void goHome(PlayDriver& game) {
+    if (game.canTap("Main.xiuLian")) game.tap("Main.xiuLian");
+}
+
+/// Lets the floating messages pass first.
+void lookCalmly(PlayDriver& game, const std::string& name) {
+    game.play(1.1);
+    game.look(name);
+}
+
+TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
+    PlayDriver game;
+    game.getStarted();
+    EXPECT_FALSE(game.canTap("XiuLian.LvUp"));
+    ASSERT_TRUE(game.playUntil([&] { return game.enabled("XiuLian.tupoButton"); }, 510));
+    EXPECT_TRUE(game.sees("1000/1000"));
+    game.tap("XiuLian.LvUp");
+    EXPECT_TRUE(game.sees("成功突破到黑铁级冒险家二级"));
+
+    game.tapLabel("签到");
+    game.tap("Sign.OnSignClick");
+    EXPECT_FALSE(game.canTap("Sign.OnSignClick"));
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("星石 50000"));
+
+    game.restart(day);
+    EXPECT_TRUE(game.sees("离线时长:24时0分0秒"));
+    EXPECT_TRUE(game.sees("获得星力:259200点"));
+    EXPECT_TRUE(game.sees("离线战斗次数:864/864"));
+    game.look("offline");
+    for (int popUps = 0; popUps < 2 && !game.canTap("XiuLian.LvUp"); ++popUps) game.pressEscape();
+    for (; game.canTap("XiuLian.LvUp"); game.play(0.1)) game.tap("XiuLian.LvUp");
+    EXPECT_EQ(player().playerData.jingJie, 16);
+
+    // Weeks of play later.
+    player().playerData.jingJie = 80;
+    player().money.xingShi = player().money.xingJing = player().money.zhenHunShiSuiPian = 1000000;
+    player().money.zhenHunShi = 50;
+    earnTitle(Title::weaponExpert, 2);
+
+    game.tapLabel("天赋");
+    game.tap("WenDao.caiLiao", 505);
+    game.tap("WenDao.upLv");
+    EXPECT_TRUE(game.sees("雷系2级"));
+
+    game.tapLabel("术法");
+    game.tap("ShuFa.seeMore", 3000);
+    game.tap("ShuFa.xueXi");
+    EXPECT_TRUE(game.sees("Lv1"));
+
+    goHome(game);
+    game.tapLabel("称号");
+    EXPECT_FALSE(game.canTap("ChengHao.zhuangBeiChengHao", 1));
+    game.tap("ChengHao.zhuangBeiChengHao", 6);
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("[(2阶)武器专家]" + player().name.get() + "(0转)"));
+
+    goHome(game);
+    game.tapLabel("转生");
+    game.tap("ZhuanSheng.zhuanShengGo.open");
+    game.tap("ZhuanSheng.zhuanSheng");
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("(1转)"));
+    EXPECT_TRUE(game.sees("第2次转生需要境界100级"));
+
+    player().money.zhenHunShi = 400000;
+    game.tapLabel("冥想");
+    game.tap("ZhuanSheng.choice", 5);
+    game.tap("ZhuanSheng.minXiang", 4);
+    EXPECT_TRUE(game.sees("闪避基数+20%"));
+    EXPECT_TRUE(game.sees("冥想次数:1/2"));
+}
+
+TEST(Growth, AClockSetBackPaysNothingAndEachSleepPaysOnce) {
+    PlayDriver game;
+    game.getStarted();
+    game.close();
+    game.clock.set(game.clock.now().plusDays(-3));
+    game.launch();
+    EXPECT_FALSE(game.sees("离线收益"));
+    EXPECT_TRUE(game.sees("0/1000"));
+
+    game.play(5.1);
+    for (const std::string_view total : {"7210/1000", "14410/1000"}) {
+        game.clock.advance(3600);
+        game.game().frame();
+        game.game().frame();
+        game.play(0.1);
+        EXPECT_TRUE(game.sees(total)) << game.text("XiuLian.ExpText");
+    }
+    EXPECT_FALSE(game.sees("离线收益"));
+}
+
+void lookAtEveryScreen(PlayDriver& game, const std::string& when) {
+    lookCalmly(game, "cultivation-" + when);
+    for (const auto& [entry, name] :
+         {std::pair{"签到", "sign-in-"}, {"心法", "mind-methods-"}, {"称号", "titles-"}}) {
+        game.tapLabel(entry);
+        lookCalmly(game, name + when);
+        game.pressEscape();
+    }
+
+    player().playerData.jingJie = std::max<Long>(player().playerData.jingJie, 80);
+    game.tapLabel("天赋");
+    game.look("paths-" + when);
+    game.tap("WenDao.caiLiao", 202);
+    game.look("path-" + when);
+    game.tapLabel("术法");
+    game.look("spells-" + when);
+    game.tap("ShuFa.seeMore", 3000);
+    game.look("spell-" + when);
+    game.pressEscape();
+
+    goHome(game);
+    game.tapLabel("转生");
+    game.look("rebirth-" + when);
+    game.tap("ZhuanSheng.zhuanShengGo.open");
+    game.look("rebirth-question-" + when);
+    game.pressEscape();
+    game.tapLabel("冥想");
+    game.tap("ZhuanSheng.choice", 3);
+    game.look("meditation-tiers-" + when);
+    game.pressEscape();
+    game.look("meditation-" + when);
+}
+
+TEST(Growth, EveryScreenFitsANewGame) {
+    PlayDriver game;
+    game.getStarted();
+    lookAtEveryScreen(game, "new");
+}
+
+TEST(Growth, EveryScreenFitsALateGame) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    Data::PlayerSaveData& save = player();
+    save.name = "独孤求败者";
+    save.playerData.jingJie = 290;
+    save.playerData.Exp = getUpExp(290) * 9;
+    save.playerData.Attack = save.playerData.baoJiJiShu = 12345678901234;
+    save.playerData.kongJianXi = 32 + save.zhuanSheng.zhuanShengTianFuExt;
+    save.money.xingShi = save.money.xingJing = save.money.daoShi = 888888888888888;
+    save.money.zhenHunShiSuiPian = save.money.zhenHunShi = 888888888888888;
+    save.qianDaoCnt = 17;
+    save.zhuanSheng.zhuanShengCnt = 4;
+    earnTitle(Title::abyssConqueror, 5);
+    earnTitle(Title::vanguardKnights, 5);
+    save.chengHao = titleText(Title::abyssConqueror, 3);
+    lookAtEveryScreen(game, "late");
+}
+
+TEST(Growth, ABannedPlayerIsToldAndCanStillReachTheSettings) {
+    PlayDriver game;
+    game.getStarted();
+    player().ban = true;
+    lookCalmly(game, "ban");
+    EXPECT_TRUE(game.sees("该账号已被封禁"));
+    EXPECT_TRUE(game.canTap("Main.sheZhi"));
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The four tiers of meditation on the chosen stat.
+ColumnLayout {
+    spacing: Theme.gap
+
+    RowLayout {
+        Heading { name: "ZhuanSheng.dangQianXuanZeText" }
+        Chip { text: Game.widget("ZhuanSheng.mxCntText").text }
+    }
+    Repeater {
+        model: Game.widget("ZhuanSheng.mxLeiXingText").rows
+
+        ListRow {
+            id: tier
+
+            Button { text: "冥想"; primary: true; action: "ZhuanSheng.minXiang"; argument: tier.row.argument }
+        }
+    }
+    RowLayout {
+        Sprite { path: "货币/镇魂石"; size: 24 }
+        Label { Layout.fillWidth: true; name: "ZhuanSheng.zhenHunShiText"; fit: true }
+    }
+}

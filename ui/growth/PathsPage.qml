@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The five element paths, the rank that they have earned, and the price of the next step.
+ColumnLayout {
+    id: page
+
+    // The code of the selected path; 0 for none.
+    property int selected: 0
+
+    component Bonus: Rectangle {
+        id: bonus
+
+        property string title
+        property string name
+        property color tone
+
+        Layout.fillWidth: true
+        implicitHeight: 66
+        radius: 8
+        color: Theme.night
+
+        Label { x: Theme.gap; y: 5; text: bonus.title; size: Theme.small; color: Theme.dim }
+        Label { x: Theme.gap; y: 23; name: bonus.name; color: bonus.tone; verticalAlignment: Text.AlignTop }
+    }
+
+    spacing: Theme.gap
+
+    Scroll {
+        RankLadder {}
+
+        RowLayout {
+            spacing: 4
+
+            Repeater {
+                model: Game.widget("WenDao.paths").rows
+
+                ChoiceTile {
+                    required property var row
+
+                    implicitHeight: page.height > 560 ? 96 : 72
+                    label: row.title
+                    icon: row.sprite
+                    selected: row.marked
+                    action: "WenDao.caiLiao"
+                    argument: row.argument
+                    onSelectedChanged: if (selected || page.selected === argument) page.selected = selected ? argument : 0
+                }
+            }
+        }
+
+        Card {
+            padding: Theme.gap
+
+            RowLayout {
+                visible: page.selected !== 0
+                spacing: 4
+
+                Bonus { title: "本级加成"; name: "WenDao.benJiJiachengText"; tone: Theme.text }
+                Sprite { path: "图标/右"; size: 16 }
+                Bonus { title: "下级加成"; name: "WenDao.xiaJiJiachengText"; tone: Theme.good }
+            }
+            Hint { Layout.preferredHeight: 66; visible: page.selected === 0; text: "选择一个体系，查看加成与所需材料"; centered: true }
+        }
+        Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: page.height > 560 ? "所需材料" : ""; PriceBars { name: "WenDao.price" } }
+    }
+
+    Button { Layout.fillWidth: true; text: "提升"; primary: true; action: "WenDao.upLv" }
+}

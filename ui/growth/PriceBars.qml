@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The game's price list `name`: for each currency, how much is held of what is needed.
+ColumnLayout {
+    id: price
+
+    property string name
+
+    spacing: 6
+
+    Repeater {
+        model: Game.widget(price.name).rows
+
+        RowLayout {
+            id: currency
+
+            required property var row
+
+            spacing: 6
+
+            Sprite { path: currency.row.sprite; size: 26 }
+            ColumnLayout {
+                spacing: 2
+
+                RowLayout {
+                    spacing: 4
+
+                    Label { text: currency.row.title; size: Theme.small; color: Theme.dim }
+                    Hint {
+                        text: currency.row.detail
+                        color: currency.row.marked ? Theme.text : Theme.bad
+                        horizontalAlignment: Text.AlignRight
+                        fit: true
+                    }
+                }
+                Bar { Layout.fillWidth: true; implicitHeight: 6; value: currency.row.value; tone: currency.row.marked ? Theme.good : Theme.deepGold }
+            }
+        }
+    }
+}
