@@ -22,7 +22,7 @@ ColumnLayout {
 
                 Sprite { anchors.fill: parent; name: "ZhuanSheng.minXiangImgGo"; path: "玩家/打坐" }
             }
-            Label { Layout.minimumWidth: 120; name: "ZhuanSheng.mxAddText"; color: Theme.good; lineHeight: 1.3 }
+            Label { Layout.preferredWidth: 130; name: "ZhuanSheng.mxAddText"; color: Theme.good; lineHeight: 1.3 }
         }
     }
     Hint { text: "选择一项属性，消耗镇魂石冥想；加成保留到下次转生"; centered: true; fit: true }

@@ -4,8 +4,10 @@ import Morvane
 
 // The three mind methods, and the experience that they add.
 Scroll {
+    id: page
+
     Card {
-        Sprite { Layout.alignment: Qt.AlignHCenter; path: "玩家/打坐"; size: 104 }
+        Sprite { Layout.alignment: Qt.AlignHCenter; path: "玩家/打坐"; size: Math.min(220, page.height - 364) }
         Label { Layout.fillWidth: true; name: "XinFa.zongJiXinLiHuoQuText"; size: Theme.huge; color: Theme.gold; centered: true; fit: true }
         Hint { text: "在背包中研读心法书即可提升层数，转生后依然保留"; centered: true; fit: true }
     }

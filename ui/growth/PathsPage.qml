@@ -22,7 +22,7 @@ ColumnLayout {
         color: Theme.night
 
         Label { x: Theme.gap; y: 5; text: bonus.title; size: Theme.small; color: Theme.dim }
-        Label { x: Theme.gap; y: 23; name: bonus.name; color: bonus.tone; verticalAlignment: Text.AlignTop }
+        Label { x: Theme.gap; y: 23; width: parent.width - x; name: bonus.name; color: bonus.tone; verticalAlignment: Text.AlignTop }
     }
 
     spacing: Theme.gap

@@ -8,5 +8,5 @@ Card {
     padding: Theme.gap
     spacing: 4
 
-    Hint { text: "星力获取+20%，天赋等级上限+12，服丹上限提高，境界压制减轻10级，副本次数与冥想次数各+1。"; color: Theme.text }
+    Hint { text: "星力获取+20%，天赋等级上限+12，服丹上限提高<br>境界压制减轻10级，副本与冥想次数各+1"; color: Theme.text }
 }

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// What a rebirth would leave of each stat, and what it gives.
+ColumnLayout {
+    id: view
+
+    spacing: 6
+
+    Scroll {
+        Card {
+            padding: Theme.gap
+            spacing: Math.max(2, Math.floor((view.height - 376) / 8))
+
+            RowLayout {
+                Heading { Layout.preferredWidth: 1; text: "当前属性" }
+                Heading { Layout.preferredWidth: 1; text: "转生之后" }
+            }
+            Repeater {
+                model: Game.widget("ZhuanSheng.carriedStats").rows
+
+                RowLayout {
+                    id: stat
+
+                    required property var row
+
+                    spacing: 4
+
+                    Sprite { path: stat.row.sprite; size: 20 }
+                    Hint { Layout.preferredWidth: 1; text: stat.row.title; color: Theme.text; fit: true }
+                    Sprite { path: "图标/右"; size: 12 }
+                    Hint { Layout.preferredWidth: 1; text: stat.row.detail; color: Theme.good; fit: true }
+                }
+            }
+        }
+        RebirthGains {}
+    }
+    Hint { name: "ZhuanSheng.requirement"; color: Theme.gold; centered: true }
+    Button {
+        Layout.fillWidth: true
+        text: "转生"
+        primary: true
+        action: ["ZhuanSheng.refreshZhuanShengPanel", "ZhuanSheng.zhuanShengGo.open"]
+    }
+}
