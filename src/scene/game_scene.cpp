@@ -14,6 +14,7 @@
 #include "growth/xin_fa.h"
 #include "growth/xiu_lian.h"
 #include "growth/zhuan_sheng.h"
+#include "online/shop.h"
 #include "platform/scene.h"
 #include "rules/starter_items.h"
 #include "rules/wu_pin_ku.h"
@@ -97,8 +98,8 @@ void addAlchemy([[maybe_unused]] Scene& scene) {
     // Filled by its feature.
 }
 
-void addOnline([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addOnline(Scene& scene) {
+    Main::single->closeAllObj.push_back(&scene.add<Shop>().shopGo);
 }
 
 void addWorldBoss([[maybe_unused]] Scene& scene) {

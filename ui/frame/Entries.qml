@@ -24,7 +24,9 @@ GridLayout {
 
     Entry { label: "世界Boss"; action: ["LvLimitController.worldBossLimit"] }
 
-    // 商店, 排行榜
+    Entry { label: "商店"; action: ["Shop.shopGo.open", "Shop.openGuangGaoShop"] }
+
+    // 排行榜
 
     Entry { label: "设置"; action: "Main.sheZhi" }
 }

@@ -38,7 +38,7 @@ Item {
 
     // alchemy
 
-    // online
+    OnlineScreens {}
 
     // worldboss
 }

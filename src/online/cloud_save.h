@@ -1,0 +1,36 @@
+// One copy of the save file on the backend: a stored file, and a row of the class "Player" that points at
+// it. A download replaces the local save and ends the app, so that the next start plays it.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/services.h"
+
+namespace morvane {
+
+class CloudSave final : public Component, public Single<CloudSave> {
+public:
+    explicit CloudSave(Scene& scene);
+
+    void expose(Exposer& ui) override;
+    void start() override;
+
+    /// Switches on the buttons whose cooldown is over. The level gate is only here, not in the operations.
+    void refreshCnt();
+    /// Uploads the file as the last save left it.
+    void cloudSave();
+    /// Even an attempt that fails, or finds nothing, starts the cooldown.
+    void StartDownload();
+
+private:
+    Task<> upload(DateTime began);
+    Task<> download();
+    Task<> DownloadSave(std::string fileUrl);
+    /// The user's rows, oldest first.
+    Future<BackendRows> findCopies(const User& user) const;
+    Task<> removeCopy(BackendRow copy) const;
+
+    Button save, down;
+    Label msg;
+};
+
+} // namespace morvane

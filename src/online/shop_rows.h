@@ -1,0 +1,16 @@
+// The shops' goods as the rows of a list: the title names the goods, the detail is the price, the note is
+// what is left of a daily limit, the argument is the slot, and a sold-out row is marked.
+#pragma once
+
+#include "online/shop_goods.h"
+#include "platform/widgets.h"
+
+namespace morvane {
+
+/// The name of the one thing that a shop's reward holds.
+std::string goodsName(const Reward& goods);
+
+std::vector<Row> offerRows(std::span<const Offer> offers, int firstSlot = 0);
+std::vector<Row> adCardRows();
+
+} // namespace morvane

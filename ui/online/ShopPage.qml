@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The three shops, each under what the player holds of its currencies.
+ColumnLayout {
+    component Tab: ColumnLayout {
+        property string name
+
+        visible: Game.widget(name).visible
+        spacing: Theme.gap
+    }
+
+    component Balance: RowLayout {
+        property alias name: amount.name
+        property alias icon: picture.path
+        property alias size: amount.size
+
+        spacing: 6
+
+        Sprite { id: picture; size: amount.size + 7 }
+        Label { id: amount; Layout.fillWidth: true; size: Theme.small; fit: true }
+    }
+
+    spacing: Theme.gap
+
+    Tabs {
+        labels: ["广告卡商店", "兑换商店", "宠物商店"]
+        selfSelecting: false
+        current: ["Shop.guangGaoShopBt", "Shop.duiHuanShopBt", "Shop.chongWuShopBt"]
+                 .findIndex(button => !Game.widget(button).enabled)
+        actions: ["Shop.openGuangGaoShop", "Shop.openDuiHuanShop", "Shop.openChongWuShop"]
+                 .map((handler, tab) => tab === current ? "" : handler)
+    }
+
+    Tab {
+        name: "Shop.guangGaoShopGo"
+
+        Card {
+            padding: Theme.gap
+
+            RowLayout {
+                ColumnLayout {
+                    spacing: 2
+
+                    Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
+                    Hint { text: "每看一次广告得一张，每日清零"; fit: true }
+                }
+            }
+        }
+        GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }
+    }
+
+    Tab {
+        name: "Shop.duiHuanShopGo"
+
+        Card {
+            padding: Theme.gap
+            spacing: 2
+
+            Balance { name: "Shop.zhenHunShiText"; icon: "货币/镇魂石" }
+            Balance { name: "Shop.zhenHunShiSuiPianText"; icon: "货币/镇魂石碎片" }
+            Balance { name: "Shop.wuJinSuiPianText"; icon: "货币/无尽碎片" }
+        }
+        GoodsList { name: "Shop.exchangeGoods"; action: "Shop.gouMaiForDuiHuan" }
+    }
+
+    Tab {
+        name: "Shop.chongWuShopGo"
+
+        Card {
+            padding: Theme.gap
+            spacing: 2
+
+            Balance { name: "Shop.moWuZhiXueText"; icon: "材料/魔物之血" }
+            Balance { name: "Shop.jingJiGuoShiText"; icon: "材料/荆棘果实" }
+            Balance { name: "Shop.shengQuanZhiShuiText"; icon: "材料/圣泉之水" }
+        }
+        GoodsList { name: "Shop.petGoods"; action: "Shop.gouMaiForChongWu" }
+    }
+}
