@@ -90,6 +90,10 @@ MaskedLong& held(Stock stock) {
     return infoOf(stock).count();
 }
 
+std::string shortAmount(Long amount) {
+    return amount >= 10'000 ? formatted("{0}万", amount / 10'000) : formatted("{0}", amount);
+}
+
 std::optional<Stock> firstLacking(std::span<const Amount> price) {
     for (const Amount& amount : price)
         if (!amount.affordable()) return amount.stock;

@@ -45,6 +45,8 @@ std::optional<Stock> stockNamed(std::string_view name);
 std::string spriteOf(Stock stock);
 /// The live record's count, to read or to change.
 MaskedLong& held(Stock stock);
+/// A count as a counter shows it: from ten thousand on, in whole ten thousands.
+std::string shortAmount(Long amount);
 
 struct Amount {
     Stock stock;

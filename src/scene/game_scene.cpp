@@ -15,6 +15,8 @@
 #include "growth/xiu_lian.h"
 #include "growth/zhuan_sheng.h"
 #include "online/shop.h"
+#include "pets/chong_wu.h"
+#include "pets/chong_wu_lan.h"
 #include "platform/scene.h"
 #include "rules/starter_items.h"
 #include "rules/wu_pin_ku.h"
@@ -82,8 +84,11 @@ void addInventory([[maybe_unused]] Scene& scene) {
     // Filled by its feature.
 }
 
-void addPets([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addPets(Scene& scene) {
+    auto& panel = scene.add<ChongWu>();
+    auto& bar = scene.add<ChongWuLan>();
+    for (Node* view : {&panel.bag.detailedeDisplayGO, &panel.tipsGo, &bar.page, &bar.gongNengXuanZeGo})
+        Main::single->closeAllObj.push_back(view);
 }
 
 void addExpedition([[maybe_unused]] Scene& scene) {

@@ -14,7 +14,7 @@ GridLayout {
 
     Entry { label: "称号"; action: ["Main.chengJiu", "ChengHao.openChengJiu"] }
 
-    Entry { label: "宠物"; action: ["LvLimitController.chongWuLimit"] }
+    Entry { label: "宠物"; action: ["LvLimitController.chongWuLimit", "ChongWu.openChongWu"] }
 
     // 合成, 炼丹
 

@@ -30,7 +30,7 @@ Item {
 
     // inventory
 
-    // pets
+    PetsScreens {}
 
     // expedition
 

@@ -1,0 +1,204 @@
+#include "pets/chong_wu.h"
+
+#include "pets/magic_texts.h"
+#include "pets/pet_levels.h"
+#include "pets/pet_odds.h"
+#include "platform/rich_text.h"
+#include "platform/text.h"
+#include "rules/capacities.h"
+#include "rules/pet_stats.h"
+#include "rules/wu_pin_ku.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+
+#include <algorithm>
+
+namespace morvane {
+namespace {
+
+constexpr Long firstHatchingLevel = 21;
+constexpr Long firstCelebratedQuality = 6;
+
+Data::ChongWuData& pet() {
+    return player().chongWuData;
+}
+
+bool inStock(const PetFeed& feed) {
+    return held(feed.stock) >= 1;
+}
+
+/// Returns the experience gained.
+Long eat(const PetFeed& feed, Long count) {
+    const Long experience = feed.experience * count;
+    held(feed.stock) -= count;
+    pet().allExp += experience;
+    pet().Exp += experience;
+    return experience;
+}
+
+Long eatAll() {
+    Long experience = 0;
+    for (const PetFeed& feed : petFeeds)
+        if (inStock(feed)) experience += eat(feed, held(feed.stock));
+    return experience;
+}
+
+} // namespace
+
+void ChongWu::expose(Exposer& ui) {
+    card_.expose(ui);
+    bag.expose(ui);
+    ui.view("tipsGo", tipsGo);
+    ui.widget("tipsText", tipsText);
+    ui.widget("suoDingText", suoDingText);
+    ui.handler("openChongWu", [this] { openChongWu(); });
+    ui.handler("getExp", [this](int x) { getExp(x); });
+    ui.handler("shiYong", [this] { shiYong(); });
+    ui.handler("fenJie", [this] { fenJie(); });
+    ui.handler("jinHua", [this] { jinHua(); });
+    ui.handler("refreshPinZhi", [this] { refreshPinZhi(); });
+    ui.handler("refreshChengZhang", [this] { refreshChengZhang(); });
+    ui.handler("refreshMoFa", [this] { refreshMoFa(); });
+    ui.handler("suoDing", [this] { suoDing(); });
+    ui.handler("moFa", [this](int x) { moFa(x); });
+    ui.handler("zhuanShuMoFa", [this] { zhuanShuMoFa(); });
+}
+
+void ChongWu::openChongWu() {
+    redrawLock();
+    card_.redraw();
+    bag.redraw();
+}
+
+void ChongWu::getExp(int x) {
+    if (!requirePet() || (x != feedOne && x != feedAll)) return;
+    const auto* best = std::ranges::find_if(petFeeds, inStock);
+    if (best == petFeeds.end()) return Float("<color=red>你还没有宠物饲料</color>");
+    const Long experience = x == feedOne ? eat(*best, 1) : eatAll();
+    Float(formatted("<color=green>使用{0}经验+{1}</color>", x == feedOne ? nameOf(best->stock) : "宠物饲料",
+                    experience));
+    checkUpLv();
+}
+
+void ChongWu::checkUpLv() {
+    if (!requirePet()) return;
+    levelUp(pet());
+    saveAndRedraw();
+}
+
+void ChongWu::shiYong() {
+    const std::string_view eggName = infoOf(Consumable::petEgg).name;
+    const Data::WuPinData* entry = bag.selected();
+    if (!entry || entry->wuPinName != eggName) return;
+    if (player().playerData.jingJie < firstHatchingLevel) return Float("白银级冒险家一级可使用");
+    if (!hatch()) return;
+    Float(formatted("<color=green>已使用</color>{0}", eggName));
+    bag.removeSelected();
+    saveAndRedraw();
+}
+
+void ChongWu::fenJie() {
+    const Data::WuPinData* entry = bag.selected();
+    if (!entry) return;
+    Float(formatted("<color=red>已分解</color>{0}x{1}", entry->wuPinName, entry->wuPinShuLiang));
+    bag.removeSelected();
+    openChongWu();
+}
+
+void ChongWu::refreshPinZhi() {
+    if (!requirePet()) return;
+    if (pet().pinZhi >= maxPetQuality) return Float("<color=red>已达最大品质</color>");
+    if (!payForReroll(Stock::qualityBooks)) return;
+    const float roll = random().range(0.0f, 100.0f);
+    log(numberText(roll));
+    const int step = qualityStepForRoll(pet().pinZhi, roll);
+    pet().pinZhi += step;
+    announceQuality(step);
+    saveAndRedraw();
+}
+
+void ChongWu::refreshChengZhang() {
+    if (!requirePet() || !payForReroll(Stock::growthBooks)) return;
+    pet().chengZhang = random().range(pet().chengZhangMin.get(), pet().chengZhangMax.get());
+    Float("<color=green>成长刷新成功</color>");
+    saveAndRedraw();
+}
+
+void ChongWu::refreshMoFa() {
+    if (!requirePet() || !payForReroll(Stock::magicBooks)) return;
+    for (MaskedInt& magic : pet().moFa) magic = random().range(1, petMagicCount + 1);
+    Float("<color=green>魔法刷新成功</color>");
+    saveAndRedraw();
+}
+
+void ChongWu::suoDing() {
+    player().chongWu.suoDing = !player().chongWu.suoDing;
+    redrawLock();
+}
+
+void ChongWu::moFa(int x) const {
+    if (!requirePet() || x < 0 || x >= std::ssize(pet().moFa)) return;
+    if (const std::string text = magicExplanation(pet(), x); !text.empty()) Float(text);
+}
+
+void ChongWu::zhuanShuMoFa() const {
+    if (const std::string_view text = exclusiveMagicExplanation(pet()); !text.empty()) Float(text);
+}
+
+void ChongWu::getChongWu() {
+    player().chongWu.beiBaoLan.push_back(WuPinKu::single->shenMiChongWuDan());
+}
+
+bool ChongWu::requirePet() const {
+    if (!player().chongWu.yongYouBB) Float("<color=red>你还没有宠物</color>");
+    return player().chongWu.yongYouBB;
+}
+
+bool ChongWu::payForReroll(Stock book) const {
+    if (held(book) <= 0) {
+        Float(formatted("<color=red>{0}不足</color>", nameOf(book)));
+        return false;
+    }
+    if (player().chongWu.suoDing) {
+        Float("<color=red>请先取消锁定</color>");
+        return false;
+    }
+    --held(book);
+    return true;
+}
+
+// The first pet is always a rabbit; the later ones join the pet bar.
+bool ChongWu::hatch() const {
+    if (!player().chongWu.yongYouBB) {
+        pet() = WuPinKu::single->ciKeTuChongWu();
+        player().chongWu.yongYouBB = true;
+        return true;
+    }
+    if (player().chongWuLan.size() >= petBarCapacity) {
+        Float("宠物栏已满");
+        return false;
+    }
+    const PetSpecies species = speciesForRoll(random().range(0.0f, 100.0f));
+    player().chongWuLan.push_back(WuPinKu::single->make(species));
+    return true;
+}
+
+void ChongWu::announceQuality(int step) {
+    if (step < 0) return Float("<color=red>刷新失败,品质下降</color>");
+    if (step == 0) return Float("<color=red>刷新失败,品质不变</color>");
+    Float("<color=green>刷新成功!品质提升</color>");
+    if (pet().pinZhi < firstCelebratedQuality) return;
+    tipsText.set("宠物品质已达" + plainText(petQualityLabel(pet().pinZhi)));
+    tipsGo.show();
+}
+
+void ChongWu::redrawLock() {
+    suoDingText.set(player().chongWu.suoDing ? "已锁定" : "未锁定");
+}
+
+void ChongWu::saveAndRedraw() {
+    saveGame();
+    openChongWu();
+}
+
+} // namespace morvane

@@ -1,0 +1,104 @@
+#include "pets/chong_wu_lan.h"
+
+#include "pets/chong_wu.h"
+#include "pets/pet_levels.h"
+#include "platform/text.h"
+#include "rules/capacities.h"
+#include "rules/pet_stats.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+
+namespace morvane {
+namespace {
+
+std::vector<Data::ChongWuData>& stored() {
+    return player().chongWuLan;
+}
+
+/// Null for a slot that holds no pet.
+Data::ChongWuData* petIn(int slot) {
+    return slot >= 0 && slot < std::ssize(stored()) ? &stored()[slot] : nullptr;
+}
+
+std::string captionOf(const Data::ChongWuData& pet) {
+    return formatted("Lv.{0}\n{1}", pet.Lv, pet.name);
+}
+
+Row rowOf(int slot) {
+    const Data::ChongWuData* pet = petIn(slot);
+    Row row;
+    row.argument = slot;
+    row.enabled = pet != nullptr;
+    row.marked = pet && slot == 0;
+    row.title = pet ? captionOf(*pet) + (row.marked ? "\n(副)" : "") : "空";
+    if (pet) row.sprite = spriteOf(*pet);
+    return row;
+}
+
+} // namespace
+
+void ChongWuLan::expose(Exposer& ui) {
+    ui.view("page", page);
+    ui.view("gongNengXuanZeGo", gongNengXuanZeGo);
+    ui.widget("xuanZhongChongText", xuanZhongChongText);
+    ui.widget("selectedImage", selectedImage_);
+    ui.widget("chongWuCntText", chongWuCntText);
+    ui.widget("slots", slots_);
+    ui.handler("openChongWuLan", [this] { openChongWuLan(); });
+    ui.handler("choiceChongWu", [this](int x) { choiceChongWu(x); });
+    ui.handler("chuZhanChongWu", [this] { chuZhanChongWu(); });
+    ui.handler("fuChongChuZhan", [this] { fuChongChuZhan(); });
+    ui.handler("fangSheng", [this] { fangSheng(); });
+}
+
+void ChongWuLan::openChongWuLan() {
+    xuanZhongChongWu = noSelection;
+    chongWuCntText.set(formatted("{0}/{1}", stored().size(), petBarCapacity));
+    std::vector<Row> rows(petBarCapacity);
+    for (int slot = 0; slot < std::ssize(rows); ++slot) rows[slot] = rowOf(slot);
+    slots_.set(std::move(rows));
+}
+
+void ChongWuLan::choiceChongWu(int x) {
+    const Data::ChongWuData* pet = petIn(x);
+    if (!pet) return;
+    xuanZhongChongWu = x;
+    xuanZhongChongText.set(captionOf(*pet));
+    selectedImage_.set(spriteOf(*pet));
+    gongNengXuanZeGo.show();
+}
+
+void ChongWuLan::chuZhanChongWu() {
+    Data::ChongWuData* pet = petIn(xuanZhongChongWu);
+    if (!pet) return;
+    std::swap(*pet, player().chongWuData);
+    Float("已出战" + xuanZhongChongText.text());
+    finishAction();
+}
+
+void ChongWuLan::fuChongChuZhan() {
+    Data::ChongWuData* pet = petIn(xuanZhongChongWu);
+    if (!pet) return;
+    if (xuanZhongChongWu != 0) std::swap(*pet, stored().front());
+    Float("设置副宠成功");
+    finishAction();
+}
+
+void ChongWuLan::fangSheng() {
+    const Data::ChongWuData* pet = petIn(xuanZhongChongWu);
+    if (!pet) return;
+    releaseRefund(*pet).grant();
+    stored().erase(stored().begin() + xuanZhongChongWu);
+    Float("<color=red>已放生</color>" + xuanZhongChongText.text());
+    saveGame();
+    finishAction();
+}
+
+// Another pet now stands in the selected slot, so a second tap must find nothing selected.
+void ChongWuLan::finishAction() {
+    gongNengXuanZeGo.hide();
+    openChongWuLan();
+    ChongWu::single->openChongWu();
+}
+
+} // namespace morvane

@@ -1,0 +1,125 @@
+#include "pets/pet_bag.h"
+
+#include "platform/text.h"
+#include "rules/capacities.h"
+#include "rules/items.h"
+#include "rules/stocks.h"
+#include "state/player_manager.h"
+
+namespace morvane {
+namespace {
+
+struct PetItem {
+    Stock stock;
+    Quality quality;
+    std::string_view description;
+};
+
+constexpr std::array<PetItem, 5> petItems{{
+    {Stock::normalFeed, Quality::common, "使用后宠物经验+200"},
+    {Stock::advancedFeed, Quality::rare, "使用后宠物经验+1000"},
+    {Stock::magicBooks, Quality::rare, "使用后可以刷新宠物魔法"},
+    {Stock::qualityBooks, Quality::rare, "使用后可以刷新宠物品质"},
+    {Stock::growthBooks, Quality::rare, "使用后可以刷新宠物成长值"},
+}};
+
+std::vector<Data::WuPinData>& bag() {
+    return player().chongWu.beiBaoLan;
+}
+
+const Data::WuPinData* entryAt(int index) {
+    return index >= 0 && index < std::ssize(bag()) ? &bag()[index] : nullptr;
+}
+
+/// Removes the empty stacks.
+void clear0WuPin() {
+    std::erase_if(bag(), [](const Data::WuPinData& entry) { return entry.wuPinShuLiang <= 0; });
+}
+
+Row cellAt(int index) {
+    Row cell;
+    cell.argument = index;
+    const Data::WuPinData* entry = entryAt(index);
+    cell.enabled = entry != nullptr;
+    if (!entry) return cell;
+    cell.title = entry->wuPinName.get();
+    cell.style = entry->wuPinPinZhi.get();
+    if (entry->wuPinType == item_type::egg) cell.sprite = spriteOf(*entry);
+    if (entry->wuPinShuLiang >= 2) cell.note = formatted("{0}", entry->wuPinShuLiang);
+    return cell;
+}
+
+} // namespace
+
+void PetBag::expose(Exposer& ui) {
+    ui.widget("cells", cells_);
+    ui.widget("itemImages", itemImages_);
+    ui.widget("caiLiaoText", caiLiaoText);
+    ui.view("detailedeDisplayGO", detailedeDisplayGO);
+    ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
+    ui.widget("wuPinMingchengText", wuPinMingchengText);
+    ui.widget("wuPinPinZhiText", wuPinPinZhiText);
+    ui.widget("wuPinMiaoShuTextPro", wuPinMiaoShuTextPro);
+    ui.widget("shiYongGO", shiYongGO);
+    ui.widget("fenJieGO", fenJieGO);
+    ui.handler("detailedAttributeForBeiBaoLan", [this](int index) { detailedAttributeForBeiBaoLan(index); });
+    ui.handler("seeCaiLiao", [this](int x) { seeCaiLiao(x); });
+}
+
+void PetBag::redraw() {
+    refreshiCaiLiao();
+    clear0WuPin();
+    redrawCells();
+}
+
+void PetBag::detailedAttributeForBeiBaoLan(int index) {
+    const Data::WuPinData* entry = entryAt(index);
+    if (!entry) return;
+    dangQianGeZiForBeiBaoLan = index;
+    detailedeDisplayGO.show();
+    if (entry->wuPinType != item_type::egg) return;
+    wuPinTuBiaoImage.set(spriteOf(*entry));
+    wuPinMingchengText.set(entry->wuPinName.get());
+    wuPinPinZhiText.set(entry->wuPinPinZhi.get());
+    wuPinMiaoShuTextPro.set(entry->wuPinMiaoShu.get());
+    shiYongGO.show();
+    fenJieGO.hide();
+}
+
+void PetBag::seeCaiLiao(int x) {
+    detailedeDisplayGO.show();
+    shiYongGO.hide();
+    fenJieGO.hide();
+    if (x < 0 || x >= std::ssize(petItems)) return;
+    const PetItem& item = petItems[x];
+    const QualityInfo& quality = infoOf(item.quality);
+    wuPinTuBiaoImage.set(spriteOf(item.stock));
+    wuPinMingchengText.set(formatted("<color={0}>{1}</color>", quality.colour, nameOf(item.stock)));
+    wuPinPinZhiText.set(formatted("<color={0}>{1}</color>", quality.colour, quality.name));
+    wuPinMiaoShuTextPro.set(item.description);
+}
+
+const Data::WuPinData* PetBag::selected() const {
+    return entryAt(dangQianGeZiForBeiBaoLan);
+}
+
+void PetBag::removeSelected() {
+    bag().erase(bag().begin() + dangQianGeZiForBeiBaoLan);
+    detailedeDisplayGO.hide();
+}
+
+void PetBag::refreshiCaiLiao() {
+    for (std::size_t i = 0; i < petItems.size(); ++i) {
+        itemImages_[i].set(spriteOf(petItems[i].stock));
+        caiLiaoText[i].set(shortAmount(held(petItems[i].stock)));
+    }
+}
+
+// Gift codes add eggs without a limit, so the grid grows with the bag.
+void PetBag::redrawCells() {
+    std::vector<Row> cells(std::max(petBagCapacity, bag().size()));
+    for (int index = 0; index < std::ssize(cells); ++index) cells[index] = cellAt(index);
+    cells_.set(std::move(cells));
+}
+
+} // namespace morvane

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The pet bag.
+Scroll {
+    Card {
+        padding: Theme.gap
+
+        Grid {
+            id: grid
+
+            readonly property int cell: Math.floor((width - (columns - 1) * spacing) / columns)
+
+            Layout.fillWidth: true
+            columns: 5
+            spacing: 6
+
+            Repeater {
+                model: Game.widget("ChongWu.cells").rows
+
+                Tap {
+                    id: egg
+
+                    required property var row
+
+                    width: grid.cell
+                    height: grid.cell
+                    enabled: row.enabled
+                    label: row.title
+                    action: "ChongWu.detailedAttributeForBeiBaoLan"
+                    argument: row.argument
+
+                    ItemCell { anchors.fill: parent; sprite: egg.row.sprite; quality: egg.row.style; count: egg.row.note }
+                }
+            }
+        }
+        Hint { text: "点击宠物蛋进行孵化。更多宠物蛋可在商店购买。" }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// An egg or a pet item, with what can be done with it.
+ColumnLayout {
+    spacing: Theme.margin
+
+    RowLayout {
+        spacing: Theme.margin
+
+        ItemCell { sprite: Game.widget("ChongWu.wuPinTuBiaoImage").sprite; size: 64 }
+        ColumnLayout {
+            Label { Layout.fillWidth: true; name: "ChongWu.wuPinMingchengText"; size: Theme.large }
+            Hint { name: "ChongWu.wuPinPinZhiText" }
+        }
+    }
+    Card { Label { Layout.fillWidth: true; name: "ChongWu.wuPinMiaoShuTextPro" } }
+    Button { Layout.fillWidth: true; name: "ChongWu.shiYongGO"; text: "孵化"; primary: true; action: "ChongWu.shiYong" }
+    Button { Layout.fillWidth: true; name: "ChongWu.fenJieGO"; text: "分解"; danger: true; action: "ChongWu.fenJie" }
+}
