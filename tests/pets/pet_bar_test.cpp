@@ -70,5 +70,26 @@ TEST_F(PetBar, ReleasingPaysFeedAndASecondTapReleasesNoOtherPet) {
     expectNothingSelected();
 }
 
+TEST_F(PetBar, RandomCallsLoseNoPetAndOverdrawNothing) {
+    const std::array stocks{Stock::normalFeed, Stock::advancedFeed, Stock::magicBooks, Stock::qualityBooks,
+                            Stock::growthBooks};
+    for (const Stock stock : stocks) held(stock) = 60;
+    for (int i = 0; i < 60; ++i) ChongWu::getChongWu();
+    std::vector<std::string> handlers;
+    for (const auto& [name, handler] : game.engine().ui.handlers())
+        if (name.starts_with("ChongWu") && name != "ChongWu.fenJie") handlers.push_back(name);
+    const auto petsAndEggs = [] { return player().chongWuLan.size() + supplies().beiBaoLan.size(); };
+
+    SeededRandom chance(11);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string& handler = handlers[chance.range(0, static_cast<int>(handlers.size()))];
+        const std::size_t before = petsAndEggs();
+        const bool released = say(handler, chance.range(-1, 11)).starts_with("<color=red>已放生");
+        ASSERT_EQ(petsAndEggs(), before - (released ? 1 : 0)) << handler;
+        for (const Stock stock : stocks) ASSERT_GE(held(stock), 0) << handler;
+    }
+    EXPECT_FALSE(game.shown("PlayerSaveProgress.noticeGo"));
+}
+
 } // namespace
 } // namespace morvane

@@ -83,6 +83,7 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-veteran");
     game.tap("ChongWu.zhuanShuMoFa");
     EXPECT_TRUE(game.sees("魂阎爆破:第二次出手"));
+    game.look("pets-explanation");
     game.play(1);
     game.tap("ChongWu.seeCaiLiao", 1);
     EXPECT_TRUE(game.sees("使用后宠物经验+1000"));

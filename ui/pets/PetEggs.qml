@@ -13,8 +13,8 @@ Scroll {
             readonly property int cell: Math.floor((width - (columns - 1) * spacing) / columns)
 
             Layout.fillWidth: true
-            columns: 5
-            spacing: 6
+            columns: 7
+            spacing: 2
 
             Repeater {
                 model: Game.widget("ChongWu.cells").rows
