@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "alchemy/lian_dan.h"
 #include "attributes/shu_xing.h"
 #include "attributes/world_player_init.h"
 #include "combat/field/world.h"
@@ -14,6 +15,9 @@
 #include "growth/xin_fa.h"
 #include "growth/xiu_lian.h"
 #include "growth/zhuan_sheng.h"
+#include "inventory/bei_bao.h"
+#include "inventory/he_cheng.h"
+#include "inventory/qiang_hua.h"
 #include "online/shop.h"
 #include "pets/chong_wu.h"
 #include "pets/chong_wu_lan.h"
@@ -80,8 +84,12 @@ void addGrowth(Scene& scene) {
         Main::single->closeAllObj.push_back(view);
 }
 
-void addInventory([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addInventory(Scene& scene) {
+    auto& views = Main::single->closeAllObj;
+    views.push_back(&scene.add<BeiBao>().detail.detailedeDisplayGO);
+    views.push_back(&scene.add<QiangHua>().qiangHuaJieMianGo);
+    HeCheng& synthesis = scene.add<HeCheng>();
+    views.insert(views.end(), {&synthesis.heChengGo, &synthesis.xiangXiGo});
 }
 
 void addPets(Scene& scene) {
@@ -99,8 +107,10 @@ void addTowers([[maybe_unused]] Scene& scene) {
     // Filled by its feature.
 }
 
-void addAlchemy([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addAlchemy(Scene& scene) {
+    LianDan& furnace = scene.add<LianDan>();
+    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(),
+                                     {&furnace.lianDanGo, &furnace.xiangXiGo});
 }
 
 void addOnline(Scene& scene) {

@@ -16,7 +16,8 @@ GridLayout {
 
     Entry { label: "宠物"; action: ["LvLimitController.chongWuLimit", "ChongWu.openChongWu"] }
 
-    // 合成, 炼丹
+    Entry { label: "合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
+    Entry { label: "炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
 
     // 神游
 

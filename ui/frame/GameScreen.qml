@@ -28,7 +28,7 @@ Item {
 
     CombatScreens {}
 
-    // inventory
+    InventoryScreens {}
 
     PetsScreens {}
 
@@ -36,7 +36,7 @@ Item {
 
     // towers
 
-    // alchemy
+    AlchemyScreens {}
 
     OnlineScreens {}
 

@@ -52,7 +52,7 @@ Rectangle {
 
         Destination { label: "属性"; name: "Main.shuXingBt"; action: ["Main.shuXing", "ShuXing.refreshShuXing"] }
 
-        Destination { label: "背包"; name: "Main.beiBaoBt"; action: ["Main.beiBao"] }
+        Destination { label: "背包"; name: "Main.beiBaoBt"; action: ["Main.beiBao", "BeiBao.openBeiBao"] }
 
         Destination { label: "世界"; name: "Main.shiJieBt"; action: ["Main.shiJie", "World.refreshWorld"] }
 

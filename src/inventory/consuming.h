@@ -1,0 +1,28 @@
+// What eating a pill and using a book, a pass or the potion do to the live record.
+#pragma once
+
+#include "rules/items.h"
+#include "rules/pills.h"
+
+namespace morvane {
+
+/// How many pills of one kind and tier anybody may eat; `chiDanExtCnt` comes on top.
+inline constexpr Long basePillLimit = 50;
+/// Each realm level above this one raises the limit.
+inline constexpr Long lastRealmOfBaseLimit = 30;
+
+/// The value of `chiDanExtCnt` that the realm and the rebirths have earned.
+Long earnedPillAllowance();
+/// Eats as much of a stack as the limit allows, and lowers its count. False when the limit was reached
+/// already.
+bool eatPills(const Pill& pill, Data::WuPinData& stack);
+
+struct UseOutcome {
+    bool used;
+    std::string message;
+};
+
+/// Gives the effect of one book, pass or potion. The stack is the caller's to lower.
+UseOutcome useOne(const ConsumableInfo& item);
+
+} // namespace morvane

@@ -1,0 +1,28 @@
+// The cost rows of synthesis, enhancement and alchemy: what the player holds against what is needed.
+#pragma once
+
+#include "platform/widgets.h"
+#include "rules/stocks.h"
+
+#include <map>
+
+namespace morvane {
+
+/// "3000/50000" with its bar. The row is enabled when the need is covered, and marked when there is a need.
+Row costRow(std::string_view name, std::string sprite, Long have, Long need);
+
+/// A panel's copy of the stocks that it spends, so that its figures stand still while the player reads.
+class StockSnapshot {
+public:
+    /// Copies the stocks that a cost names from the live record.
+    void take(std::span<const Amount> cost);
+    /// One row for each stock; one that was never copied reads 0.
+    std::vector<Row> rows(std::span<const Amount> cost) const;
+    /// Whether the player can pay. The copy is taken afresh, since the stocks may have been spent elsewhere.
+    [[nodiscard]] bool covers(std::span<const Amount> cost);
+
+private:
+    std::map<Stock, MaskedLong> counts_;
+};
+
+} // namespace morvane

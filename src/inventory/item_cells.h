@@ -1,0 +1,18 @@
+// How the backpack's grids and counters look.
+#pragma once
+
+#include "platform/widgets.h"
+#include "rules/items.h"
+
+#include <span>
+
+namespace morvane {
+
+/// A text in a quality's colour.
+std::string tinted(std::string_view text, Quality quality);
+
+/// Exactly `cellCount` cells: empty ones follow the items, and items beyond the last cell are not drawn.
+std::vector<Row> itemCells(std::span<const Data::WuPinData> items, std::size_t cellCount);
+std::vector<Row> materialCounters();
+
+} // namespace morvane

@@ -1,0 +1,100 @@
+#include "inventory/item_view.h"
+
+#include "inventory/attribute_lines.h"
+#include "inventory/item_cells.h"
+#include "inventory/smithing_costs.h"
+#include "platform/text.h"
+#include "rules/enhancement.h"
+#include "rules/equipment.h"
+
+namespace morvane {
+namespace {
+
+struct ActionButton {
+    std::string_view name;
+    Node ItemView::*node;
+    ItemAction action;
+};
+
+constexpr std::array<ActionButton, 7> actionButtons{{
+    {"zhuangBeiGO", &ItemView::zhuangBeiGO, ItemAction::equip},
+    {"tuoXiaGO", &ItemView::tuoXiaGO, ItemAction::unequip},
+    {"fuYongGO", &ItemView::fuYongGO, ItemAction::eat},
+    {"xueXiGO", &ItemView::xueXiGO, ItemAction::use},
+    {"qiangHuaGO", &ItemView::qiangHuaGO, ItemAction::enhance},
+    {"jingLianGO", &ItemView::jingLianGO, ItemAction::recast},
+    {"fenJieGO", &ItemView::fenJieGO, ItemAction::dismantle},
+}};
+
+std::string fameLine(const Data::WuPinData& item) {
+    const Equipment* piece = findEquipment(item);
+    return piece ? formatted("名望+{0}", equipmentFame(piece->quality, item.wuPinQiangHuaLv)) : "";
+}
+
+std::string recastPriceLine(const Data::WuPinData& item) {
+    const Equipment* piece = findEquipment(item);
+    return piece ? formatted("每次消耗{0}", recastCost(piece->quality).count) : "";
+}
+
+std::string nameWithLevel(const Data::WuPinData& item, Quality quality) {
+    if (quality == Quality::common) return item.wuPinName.get();
+    return formatted("{0}+{1}", item.wuPinName, item.wuPinQiangHuaLv);
+}
+
+} // namespace
+
+void ItemView::expose(Exposer& ui) {
+    ui.view("detailedeDisplayGO", detailedeDisplayGO);
+    ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
+    ui.widget("frame", frame_);
+    ui.widget("recastPrice", recastPrice_);
+    ui.widget("wuPinMingchengText", wuPinMingchengText);
+    ui.widget("wuPinPinZhiText", wuPinPinZhiText);
+    ui.widget("wuPinMingWangText", wuPinMingWangText);
+    ui.widget("wuPinMiaoShuTextPro", wuPinMiaoShuTextPro);
+    ui.widget("wuPinCiTiaoText", wuPinCiTiaoText);
+    for (const ActionButton& button : actionButtons) ui.widget(button.name, this->*button.node);
+}
+
+void ItemView::show(const ItemSlot& slot) {
+    const Data::WuPinData& item = *slot.item();
+    detailedeDisplayGO.show();
+    wuPinTuBiaoImage.set(spriteOf(item));
+    frame_.set(item.wuPinPinZhi.get());
+    showHeading(item);
+    wuPinMingWangText.set(fameLine(item));
+    wuPinMiaoShuTextPro.set(item.wuPinMiaoShu.get());
+    wuPinCiTiaoText.set(attributeLines(item));
+    recastPrice_.set(recastPriceLine(item));
+    for (const ActionButton& button : actionButtons)
+        (this->*button.node).setVisible(slot.offers(button.action));
+}
+
+void ItemView::show(const Material& material) {
+    detailedeDisplayGO.show();
+    wuPinTuBiaoImage.set(spriteOf(material.stock));
+    frame_.set(infoOf(material.quality).name);
+    showHeading(nameOf(material.stock), material.quality);
+    wuPinMingWangText.set("");
+    wuPinMiaoShuTextPro.set(material.description);
+    wuPinCiTiaoText.set({});
+    for (const ActionButton& button : actionButtons) (this->*button.node).hide();
+}
+
+// Passes and the potion have a quality too, but only equipment and books wear its colour.
+void ItemView::showHeading(const Data::WuPinData& item) {
+    const QualityInfo* grade = findQuality(item);
+    if (grade && item.wuPinType == item_type::equipment)
+        return showHeading(nameWithLevel(item, grade->quality), grade->quality);
+    if (grade && item.wuPinType == item_type::book) return showHeading(item.wuPinName.get(), grade->quality);
+    wuPinMingchengText.set(item.wuPinName.get());
+    wuPinPinZhiText.set(item.wuPinType == item_type::pill ? formatted("{0}阶", item.wuPinDengJie)
+                                                          : item.wuPinPinZhi.get());
+}
+
+void ItemView::showHeading(std::string_view name, Quality quality) {
+    wuPinMingchengText.set(tinted(name, quality));
+    wuPinPinZhiText.set(tinted(infoOf(quality).name, quality));
+}
+
+} // namespace morvane

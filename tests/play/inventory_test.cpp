@@ -1,0 +1,156 @@
+// The backpack, the forge and the furnace, played by taps.
+#include "rules/stocks.h"
+#include "rules/wu_pin_ku.h"
+#include "state/player_manager.h"
+#include "support/veteran.h"
+#include "support/window/play_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+class InventoryPlay : public testing::Test {
+protected:
+    InventoryPlay() { game.getStarted(); }
+
+    static void stockUp(Long count) {
+        for (int stock = 0; stock <= static_cast<int>(Stock::recastHammers); ++stock)
+            held(static_cast<Stock>(stock)) = count;
+    }
+
+    static void fillBackpack() {
+        auto& items = player().beiBaoLan;
+        items.clear();
+        for (const Equipment& piece : equipmentCatalogue())
+            items.push_back(bestPiece(piece.name, piece.quality == Quality::common ? 0 : std::ssize(items)));
+        for (int kind = 0; kind < static_cast<int>(Consumable::petEgg); ++kind)
+            items.push_back(WuPinKu::single->make(static_cast<Consumable>(kind), kind < 3 ? 1 : 12));
+        for (int tier = 3; tier <= pillTierCount; ++tier)
+            for (const Pill& pill : pillCatalogue)
+                items.push_back(WuPinKu::single->make(pill.kind, tier, 1999));
+    }
+
+    void tapCarried(int slot) { game.tap("BeiBao.detailedAttributeForBeiBaoLan", slot); }
+    void tapWorn(int slot) { game.tap("BeiBao.detailedAttributeForZhuangBeiLan", slot); }
+    /// Waits for the floating messages to go.
+    void look(std::string_view name) {
+        game.play(1);
+        game.look(name);
+    }
+
+    PlayDriver game;
+};
+
+TEST_F(InventoryPlay, APieceGoesFromTheForgeToTheBarAndBackToOre) {
+    stockUp(5'000'000);
+    game.tapLabel("合成");
+    game.tap("HeCheng.choice", 2003);
+    game.tap("HeCheng.heCheng");
+    EXPECT_TRUE(game.sees("合成天锁流川杖成功"));
+
+    game.tap("Main.beiBao");
+    tapCarried(0);
+    game.tap("BeiBao.zhuangBei");
+    tapWorn(2);
+    game.tap("BeiBao.qiangHua");
+    game.tap("QiangHua.qiangHua");
+    EXPECT_TRUE(game.sees("强化增幅：1→2"));
+    EXPECT_FALSE(game.canTap("BeiBao.softBeiBao"));
+    game.pressEscape();
+    EXPECT_EQ(game.rows("BeiBao.barCells")[2].note, "+1");
+
+    tapWorn(2);
+    game.random.luck = ScriptedRandom::Luck::highest;
+    game.tap("BeiBao.chongZhu");
+    EXPECT_TRUE(game.sees("攻击力+130(+6)"));
+    game.tap("BeiBao.tuoXia");
+
+    game.tap("BeiBao.zhuangBeiLanQieHuan", 2);
+    EXPECT_TRUE(player().zhuangBeiLan.empty());
+    EXPECT_TRUE(game.sees("备用二 2件"));
+
+    const Long ore = held(Stock::ironOre);
+    tapCarried(0);
+    game.tap("BeiBao.fenJie");
+    EXPECT_TRUE(player().beiBaoLan.empty());
+    EXPECT_EQ(held(Stock::ironOre), ore + 800 + 250);
+}
+
+TEST_F(InventoryPlay, PillsAreBrewedTidiedAndEatenAndABookIsLearnt) {
+    stockUp(5'000'000);
+    player().beiBaoLan = {WuPinKu::single->gaoJiXinFaShu(), WuPinKu::single->lanGong()};
+    game.tap("Main.beiBao");
+    game.tapLabel("炼丹");
+    game.tap("LianDan.choice", 3005);
+    game.tap("LianDan.lianDan");
+    game.tap("LianDan.lianDan10");
+    game.pressEscape();
+    game.pressEscape();
+    EXPECT_TRUE(game.sees("容量 4/64"));
+
+    game.tap("BeiBao.softBeiBao");
+    tapCarried(1);
+    game.tap("BeiBao.fuYong");
+    EXPECT_EQ(player().chiDanData[2].miZongDan, 11);
+
+    const Long level = player().xinFa.gaoJiXinFaLv;
+    tapCarried(1);
+    game.tap("BeiBao.xueXi");
+    EXPECT_EQ(player().xinFa.gaoJiXinFaLv, level + 1);
+
+    game.tapLabel("一键分解");
+    game.tap("BeiBao.yiJianFenJie", 1);
+    EXPECT_TRUE(player().beiBaoLan.empty());
+}
+
+TEST_F(InventoryPlay, ANewcomersScreensFit) {
+    game.tap("Main.beiBao");
+    look("backpack-new");
+    tapWorn(0);
+    look("item-common");
+    game.pressEscape();
+    game.tapLabel("一键分解");
+    look("backpack-dismantling");
+    game.tapLabel("合成");
+    look("synthesis");
+    game.tap("HeCheng.choice", 1007);
+    look("synthesis-common");
+    game.pressEscape();
+    game.pressEscape();
+    game.tapLabel("炼丹");
+    look("furnace");
+    game.tap("LianDan.choice", 7008);
+    look("furnace-recipe");
+    game.pressEscape();
+    look("furnace-end");
+}
+
+TEST_F(InventoryPlay, AVeteransScreensFit) {
+    becomeVeteran();
+    stockUp(987'654'321'012'345);
+    fillBackpack();
+    game.tap("Main.beiBao");
+    look("backpack-late");
+    tapCarried(19);
+    look("item-rare");
+    game.tap("BeiBao.qiangHua");
+    game.random.luck = ScriptedRandom::Luck::lowest;
+    game.tap("QiangHua.qiangHua");
+    look("enhancement");
+    game.pressEscape();
+    tapCarried(63);
+    look("item-pill");
+    game.pressEscape();
+    game.tapLabel("材料");
+    look("backpack-materials");
+    game.tap("BeiBao.seeCaiLiao", 6);
+    look("item-material");
+    game.pressEscape();
+    game.tapLabel("合成");
+    game.tap("HeCheng.choice", 3006);
+    look("synthesis-rare");
+}
+
+} // namespace
+} // namespace morvane

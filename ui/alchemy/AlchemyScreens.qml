@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The pill furnace and its recipe view.
+Item {
+    Page { name: "LianDan.lianDanGo"; title: "炼丹炉"; level: Layers.subPage; FurnacePage {} }
+
+    Sheet {
+        name: "LianDan.xiangXiGo"
+        title: "丹方"
+        acceptAction: "LianDan.lianDan"
+
+        RecipeSheet {
+            picture: "LianDan.tuBiaoImage"
+            description: "LianDan.shuoMinText"
+            costs: "LianDan.costs"
+
+            Button { Layout.fillWidth: true; text: "炼制十颗"; action: "LianDan.lianDan10" }
+            Button { Layout.fillWidth: true; text: "炼制一颗"; primary: true; action: "LianDan.lianDan" }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// One enhancement step: the bonus now and next, and what the attempt costs.
+ColumnLayout {
+    spacing: Theme.gap
+
+    component Bonus: Card {
+        id: bonus
+
+        property string name
+        property string caption
+        property color tone
+
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        padding: Theme.gap
+        spacing: 2
+
+        Hint { text: bonus.caption; centered: true }
+        Hint { Layout.fillHeight: true; name: bonus.name; color: bonus.tone; centered: true }
+    }
+
+    Scroll {
+        RowLayout {
+            spacing: Theme.margin
+
+            ItemCell {
+                sprite: Game.widget("QiangHua.tuBiaoImage").sprite
+                quality: Game.widget("QiangHua.frame").text
+                size: 60
+            }
+            ColumnLayout {
+                Label { Layout.fillWidth: true; name: "QiangHua.pieceName"; size: Theme.large; fit: true }
+                Label { name: "QiangHua.qiangHuaText"; color: Theme.gold }
+            }
+        }
+        RowLayout {
+            spacing: 2
+
+            Bonus { name: "QiangHua.dangQianJiaChengText"; caption: "当前"; tone: Theme.text }
+            Sprite { path: "图标/右"; size: 18 }
+            Bonus { name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: Theme.good }
+        }
+        CostRows { name: "QiangHua.costs" }
+        Hint { text: "从+10起强化可能失败：材料照扣，等级不降。"; size: Theme.tiny; centered: true }
+    }
+    Button { Layout.fillWidth: true; text: "强化"; primary: true; action: "QiangHua.qiangHua" }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The backpack with its detail view, enhancement and synthesis.
+Item {
+    // Eight cells of a finger's width need nearly all of a narrow screen.
+    Page { name: "Main.beiBaoObj"; padding: 4; BackpackPage {} }
+
+    Sheet { name: "BeiBao.detailedeDisplayGO"; title: "物品详情"; ItemSheet {} }
+
+    Sheet {
+        name: "QiangHua.qiangHuaJieMianGo"
+        title: "装备强化"
+        // The cell behind shows the piece's level.
+        backAction: [name + ".close", "BeiBao.openBeiBao"]
+        acceptAction: "QiangHua.qiangHua"
+
+        EnhancementSheet {}
+    }
+
+    Page { name: "HeCheng.heChengGo"; title: "装备合成"; level: Layers.subPage; SynthesisPage {} }
+
+    Sheet {
+        name: "HeCheng.xiangXiGo"
+        title: "合成图纸"
+        acceptAction: "HeCheng.heCheng"
+
+        RecipeSheet {
+            picture: "HeCheng.tuBiaoImage"
+            quality: Game.widget("HeCheng.frame").text
+            description: "HeCheng.shuoMinText"
+            costs: "HeCheng.costs"
+
+            Button { Layout.fillWidth: true; text: "合成"; primary: true; action: "HeCheng.heCheng" }
+        }
+    }
+}

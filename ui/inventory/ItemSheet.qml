@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The details of an item or a material, above the buttons that suit it.
+ColumnLayout {
+    spacing: Theme.gap
+
+    component Action: Button { Layout.fillWidth: true }
+
+    RowLayout {
+        spacing: Theme.margin
+
+        ItemCell {
+            sprite: Game.widget("BeiBao.wuPinTuBiaoImage").sprite
+            quality: Game.widget("BeiBao.frame").text
+            size: 72
+        }
+        ColumnLayout {
+            spacing: 2
+
+            Label { Layout.fillWidth: true; name: "BeiBao.wuPinMingchengText"; size: Theme.large; fit: true }
+            Label { name: "BeiBao.wuPinPinZhiText"; size: Theme.small }
+            Label { name: "BeiBao.wuPinMingWangText"; visible: text !== ""; size: Theme.small; color: Theme.gold }
+        }
+    }
+
+    Scroll {
+        Card {
+            visible: lines.count > 0
+            spacing: 4
+
+            Repeater {
+                id: lines
+
+                model: Game.widget("BeiBao.wuPinCiTiaoText").rows
+
+                Label {
+                    required property var row
+
+                    Layout.fillWidth: true
+                    Layout.topMargin: row.marked ? 4 : 0
+                    text: row.title
+                    size: row.marked ? Theme.small : Theme.body
+                    color: row.marked ? Theme.gold : Theme.text
+                }
+            }
+        }
+        Hint {
+            name: "BeiBao.wuPinMiaoShuTextPro"
+            visible: text !== ""
+            size: lines.count > 0 ? Theme.small : Theme.body
+        }
+    }
+
+    Hammers {
+        visible: Game.widget("BeiBao.jingLianGO").visible
+
+        Hint { name: "BeiBao.recastPrice"; horizontalAlignment: Text.AlignRight; fit: true }
+    }
+    RowLayout {
+        // Every item can be either dismantled or taken off; a material has no buttons.
+        visible: Game.widget("BeiBao.fenJieGO").visible || Game.widget("BeiBao.tuoXiaGO").visible
+
+        Action { name: "BeiBao.fenJieGO"; text: "分解"; danger: true; action: "BeiBao.fenJie" }
+        Action { name: "BeiBao.jingLianGO"; text: "重铸"; action: "BeiBao.chongZhu" }
+        Action { name: "BeiBao.qiangHuaGO"; text: "强化"; action: "BeiBao.qiangHua" }
+        Action { name: "BeiBao.tuoXiaGO"; text: "脱下"; action: "BeiBao.tuoXia" }
+        Action { name: "BeiBao.zhuangBeiGO"; text: "装备"; primary: true; action: "BeiBao.zhuangBei" }
+        Action { name: "BeiBao.fuYongGO"; text: "服用"; primary: true; action: "BeiBao.fuYong" }
+        Action { name: "BeiBao.xueXiGO"; text: "使用"; primary: true; action: "BeiBao.xueXi" }
+    }
+}
