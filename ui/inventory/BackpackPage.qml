@@ -4,15 +4,25 @@ import Morvane
 
 // The equipment bar above the backpack's cells, its materials or the bulk dismantling.
 ColumnLayout {
+    id: page
+
+    property int cellSize
+
     spacing: 4
 
-    EquipmentBar {}
+    EquipmentBar { cellSize: page.cellSize }
     Tabs { id: tabs; labels: ["物品", "材料", "一键分解"] }
 
     Scroll {
         visible: tabs.current === 0
 
-        ItemGrid { name: "BeiBao.backpackCells"; action: "BeiBao.detailedAttributeForBeiBaoLan"; columns: 8 }
+        ItemGrid {
+            Layout.alignment: Qt.AlignHCenter
+            name: "BeiBao.backpackCells"
+            action: "BeiBao.detailedAttributeForBeiBaoLan"
+            columns: 8
+            cellSize: page.cellSize
+        }
     }
     Scroll {
         visible: tabs.current === 1

@@ -4,18 +4,18 @@ import Morvane
 
 // The ten worn pieces, beside the two stored loadouts that they can be swapped with.
 Card {
+    property alias cellSize: worn.cellSize
+
     padding: Theme.gap
     spacing: 2
 
     RowLayout {
-        Heading { text: "装备栏 " + Game.widget("BeiBao.barCount").text }
-        Label { Layout.preferredWidth: loadouts.width; text: "切换装备栏"; size: Theme.small; color: Theme.dim; centered: true }
+        Heading { Layout.minimumWidth: worn.implicitWidth; Layout.fillWidth: false; text: "装备栏 " + Game.widget("BeiBao.barCount").text }
+        Hint { text: "切换装备栏"; centered: true }
     }
     RowLayout {
-        ItemGrid { name: "BeiBao.barCells"; action: "BeiBao.detailedAttributeForZhuangBeiLan"; columns: 5 }
+        ItemGrid { id: worn; name: "BeiBao.barCells"; action: "BeiBao.detailedAttributeForZhuangBeiLan"; columns: 5 }
         ColumnLayout {
-            id: loadouts
-
             spacing: 0
 
             Repeater {
@@ -26,7 +26,7 @@ Card {
                     required property string modelData
 
                     Layout.fillHeight: true
-                    implicitWidth: 92
+                    Layout.fillWidth: true
                     text: modelData + " " + Game.widget("BeiBao.loadoutCounts[" + index + "]").text
                     size: Theme.small
                     action: "BeiBao.zhuangBeiLanQieHuan"

@@ -4,8 +4,15 @@ import Morvane
 
 // The backpack with its detail view, enhancement and synthesis.
 Item {
-    // Eight cells of a finger's width need nearly all of a narrow screen.
-    Page { name: "Main.beiBaoObj"; padding: 4; BackpackPage {} }
+    Page {
+        id: backpack
+
+        name: "Main.beiBaoObj"
+        // Eight cells of a finger's width need nearly all of a narrow screen.
+        padding: 4
+
+        BackpackPage { cellSize: Math.floor((backpack.width - 2 * backpack.padding) / 8) }
+    }
 
     Sheet { name: "BeiBao.detailedeDisplayGO"; title: "物品详情"; ItemSheet {} }
 

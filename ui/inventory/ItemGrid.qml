@@ -1,19 +1,18 @@
 import QtQuick
-import QtQuick.Layouts
 import Morvane
 
-// The list `name` as square item cells that share the width. A tap on one runs `action` with its slot.
+// The list `name` as square item cells. A tap on one runs `action` with its slot.
 Item {
     id: grid
 
     property string name
     property string action
     property int columns
+    property int cellSize
     readonly property WidgetView widget: Game.widget(name)
-    readonly property int pitch: Math.floor(width / columns)
 
-    Layout.fillWidth: true
-    implicitHeight: pitch * Math.ceil(widget.count / columns)
+    implicitWidth: cellSize * columns
+    implicitHeight: cellSize * Math.ceil(widget.count / columns)
 
     Repeater {
         model: grid.widget.rows
@@ -24,10 +23,10 @@ Item {
             required property var row
             required property int index
 
-            x: Math.floor((grid.width - grid.pitch * grid.columns) / 2) + index % grid.columns * grid.pitch
-            y: Math.floor(index / grid.columns) * grid.pitch
-            width: grid.pitch
-            height: grid.pitch
+            x: index % grid.columns * grid.cellSize
+            y: Math.floor(index / grid.columns) * grid.cellSize
+            width: grid.cellSize
+            height: grid.cellSize
             label: row.title || "空格"
             action: grid.action
             argument: row.argument
