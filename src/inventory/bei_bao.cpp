@@ -38,6 +38,7 @@ void clear0WuPin() {
 void BeiBao::expose(Exposer& ui) {
     ui.widget("backpackCells", backpackCells_);
     ui.widget("backpackCount", backpackCount_);
+    ui.widget("emptyHint", emptyHint_);
     ui.widget("barCells", barCells_);
     ui.widget("barCount", barCount_);
     ui.widget("loadoutCounts", loadoutCounts_);
@@ -69,6 +70,7 @@ void BeiBao::drawGrids() {
     backpackCells_.set(itemCells(player().beiBaoLan, backpackCapacity));
     barCells_.set(itemCells(player().zhuangBeiLan, equipmentBarCapacity));
     backpackCount_.set(formatted("{0}/{1}", player().beiBaoLan.size(), backpackCapacity));
+    emptyHint_.setVisible(player().beiBaoLan.empty());
     barCount_.set(formatted("{0}/{1}", player().zhuangBeiLan.size(), equipmentBarCapacity));
     loadoutCounts_[0].set(formatted("{0}件", player().zhuangBeiLan2.size()));
     loadoutCounts_[1].set(formatted("{0}件", player().zhuangBeiLan3.size()));

@@ -59,6 +59,7 @@ private:
     List caiLiaoText;          ///< The material counters.
     Label jingLianCaiLiaoText; ///< The recast hammers.
     Label backpackCount_, barCount_;
+    Node emptyHint_;
     std::array<Label, 2> loadoutCounts_;
 };
 

@@ -29,6 +29,18 @@ Rectangle {
         styleColor: Theme.ink
         size: Theme.tiny
         fit: true
+
+        // A plate keeps the figure readable over the picture.
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: -1
+            anchors.verticalCenter: parent.verticalCenter
+            z: -1
+            width: parent.contentWidth + 2
+            height: Theme.tiny
+            radius: 3
+            color: Qt.alpha(Theme.ink, 0.85)
+        }
     }
 
     Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }

@@ -22,6 +22,17 @@ ColumnLayout {
             action: "BeiBao.detailedAttributeForBeiBaoLan"
             columns: 8
             cellSize: page.cellSize
+
+            Card {
+                x: page.cellSize
+                y: 2 * page.cellSize
+                width: 6 * page.cellSize
+                height: 2 * page.cellSize
+                visible: Game.widget("BeiBao.emptyHint").visible
+
+                Label { Layout.fillWidth: true; text: "背包空空如也"; centered: true }
+                Hint { text: "合成的装备、炼成的丹药<br>和各处的奖励都会放在这里"; centered: true }
+            }
         }
     }
     Scroll {
