@@ -16,11 +16,6 @@ Row cellOf(const Data::WuPinData& item) {
     return cell;
 }
 
-/// From ten thousand on, in whole ten thousands.
-std::string shortAmount(Long amount) {
-    return amount >= 10'000 ? formatted("{0}万", amount / 10'000) : formatted("{0}", amount);
-}
-
 } // namespace
 
 std::string tinted(std::string_view text, Quality quality) {
