@@ -50,8 +50,7 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     EXPECT_FALSE(game.canTap("WorldFight.fight", 3));
 
     const Long before = player().money.xingShi;
-    player().liXianFightCnt = 10;
-    game.restart();
+    game.restart(1000);
     EXPECT_EQ(game.text("ResultPanel.zhanDouShouYiShengFuText"), "离线收益");
     EXPECT_TRUE(game.sees("星石x10000"));
     EXPECT_GE(player().money.xingShi, before + 10'000);
