@@ -31,6 +31,11 @@
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "state/xiu_gai_name.h"
+#include "towers/buff_choice.h"
+#include "towers/dungeons/te_shu_fight.h"
+#include "towers/mo_ta.h"
+#include "towers/mo_ta_fight.h"
+#include "towers/mo_ta_fight1.h"
 
 namespace morvane {
 namespace {
@@ -103,8 +108,15 @@ void addExpedition([[maybe_unused]] Scene& scene) {
     // Filled by its feature.
 }
 
-void addTowers([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addTowers(Scene& scene) {
+    MoTa& panel = scene.add<MoTa>();
+    scene.add<MoTaFight>();
+    scene.add<BuffChoice>();
+    scene.add<MoTaFight1>();
+    TeShuFight& dungeonRuns = scene.add<TeShuFight>();
+    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(),
+                                     {&panel.blessing.ciFuGo, &dungeonRuns.page.fuBenGo});
+    scene.get<LvLimitController>().openMoTa = [&panel] { panel.openMoTa(); };
 }
 
 void addAlchemy(Scene& scene) {

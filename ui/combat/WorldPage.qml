@@ -21,7 +21,7 @@ ColumnLayout {
 
             Entry { label: "神游"; action: "World.checkLv11" }
 
-            // towers
+            Entry { label: "副本"; action: "TeShuFight.openFuBen" }
         }
     }
     Strip { name: "World.chaptersStrip"; text: "章节"; completeText: "全部章节已开放" }

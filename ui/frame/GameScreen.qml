@@ -34,7 +34,7 @@ Item {
 
     // expedition
 
-    // towers
+    TowersScreens {}
 
     AlchemyScreens {}
 

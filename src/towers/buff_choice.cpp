@@ -1,0 +1,76 @@
+#include "towers/buff_choice.h"
+
+#include "rules/items.h"
+#include "rules/stocks.h"
+#include "towers/mo_ta_fight.h"
+
+namespace morvane {
+namespace {
+
+constexpr float boostFactor = 1.5f;
+
+Long adCardsHeld() {
+    return held(Stock::adCards) + held(Stock::keptAdCards);
+}
+
+bool spendAdCard() {
+    if (adCardsHeld() <= 0) return false;
+    --held(held(Stock::adCards) >= 1 ? Stock::adCards : Stock::keptAdCards);
+    return true;
+}
+
+/// It shows the value without the boost.
+Row rowOf(Blessing blessing, bool selected) {
+    return {.title = formatted("{0}：{1}", blessing.name(), blessing.effect()),
+            .sprite = std::string(blessing.sprite()),
+            .style = std::string(blessing.levelName()),
+            .argument = blessing.kind,
+            .enabled = !selected,
+            .marked = selected};
+}
+
+} // namespace
+
+void BuffChoice::expose(Exposer& ui) {
+    ui.widget("buffGo", buffGo);
+    ui.widget("buffLvText", buffLvText);
+    ui.widget("curChoiceText", curChoiceText);
+    ui.widget("adCardText", adCardText_);
+    ui.widget("offers", offers_);
+    ui.handler("choice", [this](int x) { choice(x); });
+    ui.handler("ok", [this](int x) { ok(x); });
+}
+
+void BuffChoice::openBuffChoice(int x) {
+    selected_ = {.level = x, .kind = 1};
+    draw();
+    buffGo.show();
+}
+
+void BuffChoice::choice(int x) {
+    if (x < 1 || x > Blessing::kindCount) return;
+    selected_.kind = x;
+    draw();
+}
+
+void BuffChoice::ok(int x) {
+    if (!buffGo.visible()) return;
+    const bool boosted = x == 1;
+    if (boosted && !spendAdCard()) return Float(noAdCardRefusal);
+    buffGo.hide();
+    MoTaFight::single->accept(selected_, boosted ? boostFactor : 1);
+}
+
+void BuffChoice::draw() {
+    const QualityInfo& level = qualityTable.at(static_cast<std::size_t>(selected_.level - 1));
+    buffLvText.set(formatted("<color={0}>{1}星界赐福</color>", level.colour, level.name));
+    curChoiceText.set(formatted("当前选择：{0}", selected_.name()));
+    adCardText_.set(formatted("持有广告卡 {0}", adCardsHeld()));
+
+    std::vector<Row> rows;
+    for (int kind = 1; kind <= Blessing::kindCount; ++kind)
+        rows.push_back(rowOf({selected_.level, kind}, kind == selected_.kind));
+    offers_.set(std::move(rows));
+}
+
+} // namespace morvane

@@ -1,0 +1,50 @@
+#include "towers/dungeons/dungeon_page.h"
+
+#include "platform/text.h"
+#include "state/player_manager.h"
+#include "towers/dungeons/stage_rewards.h"
+
+#include <algorithm>
+
+namespace morvane {
+namespace {
+
+std::string yieldOf(const Dungeon& dungeon) {
+    if (dungeon.kind == Dungeon::Kind::forest) return "产出魔物之血、荆棘果实、圣泉之水";
+    return formatted("通关共得高级装备{0}件", piecesOfFullRun(dungeon));
+}
+
+Long entriesLeft(const Dungeon& dungeon, DateTime now) {
+    const Data::WorldData& world = player().worldData;
+    const int spent = IsOneDay(world.teShuRefreshTime, now) ? (world.*dungeon.entriesToday).get() : 0;
+    return std::max<Long>(dungeon.dailyEntries() - spent, 0);
+}
+
+Row rowOf(int area, DateTime now) {
+    const Dungeon& dungeon = dungeonAt(area);
+    const std::string obstacle = dungeon.obstacle();
+    const Long left = entriesLeft(dungeon, now);
+    return {.title = dungeon.title(),
+            .detail = obstacle.empty() ? yieldOf(dungeon) : obstacle,
+            .note = formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries()),
+            .sprite = formatted("背景/区域/{0}", dungeon.name()),
+            .style = dungeon.realmReached() ? "" : "locked",
+            .argument = area,
+            .enabled = obstacle.empty() && left > 0,
+            .marked = dungeon.hard};
+}
+
+} // namespace
+
+void DungeonPage::expose(Exposer& ui) {
+    ui.view("fuBenGo", fuBenGo);
+    ui.widget("entries", entries_);
+}
+
+void DungeonPage::draw(DateTime now) {
+    std::vector<Row> rows;
+    for (int area = 1; area <= std::ssize(dungeons); ++area) rows.push_back(rowOf(area, now));
+    entries_.set(std::move(rows));
+}
+
+} // namespace morvane

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The five blessings on offer, under the health that the choice depends on.
+ColumnLayout {
+    spacing: 6
+
+    Bar {
+        Layout.fillWidth: true
+        name: "FightScreen.playerHPSlider"
+        text: Game.widget("FightScreen.playerHPText").text
+        tone: Theme.good
+    }
+    Repeater {
+        model: Game.widget("BuffChoice.offers").rows
+
+        Tap {
+            id: offer
+
+            required property var row
+
+            Layout.fillWidth: true
+            implicitHeight: 50
+            enabled: row.enabled
+            label: row.title
+            action: "BuffChoice.choice"
+            argument: row.argument
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: offer.row.marked || offer.pressed ? Theme.raised : Theme.card
+                border.color: offer.row.marked ? Theme.gold : Theme.line
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 6
+                spacing: Theme.gap
+
+                ItemCell { sprite: offer.row.sprite; quality: offer.row.style; size: 38 }
+                Label { Layout.fillWidth: true; text: offer.row.title; fit: true }
+                Sprite { visible: offer.row.marked; path: "图标/勾"; size: 20 }
+            }
+        }
+    }
+    RowLayout {
+        Label { Layout.fillWidth: true; name: "BuffChoice.curChoiceText"; color: Theme.gold; fit: true }
+        Label { name: "BuffChoice.adCardText"; size: Theme.small; color: Theme.dim }
+    }
+    GridLayout {
+        columns: 2
+        columnSpacing: Theme.gap
+        rowSpacing: 4
+
+        Half { text: "1.5倍领取"; icon: "货币/广告卡"; action: "BuffChoice.ok"; argument: 1 }
+        Half { text: "免费领取"; primary: true; action: "BuffChoice.ok" }
+        Half { text: "结束挑战"; danger: true; action: "MoTaFight.stopForce" }
+        Half { text: "属性对比"; action: "FightScreen.seeAtt" }
+    }
+
+    component Half: Button {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 100
+    }
+}

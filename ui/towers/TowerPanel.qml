@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// A page for each tower, above the day's blessing.
+ColumnLayout {
+    spacing: Theme.gap
+
+    component Total: RowLayout {
+        property alias icon: picture.path
+        property alias name: figure.name
+
+        Layout.preferredWidth: 100
+        spacing: 4
+
+        Sprite { id: picture; size: 20 }
+        Label { id: figure; Layout.fillWidth: true; size: Theme.small; fit: true }
+    }
+
+    Tabs {
+        labels: ["欲望之塔", "无尽之塔"]
+        actions: ["MoTa.openMoTa", "MoTa.openMoTa1"]
+        current: Game.widget("MoTa.moTa2Go").visible ? 1 : 0
+        selfSelecting: false
+    }
+
+    TowerPage {
+        visible: Game.widget("MoTa.moTa1Go").visible
+        backdrop: "背景/区域/欲望之塔"
+        bestName: "MoTa.curMaxText"
+        passesName: "MoTa.passCardNumb1Text"
+        sweepName: "MoTa.desireSweepText"
+        rules: "从0层登起，术法与装备特性无效，每10层可选一次赐福"
+        fightAction: "MoTaFight.fight"
+        sweepAction: "MoTa.saoDangMoTa"
+
+        GridLayout {
+            columns: 2
+            rowSpacing: 2
+
+            Total { icon: "图标/攻击"; name: "MoTa.lingshangText" }
+            Total { icon: "图标/暴击"; name: "MoTa.baojijishuText" }
+            Total { icon: "图标/防御"; name: "MoTa.lingfangText" }
+            Total { icon: "图标/闪避"; name: "MoTa.shanbijishuText" }
+            Total { icon: "图标/生命"; name: "MoTa.shengmingzhiText" }
+            Total { icon: "图标/速度"; name: "MoTa.sudujishuText" }
+        }
+    }
+
+    TowerPage {
+        visible: Game.widget("MoTa.moTa2Go").visible
+        backdrop: "背景/区域/无尽之塔"
+        bestName: "MoTa.curMax1Text"
+        passesName: "MoTa.passCardNumb2Text"
+        sweepName: "MoTa.endlessSweepText"
+        rules: "从最大层数的一半登起，生命值不恢复；扫荡另需今日广告卡"
+        fightAction: "MoTaFight1.fight"
+        sweepAction: "MoTa.saoDangMoTa1"
+
+        GridLayout {
+            columns: 2
+
+            Total { icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
+            Total { icon: "货币/广告卡"; name: "MoTa.adCardText" }
+        }
+    }
+
+    Card {
+        padding: Theme.gap
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Sprite { path: "图标/赐福"; size: 36 }
+            ColumnLayout {
+                spacing: 0
+
+                Label { Layout.fillWidth: true; name: "MoTa.jinRiCiFuText"; fit: true }
+                Hint { name: "MoTa.blessingEffectText"; fit: true }
+            }
+            Button { text: "选择"; action: "MoTa.ciFuGo.open" }
+        }
+    }
+}
