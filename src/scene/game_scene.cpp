@@ -117,6 +117,7 @@ void addTowers(Scene& scene) {
     Main::single->closeAllObj.insert(Main::single->closeAllObj.end(),
                                      {&panel.blessing.ciFuGo, &dungeonRuns.page.fuBenGo});
     scene.get<LvLimitController>().openMoTa = [&panel] { panel.openMoTa(); };
+    BeiBao::single->refreshTeShuFuBenCnt = [&dungeonRuns] { dungeonRuns.refreshTeShuFuBenCnt(); };
 }
 
 void addAlchemy(Scene& scene) {

@@ -1,3 +1,4 @@
+#include "rules/wu_pin_ku.h"
 #include "runs.h"
 #include "towers/dungeons/stage_monsters.h"
 #include "towers/dungeons/stage_rewards.h"
@@ -62,6 +63,23 @@ TEST_F(DungeonRun, ARebirthOpensEveryGateAndAddsADailyEntry) {
     EXPECT_EQ(player().worldData.teShuFuBen4Cnt, 2);
     EXPECT_EQ(knock(2), "");
     EXPECT_EQ(player().worldData.teShuFuBen4Cnt, 0);
+}
+
+TEST_F(DungeonRun, ATreasurePassBuysBackOnlyAnEntryOfToday) {
+    player().playerData.jingJie = 41;
+    player().beiBaoLan = {WuPinKu::single->cangBaoPuTong(2)};
+    const auto usePass = [&] {
+        game.call("BeiBao.detailedAttributeForBeiBaoLan", 0);
+        game.call("BeiBao.xueXi");
+    };
+    EXPECT_EQ(knock(3), "");
+    usePass();
+    EXPECT_EQ(knock(3), "");
+
+    game.clock.set(game.clock.now().plusDays(1));
+    usePass();
+    EXPECT_EQ(game.message(), "使用失败,已恢复所有次数");
+    EXPECT_EQ(player().beiBaoLan.at(0).wuPinShuLiang, 1);
 }
 
 TEST_F(DungeonRun, OnlyATreasureGroundDrawsForItsMonster) {
