@@ -20,7 +20,15 @@ Item {
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.deepGold }
 
     Caption { y: 6; name: "FightScreen.areaText"; size: Theme.large; color: Theme.gold }
-    Caption { y: 30; name: "FightScreen.gongLueText"; size: Theme.small }
+    Rectangle {
+        anchors.centerIn: progress
+        visible: progress.text !== ""
+        width: Math.ceil(progress.contentWidth) + 18
+        height: 20
+        radius: 10
+        color: Qt.alpha(Theme.ink, 0.75)
+    }
+    Caption { id: progress; y: 32; name: "FightScreen.gongLueText"; size: Theme.small }
 
     Fighter {
         id: hero

@@ -11,9 +11,15 @@ Rows {
     }
 
     spacing: 2
-    onCountChanged: Qt.callLater(showNewest) // qmllint disable
+    Component.onCompleted: Qt.callLater(showNewest) // qmllint disable
     onWidthChanged: Qt.callLater(showNewest) // qmllint disable
     onHeightChanged: Qt.callLater(showNewest) // qmllint disable
+
+    // The count would miss a log that is replaced by one just as long.
+    Connections {
+        target: log.model
+        function onRowsInserted() { Qt.callLater(log.showNewest) } // qmllint disable
+    }
 
     delegate: Label {
         required property var row
