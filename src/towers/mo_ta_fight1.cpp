@@ -14,6 +14,7 @@ void MoTaFight1::initPlayer() {
     playerDataBeiYong = WorldPlayerInit::single->playerAllAttribute();
     duel().playerData = playerDataBeiYong;
     duel().traits.getTeXinZhuangBeiCnt();
+    duel().statistics = {}; // Or the first rest would show those of the last run.
 }
 
 void MoTaFight1::prepareCharacter() {

@@ -61,7 +61,7 @@ ColumnLayout {
             }
         }
     }
-    Hint { text: "当日有效，可随时更换；在欲望之塔内无效，持有时无法转生" }
+    Hint { text: "当日有效，欲望之塔内无效；持有时无法转生"; centered: true }
     RowLayout {
         spacing: Theme.gap
 
