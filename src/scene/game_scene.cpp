@@ -7,6 +7,8 @@
 #include "combat/field/world_fight.h"
 #include "combat/fight_screen.h"
 #include "combat/result_panel.h"
+#include "expedition/shen_you.h"
+#include "expedition/shen_you_fight.h"
 #include "growth/cheng_hao.h"
 #include "growth/li_xian.h"
 #include "growth/shu_fa.h"
@@ -104,8 +106,10 @@ void addPets(Scene& scene) {
         Main::single->closeAllObj.push_back(view);
 }
 
-void addExpedition([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addExpedition(Scene& scene) {
+    scene.add<ShenYou>();
+    scene.add<ShenYouFight>();
+    World::single->openShenYou = [] { ShenYou::single->openShenYou(); };
 }
 
 void addTowers(Scene& scene) {

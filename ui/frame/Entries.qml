@@ -19,7 +19,8 @@ GridLayout {
     Entry { label: "合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
     Entry { label: "炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
 
-    // 神游
+    // By way of the world map, which gives back the day's sweeps.
+    Entry { label: "神游"; action: ["Main.shiJie", "World.refreshWorld", "World.checkLv11"] }
 
     Entry { label: "转生"; action: ["LvLimitController.zhuanShengLimit", "ZhuanSheng.refreshZhuanShengPanel"] }
 

@@ -32,7 +32,7 @@ Item {
 
     PetsScreens {}
 
-    // expedition
+    ExpeditionScreens {}
 
     TowersScreens {}
 

@@ -81,9 +81,12 @@ void World::refreshSaoDang() {
     player().saoDangRefreshTime = now();
 }
 
+int World::sweepAllowance() {
+    return player().saoDangLimitCnt + truncated<int>(player().viper.vipSaoDangCnt.get());
+}
+
 void World::setOpenArea() {
-    const int allowance = player().saoDangLimitCnt + truncated<int>(player().viper.vipSaoDangCnt.get());
-    piLaoText.set(formatted("扫荡次数：{0}/{1}", player().saoDangCnt, allowance));
+    piLaoText.set(formatted("扫荡次数：{0}/{1}", player().saoDangCnt, sweepAllowance()));
     drawChapters();
     drawAreas();
 }

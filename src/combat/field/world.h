@@ -20,6 +20,8 @@ public:
     void setOpenArea();
     /// Gives back the day's sweeps on a new day.
     void refreshSaoDang();
+    /// The sweeps of one day.
+    static int sweepAllowance();
     /// Opens the expedition. Whatever its name says, it checks nothing.
     void checkLv11();
     /// Pays the stored offline fights, in the area below the highest open one.

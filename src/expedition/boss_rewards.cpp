@@ -1,0 +1,82 @@
+#include "expedition/boss_rewards.h"
+
+#include "combat/duel/duel.h"
+#include "combat/field/areas.h"
+#include "expedition/boss_drops.h"
+#include "rules/stocks.h"
+#include "rules/titles.h"
+#include "rules/wu_pin_ku.h"
+#include "state/player_manager.h"
+
+namespace morvane {
+namespace {
+
+/// From `firstArea` on, the tokens rise with each area of a flight, and each flight starts a little higher.
+struct TokenStairs {
+    int lastArea, firstArea;
+    int first, perArea;
+    int flightLength = areaCount, perFlight = 0;
+};
+
+constexpr std::array<TokenStairs, 6> tokenStairs{{
+    {4, 1, 0, 0},
+    {10, 5, 1, 1},
+    {20, 11, 10, 5},
+    {30, 21, 60, 10},
+    {70, 31, 160, 2, 4, 10},
+    {130, 71, 260, 8, 5, 50},
+}};
+
+struct TitleMilestone {
+    int area, counter;
+};
+
+constexpr std::array<TitleMilestone, 3> crimsonMilestones{{{140, 1}, {145, 2}, {150, 5}}};
+
+Long tokensOf(int area) {
+    const TokenStairs& stairs = *std::ranges::lower_bound(tokenStairs, area, {}, &TokenStairs::lastArea);
+    const int climbed = area - stairs.firstArea;
+    return stairs.first + climbed / stairs.flightLength * stairs.perFlight +
+           climbed % stairs.flightLength * stairs.perArea;
+}
+
+void give(Duel& duel, const Amount& amount) {
+    if (amount.count == 0) return;
+    amount.grant();
+    duel.say(" 获得{0}x{1}\n", nameOf(amount.stock), amount.count);
+}
+
+/// A single common weapon has a measure word of its own.
+std::string_view countWords(Quality quality, std::span<const DroppedPiece> pieces) {
+    constexpr std::array<std::string_view, 6> words{"一件", "两件", "三件", "四件", "五件", "六件"};
+    const bool oneWeapon = pieces.size() == 1 && pieces.front().kind != EquipmentClass::armour;
+    return oneWeapon && quality == Quality::common ? "一把" : words.at(pieces.size() - 1);
+}
+
+void roll(const BossDrop& drop, Random& random, Duel& duel) {
+    if (drop.chance != certain && random.range(0.0f, 100.0f) >= f32(drop.chance)) return;
+    const int choices = static_cast<int>(drop.bundles.size());
+    const int pick = choices > 1 ? random.range(0, choices) : 0;
+    const auto pieces = drop.bundles[static_cast<std::size_t>(pick)].pieces();
+    for (const DroppedPiece& piece : pieces)
+        player().beiBaoLan.push_back(WuPinKu::single->make(piece.kind, drop.quality, piece.level));
+    duel.say(" 幸运爆炸!获得{0}品质装备{1}\n", infoOf(drop.quality).name, countWords(drop.quality, pieces));
+}
+
+void payCrimson(int area, Duel& duel) {
+    for (const TitleMilestone& milestone : crimsonMilestones)
+        if (milestone.area == area) earnTitle(Title::crimsonDestroyer, milestone.counter);
+    const Long depth = area - chapters.back().firstArea + 1;
+    give(duel, {Stock::daoStones, 10'000 * depth});
+    give(duel, {Stock::starGodFragments, 100 * depth});
+}
+
+} // namespace
+
+void payBossReward(int area, Random& random, Duel& duel) {
+    if (isCrimson(area)) return payCrimson(area, duel);
+    give(duel, {Stock::championTokens, tokensOf(area)});
+    for (const BossDrop& drop : bossDrops(area)) roll(drop, random, duel);
+}
+
+} // namespace morvane
