@@ -65,7 +65,7 @@ void XiuLian::UI() {
     ExpSlider.set(startTime / endTime);
 }
 
-// The freeze outlasts the flag: only a new start lifts it.
+// The freeze outlasts the flag: whoever clears that also restarts the clock.
 void XiuLian::enforceBan() {
     if (!player().ban) return;
     yichangGo.show();

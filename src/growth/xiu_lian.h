@@ -19,6 +19,7 @@ public:
 
     /// Breaks through to the next level, when there is experience enough.
     void LvUp();
+    void hideBanNotice() { yichangGo.hide(); }
 
 private:
     void UI();

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "online/board_lines.h"
-#include "online/cooldown.h"
 #include "online/rankings.h"
+#include "online/request_cooldown.h"
 
 namespace morvane {
 
 struct Board {
-    Cooldown cooldown;
+    RequestCooldown cooldown;
     Query (*query)();
     /// Puts a fetched ranking into the live record.
     void (*remember)(const Ranking& ranking, DateTime now);

@@ -1,6 +1,6 @@
 #include "online/cloud_save.h"
 
-#include "online/cooldown.h"
+#include "online/request_cooldown.h"
 #include "platform/engine.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
@@ -11,8 +11,8 @@
 namespace morvane {
 namespace {
 
-constexpr Cooldown uploadCooldown{"yunSave", 2};
-constexpr Cooldown downloadCooldown{"yunDown", 36};
+constexpr RequestCooldown uploadCooldown{"yunSave", 2};
+constexpr RequestCooldown downloadCooldown{"yunDown", 36};
 constexpr Long firstLevel = 15;
 constexpr const char* copyClass = "Player";
 constexpr const char* storedName = "saveData.vardenix";

@@ -69,6 +69,7 @@ std::vector<Row> offerRows(std::span<const Offer> offers, int firstSlot) {
     std::vector<Row> rows;
     for (int slot = firstSlot; const Offer& offer : offers) {
         Row& row = rows.emplace_back(goodsRow(slot++, offer.goods, priceText(offer.price)));
+        row.enabled = affordable(offer.price);
         if (offer.limit.bought) noteLimit(row, player().shangDian.*offer.limit.bought, offer.limit.most);
     }
     return rows;
@@ -80,9 +81,11 @@ std::vector<Row> adCardRows() {
     std::vector<Row> rows;
     for (std::size_t slot = 0; slot < shop_goods::forCards.size(); ++slot) {
         const Amount cost{Stock::adCards, today.huaFei[slot]};
-        const std::string price = costText(cost, largerPool >= cost.count);
-        rows.push_back(goodsRow(static_cast<int>(slot), shop_goods::forCards[slot], price));
-        noteLimit(rows.back(), today.gouMai[slot], today.shangXian[slot]);
+        const bool covered = largerPool >= cost.count;
+        Row& row = rows.emplace_back(
+            goodsRow(static_cast<int>(slot), shop_goods::forCards[slot], costText(cost, covered)));
+        row.enabled = covered;
+        noteLimit(row, today.gouMai[slot], today.shangXian[slot]);
     }
     for (Row& pass : offerRows(shop_goods::passes, shop_goods::firstPassSlot))
         rows.push_back(std::move(pass));

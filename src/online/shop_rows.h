@@ -1,5 +1,6 @@
 // The shops' goods as the rows of a list: the title names the goods, the detail is the price, the note is
-// what is left of a daily limit, the argument is the slot, and a sold-out row is marked.
+// what is left of a daily limit, and the argument is the slot. A row is enabled when the player can pay,
+// and marked when it is sold out.
 #pragma once
 
 #include "online/shop_goods.h"

@@ -20,7 +20,13 @@
 #include "inventory/bei_bao.h"
 #include "inventory/he_cheng.h"
 #include "inventory/qiang_hua.h"
+#include "online/ads_initializer.h"
+#include "online/cloud_save.h"
+#include "online/my_http_request.h"
+#include "online/pai_hang_bang.h"
+#include "online/rewarded_ads_button.h"
 #include "online/shop.h"
+#include "online/up_data.h"
 #include "pets/chong_wu.h"
 #include "pets/chong_wu_lan.h"
 #include "platform/scene.h"
@@ -131,7 +137,13 @@ void addAlchemy(Scene& scene) {
 }
 
 void addOnline(Scene& scene) {
+    scene.add<CloudSave>(); // It configures the backend, so it starts first.
+    scene.add<UpData>();
+    scene.add<MyHttpRequest>();
+    scene.add<AdsInitializer>();
+    scene.add<RewardedAdsButton>(settings::adSpaceId);
     Main::single->closeAllObj.push_back(&scene.add<Shop>().shopGo);
+    Main::single->closeAllObj.push_back(&scene.add<PaiHangBang>().paiHangBangGo);
 }
 
 void addWorldBoss([[maybe_unused]] Scene& scene) {

@@ -23,6 +23,22 @@ TEST(Shop, ANewcomerSeesThePricesAndIsRefused) {
     EXPECT_FALSE(game.shown("Shop.shopGo"));
 }
 
+TEST(Shop, AdsPayTheCardsThatTheShopTakes) {
+    PlayDriver game;
+    game.getStarted();
+    game.tapLabel("商店");
+    for (const double secondsWatched : {6.0, 0.2, 0.2, 0.2}) {
+        game.tapLabel("看广告");
+        game.play(secondsWatched);
+        game.tapLabel("关闭广告");
+        game.play(0.1);
+    }
+    EXPECT_TRUE(game.sees("广告卡数量：4"));
+    game.tap("Shop.gouMaiForGuangGaoKa", 0);
+    EXPECT_TRUE(game.sees("广告卡数量：0"));
+    EXPECT_EQ(player().beiBaoLan.back().wuPinName, "振奋药水");
+}
+
 TEST(Shop, ARichPlayerBuysEverythingByTaps) {
     PlayDriver game;
     game.getStarted();

@@ -28,7 +28,7 @@ GridLayout {
 
     Entry { label: "商店"; action: ["Shop.shopGo.open", "Shop.openGuangGaoShop"] }
 
-    // 排行榜
+    Entry { label: "排行榜"; action: "PaiHangBang.open" }
 
-    Entry { label: "设置"; action: "Main.sheZhi" }
+    Entry { label: "设置"; action: ["Main.sheZhi", "CloudSave.refreshCnt"] }
 }

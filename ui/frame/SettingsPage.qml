@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Morvane
 
 Scroll {
-    // cloud save, gift codes
+    CloudSaveCard {}
+
+    GiftCodeCard {}
 
     Card {
         title: "游戏"

@@ -43,7 +43,7 @@ Rows {
 
                 Button {
                     text: offer.row.marked ? "售罄" : goods.verb
-                    primary: !offer.row.marked
+                    primary: offer.row.enabled && !offer.row.marked
                     action: goods.action
                     argument: offer.row.argument
                 }

@@ -46,6 +46,12 @@ ColumnLayout {
                     Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
                     Hint { text: "每看一次广告得一张，每日清零"; fit: true }
                 }
+                Button {
+                    text: "看广告"
+                    icon: "图标/广告"
+                    primary: true
+                    action: ["RewardedAdsButton.RequestPermission", "RewardedAdsButton.LoadRewardVideoAd"]
+                }
             }
         }
         GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }

@@ -6,7 +6,7 @@
 
 namespace morvane {
 
-struct Cooldown {
+struct RequestCooldown {
     std::string_view key;
     int hours;
 

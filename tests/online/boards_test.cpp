@@ -1,0 +1,123 @@
+#include "online_game.h"
+#include "platform/rich_text.h"
+#include "platform/text.h"
+#include "rules/stocks.h"
+#include "rules/titles.h"
+
+namespace morvane {
+namespace {
+
+class BoardsTest : public OnlineGame {
+protected:
+    /// Players 1 to `players`, each older and with a better pet than the one before, and than the game's.
+    void addRivals(Long players) {
+        service.sql(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+            " INSERT OR IGNORE INTO UPData (objectId, userId, userName, Lv, Day, BBName, BBPinZhi, BBChengZhang)"
+            " SELECT 'row' || i, 'user' || i, 'P' || i, 20, i, '兔', 1, i FROM n",
+            {players});
+    }
+
+    std::string line(const std::string& board, std::size_t place) {
+        return game.rows("PaiHangBang." + board + "Top").at(place - 1).title;
+    }
+};
+
+TEST_F(BoardsTest, ABoardIsFetchedHourlyAndKeepsItsLinesInBetween) {
+    addRivals(2);
+    const DateTime fetched = game.clock.now();
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:P2(2岁月)");
+    EXPECT_EQ(line("suiYue", 4), "");
+    EXPECT_EQ(game.text("PaiHangBang.mySuiYuePaiHangText"), "我的排名:3(0岁月)");
+
+    service.sql("UPDATE UPData SET Lv = -1 WHERE userName = 'P2'");
+    service.sql("UPDATE UPData SET Day = 106386623 WHERE userName = 'P1'");
+    comeBackAfter(0);
+    game.clock.set(fetched.plusHours(1));
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:P2(2岁月)");
+
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:tazeq(0岁月)");
+    EXPECT_EQ(line("suiYue", 2), "排名2:P1(1岁月)");
+    EXPECT_EQ(player().paiHangBang.suiYueBangNames[1], "");
+}
+
+TEST_F(BoardsTest, APlayerBeyondFiftySeesTheirOwnFigures) {
+    addRivals(50);
+    player().chongWuData.name = "浮灵鱼";
+    player().chongWuData.pinZhi = 11;
+    player().chongWuData.Lv = 3;
+    player().chongWuData.chengZhang = 0.5f;
+    game.clock.set(game.clock.now().plusHours(2));
+    ask("PaiHangBang.open");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_EQ(game.text("PaiHangBang.mySuiYuePaiHangText"), "我的排名:50+(120岁月)");
+    EXPECT_EQ(game.richText("PaiHangBang.myChongWuPaiHangText"),
+              "我的浮灵鱼(<color=#FF0000>★魔神★</color>)(1.5)");
+    EXPECT_EQ(line("chongWu", 10), "P41的兔(普通)(41)");
+    EXPECT_EQ(player().paiHangBang.myChongWuLv, 100001);
+}
+
+TEST_F(BoardsTest, OnlyTheGamesOwnTitlesAreMarkup) {
+    const std::string title = titleText(Title::crimsonDestroyer, 2);
+    const std::string forged = "<size=900>";
+    TestClient(service).saveRecord({{"Lv", 1}, {"Day", 9}, {"ChengHao", title}, {"userName", "{0}"}});
+    TestClient(service).saveRecord({{"Lv", 1},
+                                    {"Day", 8},
+                                    {"ChengHao", forged},
+                                    {"userName", forged},
+                                    {"BBName", forged},
+                                    {"BBPinZhi", 12}});
+    TestClient(service).saveRecord({{"Lv", 1}, {"Day", 7}});
+    ask("PaiHangBang.open");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + title + "{0}(9岁月)");
+    EXPECT_EQ(line("suiYue", 3), "排名3:(7岁月)");
+    EXPECT_EQ(plainText(line("chongWu", 1)), "<size=900><size=900>的<size=900>(辣鸡)()");
+}
+
+TEST_F(BoardsTest, TheWelfareIsPaidOnceADayToASaveAndToADevice) {
+    game.clock.set(DateTime(2026, 3, 2, 23, 59));
+    game.call("PaiHangBang.getReward");
+    EXPECT_FALSE(game.enabled("PaiHangBang.suiYueRewardBt"));
+    player().paiHangBang.reward1RefreshTime = {};
+    game.call("PaiHangBang.getReward");
+    EXPECT_EQ(game.text("PaiHangBang.suiYueRewardText"), "今日已领取福利");
+
+    game.clock.set(DateTime(2026, 3, 3));
+    game.call("PaiHangBang.getReward");
+    game.engine().prefs.setDate("suiYuePaiHangRewardDate", {});
+    game.call("PaiHangBang.getReward");
+    EXPECT_EQ(held(Stock::qualityBooks), 20);
+}
+
+TEST_F(BoardsTest, ThePetRewardPaysByPlaceOnceHoweverOftenItIsTapped) {
+    struct Case {
+        Long rivals, books, feed;
+        std::string place;
+    };
+    for (const Case& expected : {Case{0, 30, 3, "1"},
+                                 {1, 25, 3, "2"},
+                                 {2, 20, 3, "3"},
+                                 {3, 15, 2, "4"},
+                                 {9, 15, 2, "10"},
+                                 {10, 10, 1, "10+"}}) {
+        if (expected.rivals > 0) addRivals(expected.rivals);
+        service.sql("UPDATE UPData SET Day = 106386623");
+        held(Stock::qualityBooks) = held(Stock::advancedFeed) = 0;
+        game.clock.set(game.clock.now().plusDays(1));
+        game.call("PaiHangBang.getReward1");
+        ask("PaiHangBang.getReward1");
+        EXPECT_EQ(game.text("PaiHangBang.chongWuRewardText"),
+                  formatted("top{0}获得{1}品质刷新书,{2}高级宠物饲料", expected.place, expected.books,
+                            expected.feed));
+        ask("PaiHangBang.getReward1");
+        EXPECT_EQ(held(Stock::qualityBooks), expected.books);
+        EXPECT_EQ(held(Stock::advancedFeed), expected.feed);
+    }
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,88 @@
+#include "online_game.h"
+#include "state/player_save_progress.h"
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+
+class CloudSaveTest : public OnlineGame {
+protected:
+    void uploadAs(const char* name) {
+        player().name = name;
+        saveGame();
+        ask("CloudSave.cloudSave");
+    }
+
+    void wait(double seconds) { game.clock.set(game.clock.now().plusSeconds(seconds)); }
+};
+
+TEST_F(CloudSaveTest, TheButtonsOpenAtLevelFifteen) {
+    player().playerData.jingJie = 14;
+    game.call("CloudSave.refreshCnt");
+    EXPECT_FALSE(game.enabled("CloudSave.save") || game.enabled("CloudSave.down"));
+    EXPECT_EQ(game.text("CloudSave.msg"), "云存档上次上传时间：1年1月1日0时0分");
+    player().playerData.jingJie = 15;
+    game.call("CloudSave.refreshCnt");
+    EXPECT_TRUE(game.enabled("CloudSave.save") && game.enabled("CloudSave.down"));
+}
+
+TEST_F(CloudSaveTest, AnUploadEveryTwoHoursReplacesAllEarlierCopies) {
+    const DateTime first = game.clock.now();
+    uploadAs("甲");
+    EXPECT_EQ(game.text("CloudSave.msg"), "上传云存档成功");
+    service.sql("INSERT INTO Player (objectId, userId) VALUES ('broken', ?)", {game.userId()});
+    game.clock.set(first.plusHours(2));
+    uploadAs("乙");
+    EXPECT_EQ(game.text("CloudSave.msg"), "2小时内已经上传过了");
+    uploadAs("丙");
+    EXPECT_EQ(game.text("CloudSave.msg"), "更新云存档成功");
+    EXPECT_EQ(count("Player"), 1);
+    EXPECT_EQ(count("files"), 1);
+    game.call("CloudSave.refreshCnt");
+    EXPECT_EQ(game.text("CloudSave.msg"), "云存档上次上传时间：2026年3月2日14时0分");
+}
+
+TEST_F(CloudSaveTest, WhereverAnUploadBreaksOffAWholeCopyCanBeDownloaded) {
+    for (int requests = 0; requests < 5; ++requests) {
+        SCOPED_TRACE(requests);
+        uploadAs("旧");
+        const DateTime uploaded = player().yunSaveTime;
+        wait(37 * hour);
+        service.requestsBeforeStopping = requests;
+        uploadAs("新");
+        EXPECT_EQ(player().yunSaveTime, uploaded);
+
+        service.requestsBeforeStopping.reset();
+        service.sql("INSERT INTO Player (objectId, userId) VALUES ('broken', ?)", {game.userId()});
+        player().name = "本机";
+        ask("CloudSave.StartDownload");
+        EXPECT_TRUE(game.engine().quitRequested);
+        comeBackAfter(0);
+        EXPECT_EQ(player().name.get(), requests < 3 ? "旧" : "新");
+    }
+}
+
+TEST_F(CloudSaveTest, ADownloadOfNothingOrOfRubbishKeepsTheGameAndStartsTheCooldown) {
+    ask("CloudSave.StartDownload");
+    EXPECT_EQ(game.text("CloudSave.msg"), "云端没有你的存档");
+    uploadAs("云端");
+    wait(35.9 * hour);
+    ask("CloudSave.StartDownload");
+    EXPECT_FALSE(game.engine().quitRequested);
+
+    for (const char* damage : {"UPDATE files SET bytes = substr(bytes, 1, 500)", "DELETE FROM files"}) {
+        service.sql(damage);
+        wait(36 * hour);
+        game.log.text.clear();
+        ask("CloudSave.StartDownload");
+        EXPECT_THAT(game.log.text, HasSubstr("Error downloading file: "));
+        EXPECT_FALSE(game.engine().quitRequested);
+    }
+    player().name = "本机";
+    comeBackAfter(0);
+    EXPECT_EQ(player().name.get(), "本机");
+}
+
+} // namespace
+} // namespace morvane
