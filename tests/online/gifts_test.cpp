@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "rules/stocks.h"
+#include "rules/wu_pin_ku.h"
 
 #include <set>
 
@@ -73,7 +74,7 @@ TEST_F(GiftsTest, SomeRowsSetValuesEvenDownwards) {
 
 TEST_F(GiftsTest, TheBackpackIsTestedAtTheTapAndOneRequestRunsAtATime) {
     typeCodeFor(5);
-    const Data::WuPinData filler = player().beiBaoLan.at(0);
+    const Data::WuPinData filler = WuPinKu::single->lanJian();
     player().beiBaoLan.assign(55, filler);
     const std::size_t sentBefore = game.transport.sent.size();
     ask("MyHttpRequest.click");

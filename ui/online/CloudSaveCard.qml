@@ -19,7 +19,7 @@ Card {
         }
         Button { Layout.fillWidth: true; name: "CloudSave.down"; text: "下载存档"; onTapped: question.open = true }
     }
-    Hint { text: "15级开放。每2小时可上传一次，每36小时可下载一次。" }
+    Hint { text: "15级开放。上传间隔2小时，下载间隔36小时。"; fit: true }
 
     Sheet {
         id: question
