@@ -6,7 +6,7 @@ set(settings_constants "")
 macro(morvane_setting name constant default meaning)
     set(MORVANE_${name} "${default}" CACHE STRING "${meaning}")
     string(APPEND settings_constants
-        "\n/// ${meaning}\ninline constexpr std::string_view ${constant} = R\"setting(${MORVANE_${name}})setting\";\n")
+        "\n/// ${meaning}\ninline constexpr std::string_view ${constant} = R\"setting(${MORVANE_${name}})setting\"sv;\n")
 endmacro()
 
 macro(morvane_number_setting name constant default meaning)

@@ -21,7 +21,8 @@ Json toJson(const Query& query) {
 BackendRow toRow(const std::string& className, const std::vector<std::string>& keys, const Json& values) {
     BackendRow row{className};
     for (std::size_t i = 0; i < keys.size(); ++i)
-        row.set(keys[i], wire::toField(values.at(i)).value_or(FieldValue()));
+        if (!values.at(i).is_null())
+            row.fields.emplace(keys[i], wire::toField(values[i]).value_or(FieldValue()));
     row.objectId = row.text("objectId");
     return row;
 }

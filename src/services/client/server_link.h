@@ -32,7 +32,7 @@ public:
     /// Runs a task now, whether or not anybody awaits its result.
     template <class T>
     Future<T> begin(Task<T> task) {
-        const Future<T> result;
+        Future<T> result;
         launch(settle(std::move(task), result));
         return result;
     }

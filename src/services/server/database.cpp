@@ -56,6 +56,7 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
     sqlite3_busy_timeout(opened, 5000);
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = FULL");
+    run("PRAGMA cache_size = -32768"); // In KB: enough for the rows at the top of every board.
 }
 
 std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
