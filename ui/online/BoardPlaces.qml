@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Morvane
 
 // The ten places of a board, the first three with their medals.

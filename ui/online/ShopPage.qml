@@ -25,12 +25,13 @@ ColumnLayout {
     spacing: Theme.gap
 
     Tabs {
+        readonly property var buttons: ["Shop.guangGaoShopBt", "Shop.duiHuanShopBt", "Shop.chongWuShopBt"]
+        readonly property var openers: ["Shop.openGuangGaoShop", "Shop.openDuiHuanShop", "Shop.openChongWuShop"]
+
         labels: ["广告卡商店", "兑换商店", "宠物商店"]
         selfSelecting: false
-        current: ["Shop.guangGaoShopBt", "Shop.duiHuanShopBt", "Shop.chongWuShopBt"]
-                 .findIndex(button => !Game.widget(button).enabled)
-        actions: ["Shop.openGuangGaoShop", "Shop.openDuiHuanShop", "Shop.openChongWuShop"]
-                 .map((handler, tab) => tab === current ? "" : handler)
+        current: buttons.findIndex(button => !Game.widget(button).enabled)
+        actions: openers.map((opener, tab) => tab === current ? "" : opener)
     }
 
     Tab {
