@@ -48,6 +48,7 @@ void PetCard::expose(Exposer& ui) {
     ui.widget("zhanDouLiText", zhanDouLiText);
     ui.widget("moFaText", moFaText);
     ui.widget("zhuanShuMoFaText", zhuanShuMoFaText);
+    ui.widget("exclusiveMagicHint", exclusiveMagicHint_);
 }
 
 void PetCard::redraw() {
@@ -99,6 +100,7 @@ void PetCard::showStats(const Data::ChongWuData& pet) {
 void PetCard::showMagics(const Data::ChongWuData& pet) {
     for (std::size_t slot = 0; slot < moFaText.size(); ++slot) moFaText[slot].set(magicLine(pet, slot));
     zhuanShuMoFaText.set(exclusiveMagicLine(pet));
+    exclusiveMagicHint_.set(exclusiveMagicExplanation(pet));
 }
 
 } // namespace morvane

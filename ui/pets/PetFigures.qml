@@ -20,4 +20,10 @@ Scroll {
         }
         Hint { text: "宠物属性随角色属性和宠物品质提升，括号内是副宠的加成。" }
     }
+    Card {
+        visible: explanation.text !== ""
+        title: "专属魔法"
+
+        Hint { id: explanation; name: "ChongWu.exclusiveMagicHint" }
+    }
 }
