@@ -31,7 +31,7 @@ private:
     Label zhanDouLiText;           ///< Power.
     std::array<Label, 3> moFaText; ///< The magics.
     Label zhuanShuMoFaText;        ///< The exclusive magic.
-    Label exclusiveMagicHint_; ///< Its explanation, which is too long to read while it floats.
+    Label exclusiveMagicHint_;     ///< Its explanation, which is too long to read while it floats.
 };
 
 } // namespace morvane

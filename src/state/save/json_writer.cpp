@@ -4,51 +4,45 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cmath>
 #include <ranges>
 
 namespace morvane {
 namespace {
 
-/// The well-formed UTF-8 sequences of more than one byte, by their first two bytes.
-struct Sequence {
-    unsigned char firstLow, firstHigh, secondLow, secondHigh;
-    std::size_t length;
-};
-
-constexpr std::array<Sequence, 8> sequences{{
-    {0xE1, 0xEC, 0x80, 0xBF, 3},
-    {0xEE, 0xEF, 0x80, 0xBF, 3},
-    {0xC2, 0xDF, 0x80, 0xBF, 2},
-    {0xE0, 0xE0, 0xA0, 0xBF, 3},
-    {0xED, 0xED, 0x80, 0x9F, 3},
-    {0xF0, 0xF0, 0x90, 0xBF, 4},
-    {0xF1, 0xF3, 0x80, 0xBF, 4},
-    {0xF4, 0xF4, 0x80, 0x8F, 4},
-}};
-
-/// The length of the character that `text` begins with; 0 when JSON cannot take it as it is.
-std::size_t plainLength(std::string_view text) {
-    const auto within = [text](std::size_t at, unsigned char low, unsigned char high) {
-        return at < text.size() && static_cast<unsigned char>(text[at]) >= low &&
-               static_cast<unsigned char>(text[at]) <= high;
-    };
-    if (within(0, 0x20, 0x7F)) return text[0] == '"' || text[0] == '\\' ? 0 : 1;
-    for (const Sequence& form : sequences) {
-        if (!within(0, form.firstLow, form.firstHigh) || !within(1, form.secondLow, form.secondHigh))
-            continue;
-        for (std::size_t at = 2; at < form.length; ++at)
-            if (!within(at, 0x80, 0xBF)) return 0;
-        return form.length;
+/// The length of the well-formed UTF-8 sequence of several bytes that `text` begins with; 0 for none.
+std::size_t sequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4 || length > text.size()) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((text[at] & 0xC0) != 0x80) return 0;
+        code = code << 6 | (text[at] & 0x3F);
     }
-    return 0;
+    static constexpr std::array<char32_t, 5> lowestOfLength{0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= lowestOfLength[length] && code <= 0x10FFFF && !surrogate ? length : 0;
+}
+
+/// How many of the first bytes of `text` JSON takes as they are.
+std::size_t plainLength(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[end]);
+        const std::size_t length = byte < 0x80 ? 1 : sequenceLength(text.substr(end));
+        if (length == 0 || byte < ' ' || byte == '"' || byte == '\\') break;
+        end += length;
+    }
+    return end;
 }
 
 class Writer {
 public:
     void write(const MaskedBool& flag) { text += flag ? "true" : "false"; }
-    void write(const MaskedInt& number) { text += fmt::format_int(number.get()).c_str(); }
-    void write(const MaskedLong& number) { text += fmt::format_int(number.get()).c_str(); }
+    void write(const MaskedInt& number) { writeInteger(number); }
+    void write(const MaskedLong& number) { writeInteger(number); }
     void write(const DateTime& time) { write(time.text()); }
 
     // Nine digits name a float exactly, also to a reader that goes through a double.
@@ -70,10 +64,11 @@ public:
     void write(const std::string& string) {
         text += '"';
         for (std::string_view rest = string; !rest.empty();) {
-            rest.remove_prefix(copyPlainStart(rest));
-            if (rest.empty()) break;
-            escape(static_cast<unsigned char>(rest.front()));
-            rest.remove_prefix(1);
+            const std::size_t plain = plainLength(rest);
+            text.append(rest, 0, plain);
+            if (plain == rest.size()) break;
+            escape(static_cast<unsigned char>(rest[plain]));
+            rest.remove_prefix(plain + 1);
         }
         text += '"';
     }
@@ -100,11 +95,9 @@ public:
     std::string text;
 
 private:
-    std::size_t copyPlainStart(std::string_view string) {
-        std::size_t end = 0;
-        while (const std::size_t length = plainLength(string.substr(end))) end += length;
-        text.append(string, 0, end);
-        return end;
+    void writeInteger(Long number) {
+        const fmt::format_int digits(number);
+        text.append(digits.data(), digits.size());
     }
 
     void escape(unsigned char byte) { text += fmt::format("\\u{:04x}", byte < 0x80 ? byte : 0xFFFD); }
