@@ -1,0 +1,69 @@
+#include "saved.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(OfflineEarnings, AStartPaysWholeTicksAndFightsUpToADay) {
+    struct Case {
+        double seconds;
+        int fightsBefore;
+        Long ticks;
+        int fights;
+        std::string_view time;
+    };
+    constexpr double century = 36500 * 86400.0;
+    const Case cases[]{{4.9, 0, 0, 0, ""},
+                       {-century, 3, 0, 3, ""},
+                       {5, 3, 1, 3, "离线时长:0时0分5秒"},
+                       {254, 700, 50, 702, "离线时长:0时4分14秒"},
+                       {250, 863, 50, 864, "离线时长:0时4分10秒"},
+                       {86399, 0, 17279, 863, "离线时长:23时59分59秒"},
+                       {108061, 0, 17280, 864, "离线时长:30时1分1秒"},
+                       {century, 0, 17280, 864, "离线时长:876000时0分0秒"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seconds);
+        TestGame game;
+        player().liXianFightCnt = each.fightsBefore;
+        game.close();
+        game.clock.set(game.clock.now().plusSeconds(each.seconds));
+        game.launch();
+        EXPECT_EQ(player().playerData.Exp, 10 * each.ticks);
+        EXPECT_EQ(player().liXianFightCnt, each.fights);
+        EXPECT_EQ(game.shown("LiXian.liXianGo"), each.ticks > 0);
+        EXPECT_EQ(game.text("LiXian.shiChangText"), each.time);
+    }
+}
+
+TEST(OfflineEarnings, ResumingPaysExperienceAloneAndInSilence) {
+    TestGame game;
+    game.game().pause();
+    game.clock.advance(3600);
+    game.game().resume();
+    EXPECT_EQ(player().playerData.Exp, 7200);
+    EXPECT_EQ(player().liXianFightCnt, 0);
+    EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+    EXPECT_FALSE(isSaved());
+}
+
+TEST(OfflineEarnings, ASleepBeforeTheNextSaveDoesNotPayTheLastAbsenceAgain) {
+    TestGame game;
+    const auto sleep = [&] {
+        game.clock.advance(100);
+        game.game().frame();
+    };
+    game.restart(3600);
+    sleep();
+    EXPECT_EQ(player().playerData.Exp, 7200 + 200);
+
+    game.game().pause();
+    game.clock.advance(3600);
+    game.game().resume();
+    sleep();
+    EXPECT_EQ(player().playerData.Exp, 2 * (7200 + 200));
+}
+
+} // namespace
+} // namespace morvane
