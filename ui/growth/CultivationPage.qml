@@ -39,7 +39,6 @@ ColumnLayout {
             centered: true
             fit: true
         }
-        // The bar is short, so that it moves a pixel, and is repainted, no more often than needs be.
         Column {
             id: timer
 
@@ -49,7 +48,7 @@ ColumnLayout {
             spacing: 4
 
             Label { width: parent.width; name: "XiuLian.ExpRangeText"; size: Theme.small; centered: true; fit: true }
-            Bar { anchors.horizontalCenter: parent.horizontalCenter; width: 112; name: "XiuLian.ExpSlider"; tone: Theme.azure }
+            TickBar { anchors.horizontalCenter: parent.horizontalCenter }
         }
         BanNotice { anchors.fill: parent }
     }

@@ -1,0 +1,27 @@
+import QtQuick
+import Morvane
+
+// The time to the next tick, as a row of lights. The game idles on this page for hours, and a bar that crept
+// pixel by pixel would cost five times the repaints.
+Row {
+    id: bar
+
+    readonly property int lights: 20
+    readonly property WidgetView timer: Game.widget("XiuLian.ExpSlider")
+    readonly property int lit: Math.ceil(timer.value * lights)
+
+    spacing: 2
+
+    Repeater {
+        model: bar.lights
+
+        Rectangle {
+            required property int index
+
+            width: 7
+            height: 6
+            radius: 2
+            color: index < bar.lit ? Theme.azure : Theme.line
+        }
+    }
+}
