@@ -64,6 +64,7 @@ void ChengHao::expose(Exposer& ui) {
 
 void ChengHao::openChengJiu() {
     std::vector<Row> rows;
+    rows.reserve(titleTable.size());
     for (const TitleInfo& info : titleTable) rows.push_back(titleRow(info));
     chengHao.set(std::move(rows));
 }

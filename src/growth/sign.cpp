@@ -58,6 +58,7 @@ Row dayRow(int day, bool signedIn) {
 
 std::vector<Row> dailyGiftRows() {
     std::vector<Row> rows;
+    rows.reserve(dailyMoney.size() + 1);
     for (const Amount& money : dailyMoney)
         rows.push_back({.title = std::string(nameOf(money.stock)),
                         .detail = formatted("×{0}", money.count),

@@ -105,6 +105,7 @@ void WenDao::upLv() {
 
 void WenDao::showPaths() {
     std::vector<Row> rows;
+    rows.reserve(elementTable.size());
     for (const ElementInfo& path : elementTable)
         rows.push_back({.title = formatted("{0}{1}级", path.name, levelOf(path)),
                         .sprite = spriteOf(path.element),

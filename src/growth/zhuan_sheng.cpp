@@ -19,6 +19,7 @@ std::string meditationCount() {
 std::vector<Row> rebirthPreview() {
     const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
     std::vector<Row> rows;
+    rows.reserve(statTable.size());
     for (const StatInfo& stat : statTable)
         rows.push_back(
             {.title = formatted("{0}:{1}", stat.name, totals.*stat.field),
@@ -51,6 +52,7 @@ void ZhuanSheng::expose(Exposer& ui) {
 
 void ZhuanSheng::start() {
     std::vector<Row> rows;
+    rows.reserve(meditationStats.size());
     for (const MeditationStat& stat : meditationStats)
         rows.push_back({.title = std::string(infoOf(stat.stat).name),
                         .sprite = std::string(infoOf(stat.stat).sprite),
@@ -114,6 +116,7 @@ void ZhuanSheng::refreshMinXiang() {
 void ZhuanSheng::showTiers(const MeditationStat& stat) {
     dangQianXuanZeText.set(formatted("当前选择:{0}", infoOf(stat.stat).name));
     std::vector<Row> rows;
+    rows.reserve(meditationTiers.size());
     for (const MeditationTier& tier : meditationTiers)
         rows.push_back({.title = formatted("{0}(+{1}%)", tier.name, stat.percentByTier.at(rows.size())),
                         .detail = formatted("镇魂石 {0}", tier.soulStones),

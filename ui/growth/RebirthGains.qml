@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Morvane
 
 // What every rebirth gives for good.
