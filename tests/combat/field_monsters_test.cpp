@@ -30,6 +30,7 @@ TEST(FieldMonsters, FiguresFollowAreaAndProgress) {
          0,
          {300, 768'999'948'288, 1'576'999'936, 126'140'000, 197'224'992},
          "<color=white>(猩红)</color>绿史莱姆"},
+        {151, 0, {380, 100'000'000'000, 555'555'555, 100'000'000'000, 10'000'000'000}, "凶狠的世界看守者"},
     });
     ScriptedRandom random;
     random.luck = ScriptedRandom::Luck::lowest;

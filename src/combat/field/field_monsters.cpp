@@ -48,12 +48,24 @@ Long realmOf(int area, int tenths) {
     return layerOf(area) > 0 ? 2 * area + 93 : 5 * area + (tenths + 1) / 2;
 }
 
+/// It keeps the prefix that was drawn.
+Data::MonsterData asWorldWatcher(Data::MonsterData monster) {
+    monster.name = "世界看守者";
+    monster.jingJie = 380;
+    monster.HP = monster.maxHP = 100'000'000'000;
+    monster.Attack = 555'555'555;
+    monster.Def = 100'000'000'000;
+    monster.baoJiJiShu = monster.suDuJiShu = monster.shanBiJiShu = 10'000'000'000;
+    return monster;
+}
+
 } // namespace
 
 Data::MonsterData makeFieldMonster(Random& random, int area, int progress) {
     Data::MonsterData monster;
     // Every monster is first named as in the first chapter; further on those two draws are thrown away.
     drawName(monster, random, habitats.front());
+    if (!isArea(area)) return asWorldWatcher(monster);
     if (area > habitats.front().lastArea)
         drawName(monster, random, *std::ranges::lower_bound(habitats, area, {}, &Habitat::lastArea));
     monster.jingJie = realmOf(area, progress / 10);

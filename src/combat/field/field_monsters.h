@@ -7,6 +7,7 @@
 namespace morvane {
 
 /// One monster of an area from 1 to 150. They grow with the area's `progress`, from 0 to 100.
+/// Outside the world there is only its watcher.
 Data::MonsterData makeFieldMonster(Random& random, int area, int progress);
 
 } // namespace morvane
