@@ -5,10 +5,12 @@
 #include "combat/fight_screen.h"
 #include "platform/scene.h"
 
+#include <utility>
+
 namespace morvane {
 namespace {
 
-constexpr float restSeconds = 0.3f;
+constexpr float sleepTime = 0.3f; ///< The rest before each duel, in seconds.
 constexpr float duelLimitSeconds = 80;
 constexpr std::size_t longestLog = 15000;
 
@@ -17,6 +19,12 @@ constexpr std::size_t longestLog = 15000;
 FightController::FightController(Scene& scene, std::string_view name, const Wording& wording)
     : Component(scene, name, 0.7f), screen_(scene.get<FightScreen>()), wording_(wording),
       duel_(random(), screen_.fightText) {
+    refreshWorldFight();
+}
+
+void FightController::refreshWorldFight() {
+    running_ = false;
+    fighting = false;
     setEnabled(false);
 }
 
@@ -43,7 +51,6 @@ std::unique_ptr<DuelRules> FightController::makeRules() {
 
 void FightController::beginRun(int area) {
     choiceArea = area;
-    phase_ = Phase::resting;
     running_ = true;
     setEnabled(true);
     initMonster();
@@ -55,28 +62,27 @@ void FightController::leave() {
 }
 
 void FightController::endRun(Ending ending) {
-    running_ = false;
-    setEnabled(false);
+    refreshWorldFight();
     screen_.showRunEnded();
     onRunEnded(ending);
 }
 
 void FightController::update() {
-    if (phase_ == Phase::resting) return sleep();
-    if (phase_ == Phase::rested) initMonster();
-    phase_ = Phase::fighting;
+    if (!fighting) return sleep();
+    if (!std::exchange(loadingFinal, true)) initMonster();
     playStep();
 }
 
 // The rest ends whatever the health, so a character whom suppression has felled already simply loses.
 void FightController::sleep() {
-    rested_ += deltaTime();
-    if (rested_ < restSeconds) return;
-    rested_ = 0;
+    startsleepTime += deltaTime();
+    if (startsleepTime < sleepTime) return;
+    startsleepTime = 0;
     duel_.initJiShi();
     fightText().clear();
     duel_.say(" <color=white><size=65>{0}</size></color>\n", wording_.rest);
-    phase_ = Phase::rested;
+    fighting = true;
+    loadingFinal = false;
 }
 
 void FightController::initMonster() {
@@ -129,7 +135,7 @@ bool FightController::judgeLoss() {
 
 FightController::AfterKill FightController::countKill() {
     duel_.say(" <color=yellow><size=65>{0}</size></color>\n", victoryText());
-    phase_ = Phase::resting;
+    fighting = false;
     screenIsStale_ = true;
     return onKill();
 }

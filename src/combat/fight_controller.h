@@ -76,8 +76,8 @@ protected:
     MaskedInt choiceArea; ///< The area, tower, dungeon or boss of this run.
 
 private:
-    enum class Phase { resting, rested, fighting };
-
+    /// Makes the controller idle and ready for a run: when the scene is set up, and after each run.
+    void refreshWorldFight();
     void sleep();
     void playStep();
     void updateUI();
@@ -89,8 +89,10 @@ private:
     FightScreen& screen_;
     Wording wording_;
     Duel duel_;
-    Phase phase_ = Phase::resting;
-    MaskedFloat rested_; ///< It outlasts a run that is left while resting, and shortens the next rest.
+    bool fighting = false;     ///< Otherwise resting.
+    bool loadingFinal = false; ///< The opponent has been built since the last rest.
+    /// The time rested. It outlasts a run that is left while resting, and shortens the next rest.
+    MaskedFloat startsleepTime;
     bool running_ = false;
     bool screenIsStale_ = false;
 };

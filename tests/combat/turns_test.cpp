@@ -37,11 +37,11 @@ TEST_F(Turns, OnlyAMissLeavesTheSpeedAddsAlone) {
     hero.suDuJiShu = 400;
     game.random.next = {0};
     act();
-    EXPECT_EQ(duel.playerTimer.speedAdd, 0.3f);
+    EXPECT_EQ(duel.playerTimer.AttackTimingAdd, 0.3f);
     hero.HP = 0;
     EXPECT_THAT(act(), ElementsAre());
-    EXPECT_EQ(duel.playerTimer.speedAdd, 0.9f);
-    EXPECT_EQ(duel.monsterTimer.speedAdd, 0.05f);
+    EXPECT_EQ(duel.playerTimer.AttackTimingAdd, 0.9f);
+    EXPECT_EQ(duel.monsterTimer.AttackTimingAdd, 0.05f);
 }
 
 TEST_F(Turns, SuppressionCompoundsOverTheFourRollsOfAnAction) {

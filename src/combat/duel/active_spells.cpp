@@ -30,11 +30,14 @@ Long strike(Duel& duel, Statistic spell, Long damage, Long least = 0) {
 } // namespace
 
 void ActiveSpells::advance(float seconds) {
-    for (Cooldown* wait : {&timeWait_, &spaceWait_, &lightWait_, &thunderWait_}) wait->advance(seconds);
+    for (Cooldown* wait : {&shiJianXiShuFa2StartTime, &kongJianXiShuFa2StartTime, &guangMingXiShuFa2StartTime,
+                           &leiXiShuFa2StartTime})
+        wait->advance(seconds);
 }
 
 void ActiveSpells::time(Duel& duel, Long level) {
-    if (!timeWait_.fires(7 - level)) return;
+    const Long shiJianXiShuFa2EndTime = 7 - level;
+    if (!shiJianXiShuFa2StartTime.fires(shiJianXiShuFa2EndTime)) return;
     const Long health = spellBoost(duel, percent(2 * level + 8, duel.playerData.maxHP));
     const Long defence = spellBoost(duel, percent(2 * level + 8, duel.data.zhuangBeiDef()));
     duel.heal(health);
@@ -46,7 +49,8 @@ void ActiveSpells::time(Duel& duel, Long level) {
 }
 
 void ActiveSpells::space(Duel& duel, Long level) {
-    if (!spaceWait_.fires(8 - level)) return;
+    const Long kongJianXiShuFa2EndTime = 8 - level;
+    if (!kongJianXiShuFa2StartTime.fires(kongJianXiShuFa2EndTime)) return;
     const Long slash = scaled(attackOverDefence(duel), f32(level - 1) * 0.25f + 1.25f);
     const Long speed = spellBoost(duel, percent(2 * level + 8, duel.playerData.suDuJiShu));
     const Long dodge = spellBoost(duel, percent(2 * level + 8, duel.playerData.shanBiJiShu));
@@ -61,7 +65,8 @@ void ActiveSpells::space(Duel& duel, Long level) {
 }
 
 void ActiveSpells::light(Duel& duel, Long level) {
-    if (!lightWait_.fires(9 - level)) return;
+    const Long guangMingXiShuFa2EndTime = 9 - level;
+    if (!guangMingXiShuFa2StartTime.fires(guangMingXiShuFa2EndTime)) return;
     const Long base = truncated((f64(level - 1) * 0.5 + 3) * f64(attackOverDefence(duel)));
     const Long damage = strike(duel, Statistic::guangMingXiLv2, spellDamage(duel, base));
     duel.say(
@@ -71,7 +76,7 @@ void ActiveSpells::light(Duel& duel, Long level) {
 }
 
 void ActiveSpells::dark(Duel& duel, Long level) {
-    if (std::exchange(darkCast_, true)) return;
+    if (std::exchange(heiAnXi2ChuFa, true)) return;
     const Long defence = duel.monsterData.Def;
     const Long slash = darkSpellAmount(duel, (level + 1) * duel.playerData.Attack) +
                        darkSpellAmount(duel, (level + 1) * duel.playerData.Def);
@@ -86,7 +91,8 @@ void ActiveSpells::dark(Duel& duel, Long level) {
 }
 
 void ActiveSpells::thunder(Duel& duel, Long level) {
-    if (!thunderWait_.fires(8 - level)) return;
+    const Long leiXiShuFa2EndTime = 8 - level;
+    if (!leiXiShuFa2StartTime.fires(leiXiShuFa2EndTime)) return;
     const float criticalHit = (duel.playerData.eWaiBaoJiShangHai + 2) * f32(attackOverDefence(duel));
     const Long base = truncated((f64(level - 1) * 0.25 + 1) * f64(criticalHit));
     const Long damage = strike(duel, Statistic::leiXiLv2, spellDamage(duel, base));

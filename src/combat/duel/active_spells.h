@@ -23,8 +23,12 @@ public:
     void thunder(Duel& duel, Long level);
 
 private:
-    Cooldown timeWait_, spaceWait_, lightWait_, thunderWait_;
-    bool darkCast_ = false;
+    // Since each spell was last cast. Its "end time" is the period that this must exceed.
+    Cooldown shiJianXiShuFa2StartTime;   ///< Time.
+    Cooldown kongJianXiShuFa2StartTime;  ///< Space.
+    Cooldown guangMingXiShuFa2StartTime; ///< Light.
+    Cooldown leiXiShuFa2StartTime;       ///< Thunder.
+    bool heiAnXi2ChuFa = false;          ///< The dark spell has been cast.
 };
 
 } // namespace morvane

@@ -23,10 +23,13 @@ public:
     Long petMagic(Long amount) const override { return scaled(amount, fuShiXueRuo * 0.2f + 0.8f); }
 
 private:
+    /// The relief that the worn title gives.
+    static float chengHaoBuff() { return titleEffect(Title::crimsonDestroyer); }
+
     float traitFactor() const { return fuShiXueRuo * 0.7f + 0.3f; }
     float setFactor() const { return fuShiXueRuo * 0.5f + 0.5f; }
 
-    MaskedFloat fuShiXueRuo = titleEffect(Title::crimsonDestroyer); ///< Corrosion relief, 0 to 0.6.
+    MaskedFloat fuShiXueRuo = chengHaoBuff(); ///< Corrosion relief, 0 to 0.6.
 };
 
 } // namespace morvane

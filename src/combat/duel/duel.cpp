@@ -41,8 +41,8 @@ void Duel::refreshAttForce() {
 }
 
 void Duel::refreshSpeedAdds() {
-    playerTimer.speedAdd = data.SuDuAddPlayer(playerData, monsterData, area);
-    monsterTimer.speedAdd = data.SuDuAddMonster(monsterData, playerData, area);
+    playerTimer.AttackTimingAdd = data.SuDuAddPlayer(playerData, monsterData, area);
+    monsterTimer.AttackTimingAdd = data.SuDuAddMonster(monsterData, playerData, area);
 }
 
 void Duel::hurtOpponent(Long damage, Statistic source) {

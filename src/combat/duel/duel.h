@@ -17,12 +17,14 @@
 
 namespace morvane {
 
-/// A side acts once its wait and its speed add together reach 1.2 seconds.
+/// A side acts once its wait and its speed add together reach the threshold.
 struct ActionTimer {
-    bool due() const { return waited + speedAdd >= 1.2f; }
+    static constexpr float AttackTimingEnd = 1.2f; ///< The threshold, in seconds.
 
-    MaskedFloat waited;
-    MaskedFloat speedAdd;
+    bool due() const { return AttackTimingStart + AttackTimingAdd >= AttackTimingEnd; }
+
+    MaskedFloat AttackTimingStart; ///< The wait since the last action.
+    MaskedFloat AttackTimingAdd;   ///< The speed add.
 };
 
 class Duel {

@@ -57,13 +57,6 @@ constexpr std::array<Boost, 6> boosts{{
     {&TraitCounts::fenPaoCnt, rareRobes, "<size=60>潜力强化</size>"},
 }};
 
-/// Either pair makes the hits fourfold, but only rare pairs raise anything.
-void completeSet(Duel& duel, int rarePairs) {
-    duel.say(" 触发套装效果<size=60><color=blue>弱点识破</color></size>\n");
-    duel.playerData.eWaiBaoJiShangHai += duel.rules->setBoostRate(f32(rarePairs) * 0.1f);
-    duel.playerData.suDuJiShu += duel.rules->setBoost(scaled(duel.playerData.suDuJiShu * rarePairs, 0.2f));
-}
-
 } // namespace
 
 void applyOpeningBoosts(Duel& duel, const TraitCounts& worn) {
@@ -72,7 +65,14 @@ void applyOpeningBoosts(Duel& duel, const TraitCounts& worn) {
         boost.apply(duel, worn.*boost.items);
         duel.say(" 已触发{0}\n", boost.name);
     }
-    if (worn.completeSet()) completeSet(duel, std::min<int>(worn.fenBiCnt, worn.fenPaoCnt));
+}
+
+// Either pair makes the hits fourfold, but only rare pairs raise anything.
+void applySetBoost(Duel& duel, const TraitCounts& worn) {
+    const int rarePairs = std::min<int>(worn.fenBiCnt, worn.fenPaoCnt);
+    duel.say(" 触发套装效果<size=60><color=blue>弱点识破</color></size>\n");
+    duel.playerData.eWaiBaoJiShangHai += duel.rules->setBoostRate(f32(rarePairs) * 0.1f);
+    duel.playerData.suDuJiShu += duel.rules->setBoost(scaled(duel.playerData.suDuJiShu * rarePairs, 0.2f));
 }
 
 } // namespace morvane

@@ -8,5 +8,6 @@ namespace morvane {
 class Duel;
 
 void applyOpeningBoosts(Duel& duel, const TraitCounts& worn);
+void applySetBoost(Duel& duel, const TraitCounts& worn);
 
 } // namespace morvane

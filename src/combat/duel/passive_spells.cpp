@@ -27,7 +27,8 @@ void switchStance(Duel& duel, std::string_view spell, bool held, Long percentOfE
 } // namespace
 
 void PassiveSpells::time(Duel& duel, Long level) {
-    if (!timeWait_.fires(6 - level)) return;
+    const Long shiJianXiShuFa1EndTime = 6 - level;
+    if (!shiJianXiShuFa1StartTime.fires(shiJianXiShuFa1EndTime)) return;
     const Long attack = percent(3, duel.data.zhuangBeiAttack());
     duel.playerData.Attack += attack;
     duel.say(" 触发<size=60>时间魔术</size>提升攻击力<size=60><color=red>{0}</color></size>点\n", attack);
@@ -36,7 +37,7 @@ void PassiveSpells::time(Duel& duel, Long level) {
 void PassiveSpells::space(Duel& duel, Long level) {
     const bool ahead = duel.playerData.shanBiJiShu > duel.monsterData.shanBiJiShu ||
                        duel.playerData.suDuJiShu > duel.monsterData.suDuJiShu;
-    if (!switches(spaceHeld_, ahead)) return;
+    if (!switches(kongJianXi1ChuFa, ahead)) return;
     const Long attack = percent(5 * level + 15, duel.data.zhuangBeiAttack());
     duel.playerData.Attack += ahead ? attack : -attack;
     duel.say(
@@ -47,19 +48,19 @@ void PassiveSpells::space(Duel& duel, Long level) {
 void PassiveSpells::light(Duel& duel, Long level) {
     const DuelOptions& options = duel.rules->options;
     const Long threshold = percent(5 * level + options.lightPassiveThreshold, duel.playerData.maxHP);
-    if (switches(lightHeld_, duel.playerData.HP < threshold))
-        switchStance(duel, "<color=#FFF900>坚决之心</color>", lightHeld_,
+    if (switches(guangMingXi1ChuFa, duel.playerData.HP < threshold))
+        switchStance(duel, "<color=#FFF900>坚决之心</color>", guangMingXi1ChuFa,
                      5 * level + options.lightPassiveBonus);
 }
 
 void PassiveSpells::dark(Duel& duel, Long level) {
     const Long threshold = percent(75 - 5 * level, duel.playerData.maxHP);
-    if (switches(darkHeld_, duel.playerData.HP > threshold))
-        switchStance(duel, "<color=black>隐忍之力</color>", darkHeld_, 5 * level + 5);
+    if (switches(heiAnXi1ChuFa, duel.playerData.HP > threshold))
+        switchStance(duel, "<color=black>隐忍之力</color>", heiAnXi1ChuFa, 5 * level + 5);
 }
 
 void PassiveSpells::thunder(Duel& duel, Long level) {
-    if (std::exchange(thunderCast_, true)) return;
+    if (std::exchange(leiXi1ChuFa, true)) return;
     const Long gain = 5 * level + 15;
     duel.playerData.eWaiBaoJiShangHai += f32(gain) * 0.01f;
     duel.playerData.eWaiBaoJiShangHai *= rankFactor(); // All of it, not only the gain.

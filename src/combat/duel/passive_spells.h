@@ -9,7 +9,7 @@ class Duel;
 
 class PassiveSpells {
 public:
-    void advance(float seconds) { timeWait_.advance(seconds); }
+    void advance(float seconds) { shiJianXiShuFa1StartTime.advance(seconds); }
 
     /// More attack, again and again.
     void time(Duel& duel, Long level);
@@ -23,11 +23,11 @@ public:
     void thunder(Duel& duel, Long level);
 
 private:
-    Cooldown timeWait_;
-    bool spaceHeld_ = false;
-    bool lightHeld_ = false;
-    bool darkHeld_ = false;
-    bool thunderCast_ = false;
+    Cooldown shiJianXiShuFa1StartTime; ///< Since the time spell was last cast.
+    bool kongJianXi1ChuFa = false;     ///< The space spell is in force.
+    bool guangMingXi1ChuFa = false;    ///< The light spell is.
+    bool heiAnXi1ChuFa = false;        ///< The dark spell is.
+    bool leiXi1ChuFa = false;          ///< The thunder spell has been cast.
 };
 
 } // namespace morvane

@@ -51,7 +51,7 @@ void soulBlast(Duel& duel, const Caster& caster) {
 void PetSkills::chongWuJiNengPanDingChuShi(Duel& duel) {
     const std::optional<Caster> caster = casterOf(Exclusive::siphonBarrier);
     if (!caster) return;
-    barrierUp_ = true;
+    hongXiPingZhangOk = false;
     hongXiPingZhangEndTime = f32(petQualityBand(caster->pet.pinZhi));
     duel.say(" {0}释放<size=60>虹吸屏障</size>吸收伤害\n", caster->name);
 }
@@ -65,7 +65,7 @@ void PetSkills::chongWuJiNengPanDing(Duel& duel) {
 }
 
 Long PetSkills::throughBarrier(Duel& duel, const Blow& blow) {
-    if (!barrierUp_) return blow.damage + blow.extra;
+    if (hongXiPingZhangOk) return blow.damage + blow.extra;
     if (duel.fightTime >= hongXiPingZhangEndTime) {
         returnAbsorbed(duel, blow.extra);
         return blow.damage;
@@ -79,7 +79,7 @@ Long PetSkills::throughBarrier(Duel& duel, const Blow& blow) {
 void PetSkills::returnAbsorbed(Duel& duel, Long extra) {
     const Long absorbed = duel.statistics[Statistic::hongXiPingZhangDmg];
     const Long damage = std::max<Long>(absorbed - duel.monsterData.Def + extra, 0);
-    barrierUp_ = false;
+    hongXiPingZhangOk = true;
     duel.monsterData.HP -= damage;
     duel.say(" <color=orange>{0}</color>受到虹吸屏障返还伤害<color=red><size=60>{1}</size></color>点\n",
              duel.opponentName(), damage);

@@ -28,7 +28,7 @@ private:
     void returnAbsorbed(Duel& duel, Long extra);
 
     MaskedInt playerAttCnt;             ///< The character's landed hits.
-    bool barrierUp_ = false;            ///< Raised, and has not returned its sum yet.
+    bool hongXiPingZhangOk = true;      ///< The barrier has returned its sum, or there is none.
     MaskedFloat hongXiPingZhangEndTime; ///< The second of the fight clock at which it stops absorbing.
 };
 

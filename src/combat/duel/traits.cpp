@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr Long bleedSeconds = 1;
+constexpr Long fenQiangEndTime = 1; ///< Seconds between two ticks of the bleed.
 
 Long perItem(const Duel& duel, Long amount, float rate, int items) {
     return duel.rules->rareEffect(f32(amount) * rate * f32(items));
@@ -46,22 +46,33 @@ void drainLife(Duel& duel, int armours) {
 
 } // namespace
 
+void Traits::zhuangBeiTeXingPanDing(Duel& duel, Moment moment) {
+    if (moment == Moment::beforeHit) return beforeHit(duel);
+    afterLandedHit(duel);
+}
+
+void Traits::zhuangBeiTaoZhuangPanDing(Duel& duel) {
+    if (!worn_.completeSet() || setInForce()) return;
+    fired_.xingCiGuiDaoWeiYiBeiDongChuFa = true;
+    applySetBoost(duel, worn_);
+}
+
 void Traits::beforeHit(Duel& duel) {
-    if (fired_.bleeding && fired_.bleedWait.elapsed(bleedSeconds)) tickBleed(duel);
+    if (fired_.fenQiangliuXue && fired_.fenQiangStartTime.elapsed(fenQiangEndTime)) tickBleed(duel);
     if (!std::exchange(fired_.openingBoosts, true)) applyOpeningBoosts(duel, worn_);
 }
 
 void Traits::afterLandedHit(Duel& duel) {
-    if (!std::exchange(fired_.openingStrike, true)) openingStrike(duel);
+    if (!std::exchange(fired_.chuShiJiNeng, true)) openingStrike(duel);
     if (worn_.fenJianCnt >= 1) duel.rules->swordStrike(duel, worn_.fenJianCnt);
-    if (worn_.fenQiangCnt >= 1 && !fired_.bleeding) startBleed(duel);
+    if (worn_.fenQiangCnt >= 1 && !fired_.fenQiangliuXue) startBleed(duel);
     if (worn_.fenGongCnt >= 1) tearSpace(duel, worn_.fenGongCnt);
     if (worn_.fenJiaCnt >= 1) drainLife(duel, worn_.fenJiaCnt);
 }
 
 void Traits::startBleed(Duel& duel) {
-    fired_.bleeding = true;
-    fired_.bleedWait.restart();
+    fired_.fenQiangliuXue = true;
+    fired_.fenQiangStartTime.restart();
     duel.say(
         " 触发<size=60><color=blue>波澜世界</color></size>敌方叠加<size=60><color=red>流血deBuff</color></size>\n");
 }
@@ -70,8 +81,8 @@ void Traits::tickBleed(Duel& duel) {
     const std::optional<Long> damage = duel.rules->bleedTick(duel, worn_.fenQiangCnt);
     if (!damage) return;
     duel.hurtOpponent(*damage, Statistic::fenQiang);
-    fired_.bleedBonus = duel.rules->rareEffectRate(f32(worn_.fenQiangCnt) * 0.1f);
-    fired_.bleedWait.restart();
+    fired_.fenQiangliuXueAdd = duel.rules->rareEffectRate(f32(worn_.fenQiangCnt) * 0.1f);
+    fired_.fenQiangStartTime.restart();
     duel.say(
         " 触发<size=60><color=blue>波澜世界</color></size>造成<size=60><color=red>{0}</color></size>点流血伤害\n",
         *damage);

@@ -49,7 +49,7 @@ Long withWeaponTitle(Long damage) {
 }
 
 Long judgedHit(const Duel& duel, Long roll) {
-    const Long damage = duel.traits.worn().completeSet() ? duel.rules->setHit(4 * roll) : roll;
+    const Long damage = duel.traits.setInForce() ? duel.rules->setHit(4 * roll) : roll;
     return withWeaponTitle(duel.rules->hardenedHit(damage));
 }
 
@@ -80,7 +80,8 @@ void dealPetHits(Duel& duel) {
 Action playerAction(Duel& duel) {
     const bool judgements = duel.rules->options.judgements;
     if (judgements) {
-        duel.traits.beforeHit(duel);
+        duel.traits.zhuangBeiTeXingPanDing(duel, Traits::Moment::beforeHit);
+        duel.traits.zhuangBeiTaoZhuangPanDing(duel);
         duel.spells.shuFaPanDing(duel);
     }
     if (duel.data.dogeMonster(duel.monsterData, duel.playerData, duel.area)) {
@@ -92,7 +93,7 @@ Action playerAction(Duel& duel) {
     dealPetHits(duel);
     if (judgements) {
         duel.pets.chongWuJiNengPanDing(duel);
-        duel.traits.afterLandedHit(duel);
+        duel.traits.zhuangBeiTeXingPanDing(duel, Traits::Moment::afterLandedHit);
     }
     duel.monsterData.HP = std::max<Long>(duel.monsterData.HP, 0);
     return Action::landed;
@@ -122,21 +123,21 @@ bool takeTurn(Duel& duel, ActionTimer& timer, Long health, Action (*act)(Duel&))
     if (!timer.due()) return false;
     if (health > 0) duel.rules->onAction(duel);
     if (health <= 0 || act(duel) == Action::landed) duel.refreshSpeedAdds();
-    timer.waited = 0;
+    timer.AttackTimingStart = 0;
     return true;
 }
 
 } // namespace
 
 bool playerFightLogic(Duel& duel, float seconds) {
-    duel.playerTimer.waited += seconds;
+    duel.playerTimer.AttackTimingStart += seconds;
     duel.spells.advance(seconds);
     duel.traits.advance(seconds);
     return takeTurn(duel, duel.playerTimer, duel.playerData.HP, playerAction);
 }
 
 bool monsterFightLogic(Duel& duel, float seconds) {
-    duel.monsterTimer.waited += seconds;
+    duel.monsterTimer.AttackTimingStart += seconds;
     return takeTurn(duel, duel.monsterTimer, duel.monsterData.HP, monsterAction);
 }
 

@@ -5,7 +5,8 @@
 namespace morvane {
 namespace {
 
-constexpr auto placeNames = std::to_array<std::string_view>({
+/// One for each place, so the hundred layers share theirs.
+constexpr auto areaNames = std::to_array<std::string_view>({
     "起源-前线外围",     "起源-宁静之森",     "起源-古城遗迹",       "起源-失落之城",
     "起源-失落之境",     "起源-失魂平原",     "起源-低语之森",       "起源-无妄之地",
     "起源-血色沼泽",     "起源-血色之巢",     "新的征程-旧城区",     "新的征程-废土",
@@ -20,12 +21,12 @@ constexpr auto placeNames = std::to_array<std::string_view>({
     "猩红之地-猩红峡谷", "猩红之地-弥留之地", "猩红之地-险象环生",   "猩红之地-猩红深渊",
     "猩红之地-猩红魔林", "猩红之地-猩红魔谷", "猩红之地-困兽之斗",
 });
-static_assert(placeNames.size() == placeOf(areaCount));
+static_assert(areaNames.size() == placeOf(areaCount));
 
 } // namespace
 
 std::string_view placeName(int area) {
-    return placeNames.at(static_cast<std::size_t>(placeOf(area) - 1));
+    return areaNames.at(static_cast<std::size_t>(placeOf(area) - 1));
 }
 
 std::string areaName(int area) {
