@@ -31,6 +31,14 @@ morvane_number_setting(AD_SPACE_ID adSpaceId 1000002 "The ad space of the reward
 
 morvane_setting(VIP_MARKER vipMarker "VIP" "The vipType of a player whom a gift code has made a VIP. Never 1.")
 
+morvane_setting(WORLD_BOSS_START worldBossStart "2023-11-17 08:00:00" "The world-boss event's first second, in local time.")
+morvane_setting(WORLD_BOSS_END worldBossEnd "2023-11-30 23:59:59" "The world-boss event's last second, in local time.")
+foreach(moment MORVANE_WORLD_BOSS_START MORVANE_WORLD_BOSS_END)
+    if(NOT ${moment} MATCHES "^[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$")
+        message(FATAL_ERROR "${moment} must be written like 2023-11-17 08:00:00")
+    endif()
+endforeach()
+
 string(APPEND settings_constants "\n/// The activity ids of the gift-code reward rows, row 1 first.\n"
     "inline constexpr std::array<std::string_view, 50> activityIds{\n")
 foreach(row RANGE 1 50)

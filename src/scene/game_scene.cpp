@@ -44,6 +44,8 @@
 #include "towers/mo_ta.h"
 #include "towers/mo_ta_fight.h"
 #include "towers/mo_ta_fight1.h"
+#include "worldboss/world_boss.h"
+#include "worldboss/world_boss_fight.h"
 
 namespace morvane {
 namespace {
@@ -146,8 +148,12 @@ void addOnline(Scene& scene) {
     Main::single->closeAllObj.push_back(&scene.add<PaiHangBang>().paiHangBangGo);
 }
 
-void addWorldBoss([[maybe_unused]] Scene& scene) {
-    // Filled by its feature.
+void addWorldBoss(Scene& scene) {
+    scene.add<WorldBossFight>();
+    WorldBoss& panel = scene.add<WorldBoss>();
+    Main::single->findBoss = [] { WorldBossFight::single->findBoss(); };
+    for (SiegeBoard* board : {&panel.cloneBoard, &panel.sharedBoard})
+        Main::single->closeAllObj.push_back(&board->gongJianBangGo);
 }
 
 } // namespace

@@ -28,6 +28,11 @@ public:
         return answer.await_resume();
     }
 
+    /// Steps until the task has ended. Its failure goes to the log.
+    void run(Task<> task) {
+        for (scene_.tasks().launch(std::move(task)); !scene_.tasks().idle();) scene_.step();
+    }
+
     /// Writes these keys of the player's public record, and gives the row's object id.
     std::string saveRecord(decltype(BackendRow::fields) fields);
     Services& services() const { return *engine_.services; }

@@ -40,5 +40,5 @@ Item {
 
     OnlineScreens {}
 
-    // worldboss
+    WorldBossScreens {}
 }

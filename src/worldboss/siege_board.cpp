@@ -1,0 +1,66 @@
+#include "worldboss/siege_board.h"
+
+#include "platform/text.h"
+#include "state/player_manager.h"
+#include "worldboss/event_calendar.h"
+#include "worldboss/results.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+const SiegeBoard::Kind SiegeBoard::clone{
+    "gongJianPaiHangDate",
+    []() -> Query { return siegeRanking(result_key::percent).ascending(result_key::killTime); },
+    [](const BackendRow& row) {
+        return formatted(":{0}%({1}s)", shownText(row, result_key::percent),
+                         shownText(row, result_key::killTime));
+    },
+    &Data::PaiHangBangData::gongJianMsg,
+    &Data::PaiHangBangData::myGongJianMsg,
+};
+
+const SiegeBoard::Kind SiegeBoard::shared{
+    "gongJianPaiHangDate1",
+    [] { return siegeRanking(result_key::damage); },
+    [](const BackendRow& row) { return ":" + shownText(row, result_key::damage); },
+    &Data::PaiHangBangData::gongJianMsg1,
+    &Data::PaiHangBangData::myGongJianMsg1,
+};
+
+void SiegeBoard::expose(Exposer& ui, const std::string& suffix) {
+    ui.view("gongJianBangGo" + suffix, gongJianBangGo);
+    ui.widget("topText" + suffix, topText.list);
+    ui.widget("myMsgText" + suffix, myMsgText);
+}
+
+Task<> SiegeBoard::open(Engine& engine) {
+    gongJianBangGo.show();
+    const DateTime now = engine.clock.now();
+    if (isBoardTime(now) && !IsOneDay(engine.prefs.getDate(kind_.fetchDateKey), now)) {
+        const Query query = kind_.query();
+        const Ranking ranking = co_await Ranking::fetch(*engine.services, query);
+        remember(ranking);
+        engine.prefs.setDate(kind_.fetchDateKey, now);
+    }
+    show();
+}
+
+void SiegeBoard::remember(const Ranking& ranking) const {
+    Data::PaiHangBangData::Lines lines;
+    for (std::size_t i = 0; i < std::min(lines.size(), ranking.rows.size()); ++i)
+        lines.at(i) = titleAndName(ranking.rows[i]) + kind_.result(ranking.rows[i]);
+    player().paiHangBang.*kind_.lines = lines;
+    const BackendRow* own = ranking.ownRow();
+    player().paiHangBang.*kind_.ownLine =
+        own ? shownText(*own, "userName") + kind_.result(*own) : "云端无数据";
+}
+
+void SiegeBoard::show() {
+    const Data::PaiHangBangData::Lines& lines = player().paiHangBang.*kind_.lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines.at(i).empty()) topText.set(i, lines.at(i));
+    myMsgText.set((player().paiHangBang.*kind_.ownLine).get());
+}
+
+} // namespace morvane

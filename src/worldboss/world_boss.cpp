@@ -1,0 +1,111 @@
+#include "worldboss/world_boss.h"
+
+#include "platform/settings.h"
+#include "rules/capacities.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+#include "worldboss/bosses.h"
+#include "worldboss/event_calendar.h"
+#include "worldboss/results.h"
+#include "worldboss/siege_rewards.h"
+#include "worldboss/world_boss_fight.h"
+
+namespace morvane {
+namespace {
+
+MaskedBool& claimedToday(int boss) {
+    return player().worldData.*worldBossInfo(boss).claimedToday;
+}
+
+bool hasRoomFor(std::size_t items) {
+    return player().beiBaoLan.size() + items <= backpackCapacity;
+}
+
+} // namespace
+
+void WorldBoss::expose(Exposer& ui) {
+    ui.widget("datesText", datesText_);
+    cloneBoard.expose(ui, "");
+    sharedBoard.expose(ui, "1");
+    ui.handler("openGongJianBang", [this](int x) { openGongJianBang(x); });
+    ui.handler("getReward", [this](int x) { getReward(x); });
+}
+
+void WorldBoss::start() {
+    datesText_.set(formatted("{0} 至 {1}", settings::worldBossStart, settings::worldBossEnd));
+    refreshRewardCnt();
+}
+
+void WorldBoss::openGongJianBang(int x) {
+    if (isWorldBoss(x)) launch((x == sharedBoss ? sharedBoard : cloneBoard).open(engine()));
+}
+
+void WorldBoss::refreshRewardCnt() {
+    Data::WorldData& world = player().worldData;
+    if (beginsNewDay(now(), world.worldBossRewardRefreshTime, prefs(), "worldBossRewardRefreshTime"))
+        world.worldBoss1Reward = world.worldBoss2Reward = false;
+}
+
+void WorldBoss::getReward(int x) {
+    if (!isWorldBoss(x)) return;
+    refreshRewardCnt();
+    WorldBossFight::single->refreshWorldBossCnt();
+    if (const std::string_view why = refusal(x); !why.empty()) return Float(why);
+    launch(claim(x));
+}
+
+std::string_view WorldBoss::refusal(int boss) const {
+    if (!isClaimTime(now())) return "领奖时间段为20:00:00-23:59:59";
+    if (player().worldData.*worldBossInfo(boss).triesToday < 1) return "今日未参与攻坚战";
+    if (claimedToday(boss)) return "今日已领取攻坚奖励了";
+    if (boss == cloneBoss) return hasRoomFor(2) ? "" : "请预留背包2格";
+    return hasRoomFor(11) ? "" : "请预留背包11格"; // Room for both claims, although this one brings nine.
+}
+
+// The flag goes up before the first wait, against a second tap, and down again if the backend fails.
+Task<> WorldBoss::claim(int boss) {
+    claimedToday(boss) = true;
+    Task<bool> payment = boss == sharedBoss ? claimShared() : claimClone();
+    try {
+        const bool paid = co_await payment;
+        if (!paid) co_return;
+    } catch (const ServiceError&) {
+        claimedToday(boss) = false;
+        throw;
+    }
+    Float("攻坚奖励领取成功");
+    saveGame();
+}
+
+Task<bool> WorldBoss::claimClone() {
+    const Query query = siegeRanking(result_key::percent);
+    const Ranking ranking = co_await Ranking::fetch(services(), query);
+    payCloneReward(ranking, random());
+    co_return true;
+}
+
+Task<bool> WorldBoss::claimShared() {
+    const std::optional<BackendRow> boss = co_await fetchSharedBoss(services().backend);
+    const Long health = boss ? boss->integer("HP") : 1;
+    // Otherwise a try on the health that the panel still shows would open the kill reward again.
+    if (health <= 0) WorldBossFight::single->setBossHp(health);
+    const Query query = siegeRanking(result_key::damage);
+    const Ranking ranking = co_await Ranking::fetch(services(), query);
+    if (health <= 0) co_return claimKill(ranking);
+    paySharedReward(ranking, random());
+    co_return true;
+}
+
+// A second time it pays nothing, and still spends the day's claim.
+bool WorldBoss::claimKill(const Ranking& byDamage) {
+    MaskedBool& taken = player().worldData.worldBossDeath2Reward;
+    if (taken) {
+        Float("击杀奖励已领取过了");
+        return false;
+    }
+    taken = true;
+    payKillReward(byDamage, random());
+    return true;
+}
+
+} // namespace morvane

@@ -1,0 +1,37 @@
+// The world-boss panel's evening: the two siege boards, and one claim a day for each boss that was fought.
+#pragma once
+
+#include "platform/component.h"
+#include "worldboss/siege_board.h"
+
+namespace morvane {
+
+class WorldBoss final : public Component {
+public:
+    explicit WorldBoss(Scene& scene) : Component(scene, "WorldBoss", 0.7f) {}
+
+    void expose(Exposer& ui) override;
+    void start() override;
+
+    // `x` is the number of a boss.
+    void openGongJianBang(int x);
+    void getReward(int x);
+
+    /// Gives back the claims on a new day.
+    void refreshRewardCnt();
+
+    SiegeBoard cloneBoard{SiegeBoard::clone}, sharedBoard{SiegeBoard::shared};
+
+private:
+    /// Empty when the claim may be made.
+    std::string_view refusal(int boss) const;
+    Task<> claim(int boss);
+    // Each says whether it has paid.
+    Task<bool> claimClone();
+    Task<bool> claimShared();
+    bool claimKill(const Ranking& byDamage);
+
+    Label datesText_;
+};
+
+} // namespace morvane

@@ -1,0 +1,149 @@
+#include "platform/text.h"
+#include "siege.h"
+
+namespace morvane {
+namespace {
+
+constexpr double second = 1.0 / 3600;
+constexpr std::string_view success = "攻坚奖励领取成功";
+
+class Evening : public Siege {
+protected:
+    Evening() {
+        dealToSharedBoss(50);
+        world.worldBoss1Cnt = 1;
+        player().beiBaoLan.clear();
+        setTime(21);
+    }
+
+    void addRival(decltype(BackendRow::fields) fields) {
+        fields.insert({{"userName", "对手"}, {"Lv", 50}, {"Day", 500}});
+        TestClient(service).saveRecord(std::move(fields));
+    }
+    void setOwn(const std::string& keys) {
+        service.sql("UPDATE UPData SET " + keys + " WHERE userId = ?", {game.userId()});
+    }
+    std::string claim(int boss) { return ask("WorldBoss.getReward", boss); }
+
+    /// Fragments, dao stones and the backpack, which are then taken away again.
+    std::string takeGains() {
+        Data::Money& money = player().money;
+        std::string gains = formatted("{0} {1}", money.xingShenSuiPian, money.daoShi);
+        for (const Data::WuPinData& item : player().beiBaoLan)
+            gains += item.wuPinType == "装备" ? formatted(" {0}+{1}", item.wuPinPinZhi, item.wuPinQiangHuaLv)
+                                              : formatted(" {0}x{1}", item.wuPinDengJie, item.wuPinShuLiang);
+        money = {};
+        player().beiBaoLan.clear();
+        world.worldBoss1Reward = world.worldBoss2Reward = false;
+        return gains;
+    }
+};
+
+TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
+    addRival({{"userName", "<size=9>"}, {"worldBossPersent", 100}, {"worldBossKillTime", 30.5f}});
+    addRival({{"ChengHao", "<color=#FFB4B4>[恶魔猎人]</color>"},
+              {"worldBossPersent", 100},
+              {"worldBossKillTime", 9.25f}});
+    addRival({{"Day", 106386623}, {"worldBossPersent", 100}, {"worldBossKillTime", 1.0f}});
+    setTime(20);
+    ask("WorldBoss.openGongJianBang", cloneBoss);
+    EXPECT_EQ(game.text("WorldBoss.myMsgText"), "");
+
+    ask("WorldBoss.openGongJianBang", cloneBoss);
+    setOwn("worldBossPersent = 7, Lv = -1");
+    game.restart();
+    ask("WorldBoss.openGongJianBang", cloneBoss);
+    const std::vector<Row>& lines = game.rows("WorldBoss.topText");
+    EXPECT_EQ(lines[0].title, "<color=#FFB4B4>[恶魔猎人]</color>对手:100%(9.25s)");
+    EXPECT_EQ(lines[1].title, literal("<size=9>:100%(30.5s)"));
+    EXPECT_EQ(lines[2].title, "云游子:%(s)");
+    EXPECT_EQ(lines[3].title, "");
+    EXPECT_EQ(game.text("WorldBoss.myMsgText"), "云游子:%(s)");
+
+    ask("WorldBoss.openGongJianBang", sharedBoss);
+    EXPECT_EQ(game.text("WorldBoss.myMsgText1"), "云端无数据");
+}
+
+TEST_F(Evening, AClaimHasItsGates) {
+    for (const double hours : {20.0, 24 - second}) {
+        setTime(hours);
+        EXPECT_EQ(claim(cloneBoss), "领奖时间段为20:00:00-23:59:59");
+    }
+    setTime(21);
+    for (const auto& [boss, items, refusal] :
+         {std::tuple{cloneBoss, 63u, "请预留背包2格"}, {sharedBoss, 54u, "请预留背包11格"}}) {
+        player().beiBaoLan.resize(items);
+        EXPECT_EQ(claim(boss), refusal);
+        player().beiBaoLan.pop_back();
+        game.call("WorldBoss.getReward", boss);
+        EXPECT_EQ(claim(boss), "今日已领取攻坚奖励了");
+    }
+    EXPECT_EQ(player().money.xingShenSuiPian, 4 + 20);
+    setTime(45);
+    EXPECT_EQ(claim(cloneBoss), "今日未参与攻坚战");
+}
+
+TEST_F(Evening, TheCloneRewardGoesByKillsAndOwnShare) {
+    const auto rewardFor = [&](int percent) {
+        setOwn(formatted("worldBossPersent = {0}", percent));
+        EXPECT_EQ(claim(cloneBoss), success);
+        return takeGains();
+    };
+    for (int i = 0; i < 4; ++i) addRival({{"worldBossPersent", 100}, {"worldBossKill", "true"}});
+    EXPECT_EQ(rewardFor(30), "4 0 高级+5 高级+5");
+    EXPECT_EQ(rewardFor(31), "8 0 高级+7 高级+7");
+    EXPECT_EQ(rewardFor(99), "12 0 高级+9 高级+9");
+    EXPECT_EQ(rewardFor(100), "20 0 稀有+0");
+    setOwn("worldBossKill = 'true'");
+    EXPECT_EQ(rewardFor(0), "20 400 高级+7 高级+7");
+    EXPECT_EQ(rewardFor(70), "40 1000 高级+9 高级+9");
+    EXPECT_EQ(rewardFor(71), "60 2000 稀有+6 稀有+6");
+    EXPECT_EQ(rewardFor(100), "100 4000 稀有+10 稀有+10");
+}
+
+TEST_F(Evening, TheSharedRewardGoesByPlaceAndEachKillRaisesTheTitles) {
+    const auto rewardAt = [&](Long health) {
+        setSharedHealth(health);
+        world.worldBossDeath2Reward = false;
+        EXPECT_EQ(claim(sharedBoss), success);
+        return takeGains();
+    };
+    for (int i = 0; i < 9; ++i) addRival({{"worldBoss2Dmg", 51}});
+    EXPECT_EQ(rewardAt(1), "20 600");
+    EXPECT_EQ(rewardAt(0), "200 20000 稀有+12 7x20 7x20 7x20 7x20 7x20 7x20 7x20 7x20");
+    const Data::ChengJiu& titles = player().chengJiu;
+    EXPECT_TRUE(titles.list[0] && titles.list[1] && titles.cnt[0] == 0 && titles.cnt[1] == 0);
+    addRival({{"worldBoss2Dmg", 51}});
+    EXPECT_EQ(rewardAt(1), "10 200");
+    EXPECT_EQ(rewardAt(0), "40 6000 高级+10 5x20 5x20 5x20 5x20 5x20 5x20 5x20 5x20");
+    EXPECT_TRUE(titles.cnt[0] == 1 && titles.cnt[1] == 1);
+}
+
+TEST_F(Evening, APanelLeftOpenOvernightDoesNotPayTheKillTwice) {
+    setSharedHealth(0);
+    EXPECT_EQ(claim(sharedBoss), success);
+    takeGains();
+    setTime(36);
+    EXPECT_EQ(ask("WorldBossFight.fight", sharedBoss), "深渊伯爵已死亡");
+    setTime(45);
+    EXPECT_EQ(claim(sharedBoss), "击杀奖励已领取过了");
+    EXPECT_TRUE(world.worldBoss2Reward);
+    EXPECT_EQ(takeGains(), "0 0");
+}
+
+TEST_F(Evening, AFailedClaimCanBeMadeAgainAndAPaidOneIsSaved) {
+    service.requestsBeforeStopping = 1;
+    EXPECT_EQ(claim(sharedBoss), "");
+    service.requestsBeforeStopping.reset();
+    service.sql("UPDATE WorldBoss SET HP = NULL");
+    EXPECT_EQ(claim(sharedBoss), "");
+    setSharedHealth(1);
+    EXPECT_EQ(claim(sharedBoss), success);
+    game.kill();
+    game.launch();
+    EXPECT_EQ(player().money.daoShi, 600);
+    EXPECT_TRUE(player().worldData.worldBoss2Reward);
+}
+
+} // namespace
+} // namespace morvane
