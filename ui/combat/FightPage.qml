@@ -67,23 +67,44 @@ Rectangle {
             }
             Hint { anchors.centerIn: parent; visible: summary.text === ""; text: "战斗统计"; color: Theme.faint }
         }
-        RowLayout {
+        // No RowLayout: one that loses a repeated button while it is resized keeps that button's place.
+        Row {
+            id: choices
+
+            readonly property int waysOut: Math.max(page.exits.count, 1)
+            readonly property int share: Math.floor((width - comparison.width) / waysOut) - spacing
+
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
             spacing: Theme.gap
 
-            Choice { text: "属性对比"; action: "FightScreen.seeAtt" }
+            Button {
+                id: comparison
+
+                width: choices.waysOut > 1 ? implicitWidth : Math.floor((choices.width - choices.spacing) / 2)
+                text: "属性对比"
+                action: "FightScreen.seeAtt"
+            }
             Repeater {
                 model: page.exits.rows
 
-                Choice {
+                Button {
                     required property var row
 
+                    width: choices.share
                     text: row.detail ? row.title + "·" + row.detail : row.title
                     action: "FightScreen.takeExit"
                     argument: row.argument
                     danger: row.marked
                 }
             }
-            Choice { visible: page.exits.count === 0; text: "返回"; primary: true; action: "FightScreen.close" }
+            Button {
+                width: choices.share
+                visible: page.exits.count === 0
+                text: "返回"
+                primary: true
+                action: "FightScreen.close"
+            }
         }
     }
 
@@ -93,5 +114,4 @@ Rectangle {
         color: Theme.card
         border.color: Theme.line
     }
-    component Choice: Button { Layout.fillWidth: true }
 }
