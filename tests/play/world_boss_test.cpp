@@ -65,7 +65,7 @@ TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
     becomeVeteran();
     player().playerData.Attack = 4'000'000;
     player().playerData.maxHP = 90'000'000'000;
-    service.command({"reset-boss", "1500000000"});
+    service.command({"reset-boss", "8000000000"});
     TestClient rival(service);
     rival.saveRecord({{"userName", "独孤求败者"},
                       {"ChengHao", "<color=#CA3E80>[(3阶)深渊伯爵征服者]</color>"},
@@ -76,9 +76,10 @@ TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
                       {"worldBoss2Dmg", Long{999'999'999'999'999}}});
     setTime(12);
     openPanel();
-    EXPECT_TRUE(game.sees("1500000000/1500000000"));
+    EXPECT_TRUE(game.sees("8000000000/8000000000"));
     game.look("world-boss");
     EXPECT_THAT(fightOut(cloneBoss, "world-boss-clone"), ElementsAre("一阶段", "二阶段", "三阶段"));
+    player().playerData.Attack = 22'000'000;
     EXPECT_THAT(fightOut(sharedBoss, "world-boss-shared"),
                 ElementsAre("一阶段", "二阶段", "三阶段", "四阶段"));
 
@@ -97,7 +98,7 @@ TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
     setTime(36);
     game.pressEscape();
     openPanel();
-    player().playerData.Attack = 4'000'000'000;
+    player().playerData.Attack = 40'000'000'000;
     fightOut(sharedBoss, "world-boss-kill");
     setTime(45);
     EXPECT_TRUE(claims(sharedBoss));

@@ -55,9 +55,10 @@ protected:
         game.call(handler, boss);
         std::string message;
         const auto answered = [&] { // Cultivation floats bare numbers in between.
- if (game.message().find_first_not_of("0123456789") != std::string::npos) message = game.message();
- return !message.empty(); };
- game.playUntil(answered, 0.5);
+            if (game.message().find_first_not_of("0123456789") != std::string::npos) message = game.message();
+            return !message.empty();
+        };
+        game.playUntil(answered, 0.5);
         game.awaitAnswers();
         game.play(1); // The message fades.
         return message;
