@@ -30,6 +30,7 @@ void LianDan::expose(Exposer& ui) {
     ui.widget("gates", gates_);
     ui.widget("tuBiaoImage", tuBiaoImage);
     ui.widget("shuoMinText", shuoMinText);
+    ui.widget("gate", gate_);
     ui.widget("costs", costs_);
     ui.handler("calCaiLiaoNumb", [this] { calCaiLiaoNumb(); });
     ui.handler("choice", [this](int code) { choice(code); });
@@ -54,6 +55,7 @@ void LianDan::choice(int code) {
     costs_.set(stocks_.rows(brewCost(recipe->tier, 1)));
     tuBiaoImage.set(pillOf(recipe->kind).sprite(recipe->tier));
     shuoMinText.set(recipe->description());
+    gate_.set(brewRefusal(recipe->tier).value_or(""));
 }
 
 // A press without a recipe brews nothing and says nothing, but redraws and saves like any other.

@@ -35,6 +35,7 @@ private:
     std::array<Label, pillTierCount> gates_; ///< What keeps each tier shut; empty once it is open.
     Image tuBiaoImage;                       ///< The pill's picture.
     Label shuoMinText;                       ///< Its description.
+    Label gate_;                             ///< What keeps its tier shut.
     List costs_;
 };
 

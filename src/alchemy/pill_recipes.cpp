@@ -31,8 +31,7 @@ const BrewTier& rulesOf(int tier) {
 
 /// It reads the allowance that the backpack last stored, which may lag behind the realm.
 Long shownEatLimit() {
-    const bool raised = player().playerData.jingJie > lastRealmOfBaseLimit;
-    return basePillLimit + (raised ? player().chiDanExtCnt.get() : 0);
+    return player().playerData.jingJie > lastRealmOfBaseLimit ? pillLimit() : basePillLimit;
 }
 
 } // namespace

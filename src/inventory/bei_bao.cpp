@@ -79,8 +79,14 @@ void BeiBao::drawGrids() {
 // A tap on an empty cell clears the fame line and leaves the rest of the view as it is.
 void BeiBao::select(ItemSlot slot) {
     if (!slot.item()) return detail.wuPinMingWangText.set("");
-    selection_ = slot;
+    dangQianXuanZhongLan = slot.list;
+    (slot.list == ItemList::bar ? dangQianGeZiForZhuangBeiLan : dangQianGeZiForBeiBaoLan) = slot.index;
     detail.show(slot);
+}
+
+ItemSlot BeiBao::selection() const {
+    const bool worn = dangQianXuanZhongLan == ItemList::bar;
+    return {dangQianXuanZhongLan, worn ? dangQianGeZiForZhuangBeiLan : dangQianGeZiForBeiBaoLan};
 }
 
 void BeiBao::seeCaiLiao(int index) {

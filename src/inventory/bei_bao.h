@@ -47,6 +47,7 @@ public:
 private:
     void exposeActions(Exposer& ui);
     void select(ItemSlot slot);
+    ItemSlot selection() const;
     /// The material counters and the hammer count.
     void refreshiCaiLiao();
     void drawGrids();
@@ -54,7 +55,9 @@ private:
     void closeAndRedraw();
     void saveAndRedraw();
 
-    ItemSlot selection_;
+    ItemList dangQianXuanZhongLan = ItemList::backpack; ///< The list of the selection.
+    int dangQianGeZiForBeiBaoLan = 0;                   ///< The cell last selected in the backpack.
+    int dangQianGeZiForZhuangBeiLan = 0;                ///< And on the bar.
     List backpackCells_, barCells_;
     List caiLiaoText;          ///< The material counters.
     Label jingLianCaiLiaoText; ///< The recast hammers.

@@ -49,36 +49,36 @@ void BeiBao::exposeActions(Exposer& ui) {
 }
 
 void BeiBao::zhuangBei() {
-    if (!selection_.offers(ItemAction::equip)) return;
+    if (!selection().offers(ItemAction::equip)) return;
     if (player().zhuangBeiLan.size() >= equipmentBarCapacity)
         return Float("<color=red>装备栏已达上限</color>");
-    const auto& worn = player().zhuangBeiLan.emplace_back(selection_.take());
+    const auto& worn = player().zhuangBeiLan.emplace_back(selection().take());
     Float(formatted("<color=green>已装备</color>{0}", worn.wuPinName));
     closeAndRedraw();
 }
 
 void BeiBao::tuoXia() {
-    if (!selection_.offers(ItemAction::unequip)) return;
+    if (!selection().offers(ItemAction::unequip)) return;
     if (backpackIsFull()) return Float("<color=red>背包栏已达上限</color>");
-    const auto& stowed = player().beiBaoLan.emplace_back(selection_.take());
+    const auto& stowed = player().beiBaoLan.emplace_back(selection().take());
     Float(formatted("<color=red>已脱下</color>{0}", stowed.wuPinName));
     saveAndRedraw();
 }
 
 // A refused tap closes the view and saves all the same.
 void BeiBao::fuYong() {
-    Data::WuPinData* stack = selection_.item();
-    if (!stack || selection_.list != ItemList::backpack) return;
-    if (const Pill* pill = findPill(*stack)) {
-        Float(eatPills(*pill, *stack) ? "<color=green>已服用</color>" : "<color=red>已达上限</color>");
-        if (stack->wuPinShuLiang <= 0) selection_.take();
+    Data::WuPinData* stack = selection().item();
+    if (!stack || dangQianXuanZhongLan != ItemList::backpack) return;
+    if (findPill(*stack)) {
+        Float(eatPills(*stack) ? "<color=green>已服用</color>" : "<color=red>已达上限</color>");
+        if (stack->wuPinShuLiang <= 0) selection().take();
     }
     saveAndRedraw();
 }
 
 void BeiBao::xueXi() {
-    if (!selection_.offers(ItemAction::use)) return;
-    Data::WuPinData& stack = *selection_.item();
+    if (!selection().offers(ItemAction::use)) return;
+    Data::WuPinData& stack = *selection().item();
     const ConsumableInfo* kind = findConsumable(stack);
     if (!kind || stack.wuPinShuLiang <= 0) return;
     // Yesterday's uses must be forgotten first, or the item would buy back what midnight gives for free.
@@ -92,26 +92,26 @@ void BeiBao::xueXi() {
 }
 
 void BeiBao::qiangHua() {
-    if (!selection_.offers(ItemAction::enhance)) return;
+    if (!selection().offers(ItemAction::enhance)) return;
     detail.hide();
-    QiangHua::single->openQiangHua(selection_);
+    QiangHua::single->openQiangHua(selection());
 }
 
 void BeiBao::chongZhu() {
-    if (!selection_.offers(ItemAction::recast)) return;
-    Data::WuPinData& item = *selection_.item();
+    if (!selection().offers(ItemAction::recast)) return;
+    Data::WuPinData& item = *selection().item();
     const Equipment& piece = *findEquipment(item);
     if (!tryPay(std::array{recastCost(piece.quality)})) return Float("装备重铸锤数量不足");
     item = WuPinKu::single->make(piece.kind, piece.quality, static_cast<int>(item.wuPinQiangHuaLv));
     Float("重铸成功");
-    detail.show(selection_);
+    detail.show(selection());
     openBeiBao();
 }
 
 // A stack goes whole, and nothing asks for confirmation.
 void BeiBao::fenJie() {
-    if (!selection_.offers(ItemAction::dismantle)) return;
-    const Data::WuPinData item = selection_.take();
+    if (!selection().offers(ItemAction::dismantle)) return;
+    const Data::WuPinData item = selection().take();
     refund(item);
     Float(formatted("<color=red>已分解</color>{0}x{1}", item.wuPinName, item.wuPinShuLiang));
     saveAndRedraw();

@@ -53,14 +53,22 @@ Long earnedPillAllowance() {
     return std::max<Long>(0, (player().playerData.jingJie - lastRealmOfBaseLimit) * perLevel);
 }
 
-bool eatPills(const Pill& pill, Data::WuPinData& stack) {
+Long pillLimit() {
+    return basePillLimit + player().chiDanExtCnt;
+}
+
+MaskedLong* pillsEaten(const Data::WuPinData& stack) {
+    const Pill* pill = findPill(stack);
     const Long tier = stack.wuPinDengJie;
-    if (tier < 1 || tier > pillTierCount) return false;
-    MaskedLong& eaten = player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill.eaten;
-    const Long room = basePillLimit + player().chiDanExtCnt - eaten;
-    if (room <= 0) return false;
-    const Long dose = std::min(room, stack.wuPinShuLiang.get());
-    eaten += dose;
+    if (!pill || tier < 1 || tier > pillTierCount) return nullptr;
+    return &(player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill->eaten);
+}
+
+bool eatPills(Data::WuPinData& stack) {
+    MaskedLong* eaten = pillsEaten(stack);
+    if (!eaten || *eaten >= pillLimit()) return false;
+    const Long dose = std::min(pillLimit() - *eaten, stack.wuPinShuLiang.get());
+    *eaten += dose;
     stack.wuPinShuLiang -= dose;
     return true;
 }

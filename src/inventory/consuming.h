@@ -13,9 +13,13 @@ inline constexpr Long lastRealmOfBaseLimit = 30;
 
 /// The value of `chiDanExtCnt` that the realm and the rebirths have earned.
 Long earnedPillAllowance();
+/// How many pills of one kind and tier the character may eat, by the stored allowance.
+Long pillLimit();
+/// The record's count of the pills eaten of a stack's kind and tier. Null for anything but a pill.
+MaskedLong* pillsEaten(const Data::WuPinData& stack);
 /// Eats as much of a stack as the limit allows, and lowers its count. False when the limit was reached
 /// already.
-bool eatPills(const Pill& pill, Data::WuPinData& stack);
+bool eatPills(Data::WuPinData& stack);
 
 struct UseOutcome {
     bool used;

@@ -109,7 +109,7 @@ void HeCheng::heCheng() {
 bool HeCheng::canMake(const Equipment& product) {
     calCaiLiaoNumb();
     const bool hasModel = product.quality != Quality::rare || models_[product.kind] >= 1;
-    return stocks_.covers(synthesisCost(product.quality)) && hasModel;
+    return hasModel && affordable(synthesisCost(product.quality));
 }
 
 void HeCheng::make(const Equipment& product) {

@@ -18,10 +18,6 @@ Row cellOf(const Data::WuPinData& item) {
 
 } // namespace
 
-std::string tinted(std::string_view text, Quality quality) {
-    return formatted("<color={0}>{1}</color>", infoOf(quality).colour, text);
-}
-
 std::vector<Row> itemCells(std::span<const Data::WuPinData> items, std::size_t cellCount) {
     std::vector<Row> cells(cellCount);
     for (std::size_t i = 0; i < cellCount; ++i) {
@@ -38,6 +34,7 @@ std::vector<Row> materialCounters() {
         counter.title = nameOf(material.stock);
         counter.detail = shortAmount(held(material.stock));
         counter.sprite = spriteOf(material.stock);
+        counter.style = infoOf(material.quality).name;
         counter.argument = static_cast<int>(counters.size());
         counters.push_back(std::move(counter));
     }

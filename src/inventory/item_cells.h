@@ -8,9 +8,6 @@
 
 namespace morvane {
 
-/// A text in a quality's colour.
-std::string tinted(std::string_view text, Quality quality);
-
 /// Exactly `cellCount` cells: empty ones follow the items, and items beyond the last cell are not drawn.
 std::vector<Row> itemCells(std::span<const Data::WuPinData> items, std::size_t cellCount);
 std::vector<Row> materialCounters();

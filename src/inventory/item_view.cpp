@@ -1,7 +1,7 @@
 #include "inventory/item_view.h"
 
 #include "inventory/attribute_lines.h"
-#include "inventory/item_cells.h"
+#include "inventory/consuming.h"
 #include "inventory/smithing_costs.h"
 #include "platform/text.h"
 #include "rules/enhancement.h"
@@ -36,6 +36,13 @@ std::string recastPriceLine(const Data::WuPinData& item) {
     return piece ? formatted("每次消耗{0}", recastCost(piece->quality).count) : "";
 }
 
+std::string holdingLine(const Data::WuPinData& item) {
+    if (item.wuPinType == item_type::equipment) return "";
+    const std::string count = formatted("数量 {0}", item.wuPinShuLiang);
+    const MaskedLong* eaten = pillsEaten(item);
+    return eaten ? formatted("{0} · 已服用 {1}/{2}", count, *eaten, pillLimit()) : count;
+}
+
 std::string nameWithLevel(const Data::WuPinData& item, Quality quality) {
     if (quality == Quality::common) return item.wuPinName.get();
     return formatted("{0}+{1}", item.wuPinName, item.wuPinQiangHuaLv);
@@ -47,6 +54,7 @@ void ItemView::expose(Exposer& ui) {
     ui.view("detailedeDisplayGO", detailedeDisplayGO);
     ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
     ui.widget("frame", frame_);
+    ui.widget("holding", holding_);
     ui.widget("recastPrice", recastPrice_);
     ui.widget("wuPinMingchengText", wuPinMingchengText);
     ui.widget("wuPinPinZhiText", wuPinPinZhiText);
@@ -65,6 +73,7 @@ void ItemView::show(const ItemSlot& slot) {
     wuPinMingWangText.set(fameLine(item));
     wuPinMiaoShuTextPro.set(item.wuPinMiaoShu.get());
     wuPinCiTiaoText.set(attributeLines(item));
+    holding_.set(holdingLine(item));
     recastPrice_.set(recastPriceLine(item));
     for (const ActionButton& button : actionButtons)
         (this->*button.node).setVisible(slot.offers(button.action));
@@ -76,6 +85,7 @@ void ItemView::show(const Material& material) {
     frame_.set(infoOf(material.quality).name);
     showHeading(nameOf(material.stock), material.quality);
     wuPinMingWangText.set("");
+    holding_.set(formatted("数量 {0}", held(material.stock)));
     wuPinMiaoShuTextPro.set(material.description);
     wuPinCiTiaoText.set({});
     for (const ActionButton& button : actionButtons) (this->*button.node).hide();

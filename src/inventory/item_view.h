@@ -32,6 +32,7 @@ private:
 
     Label frame_; ///< The quality that frames the icon.
     Label recastPrice_;
+    Label holding_; ///< A stack's size, and how many such pills have been eaten.
 };
 
 } // namespace morvane

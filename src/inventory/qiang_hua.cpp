@@ -1,6 +1,5 @@
 #include "inventory/qiang_hua.h"
 
-#include "inventory/item_cells.h"
 #include "inventory/smithing_costs.h"
 #include "platform/text.h"
 #include "rules/enhancement.h"
@@ -17,6 +16,11 @@ constexpr Long successPercent(Long level) {
     return level < lastGentleEnhancement ? 10 * (15 - level) : 400 - 20 * level;
 }
 
+std::string oddsText(Long level) {
+    if (level >= maxEnhancement) return "已达最高等级";
+    return level < firstRiskyLevel ? "必定成功" : formatted("成功率 {0}%", successPercent(level));
+}
+
 std::string bonusText(Long level) {
     std::string text = formatted("提升装备基础属性的\n{0}%", steepEnhancementPercent(level));
     if (level > lastGentleEnhancement) text += formatted("\n额外提供基础面板{0}%的属性", 2 * level - 30);
@@ -30,6 +34,7 @@ void QiangHua::expose(Exposer& ui) {
     ui.widget("tuBiaoImage", tuBiaoImage);
     ui.widget("frame", frame_);
     ui.widget("pieceName", pieceName_);
+    ui.widget("odds", odds_);
     ui.widget("qiangHuaText", qiangHuaText);
     ui.widget("dangQianJiaChengText", dangQianJiaChengText);
     ui.widget("xiaJiJiaChengText", xiaJiJiaChengText);
@@ -38,13 +43,15 @@ void QiangHua::expose(Exposer& ui) {
 }
 
 Data::WuPinData* QiangHua::piece() const {
-    if (!slot_.offers(ItemAction::enhance)) return nullptr;
-    const Long level = slot_.item()->wuPinQiangHuaLv;
-    return level >= 0 && level <= maxEnhancement ? slot_.item() : nullptr;
+    const ItemSlot slot{dangQianXuanZhongLan, dangQianGeZi};
+    if (!slot.offers(ItemAction::enhance)) return nullptr;
+    const Long level = slot.item()->wuPinQiangHuaLv;
+    return level >= 0 && level <= maxEnhancement ? slot.item() : nullptr;
 }
 
 void QiangHua::openQiangHua(ItemSlot slot) {
-    slot_ = slot;
+    dangQianXuanZhongLan = slot.list;
+    dangQianGeZi = slot.index;
     const Data::WuPinData* item = piece();
     qiangHuaJieMianGo.setVisible(item != nullptr);
     if (item) draw(*item);
@@ -57,6 +64,7 @@ void QiangHua::draw(const Data::WuPinData& item) {
     frame_.set(item.wuPinPinZhi.get());
     pieceName_.set(tinted(item.wuPinName.get(), findEquipment(item)->quality));
     qiangHuaText.set(formatted("强化增幅：{0}→{1}", level, level + 1));
+    odds_.set(oddsText(level));
     dangQianJiaChengText.set(bonusText(level));
     xiaJiJiaChengText.set(bonusText(level + 1));
     const auto cost = enhancementCost(level);

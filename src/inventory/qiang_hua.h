@@ -27,13 +27,14 @@ private:
     void draw(const Data::WuPinData& item);
     bool succeeds(Long level) const;
 
-    ItemSlot slot_;
+    ItemList dangQianXuanZhongLan = ItemList::backpack; ///< The piece's list.
+    int dangQianGeZi = 0;                               ///< Its cell.
     StockSnapshot stocks_;
     Image tuBiaoImage;          ///< The piece's icon.
     Label qiangHuaText;         ///< The level step.
     Label dangQianJiaChengText; ///< The bonus of this level.
     Label xiaJiJiaChengText;    ///< The bonus of the next.
-    Label pieceName_, frame_;
+    Label pieceName_, frame_, odds_;
     List costs_;
 };
 

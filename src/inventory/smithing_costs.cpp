@@ -75,7 +75,8 @@ std::vector<Amount> enhancementCost(Long level) {
     return costOf(enhancementStocks, enhancementNeeds.at(static_cast<std::size_t>(level)));
 }
 
-// Only the last enhancement step is refunded, not those that led to it.
+// Only the last enhancement step is refunded, not those that led to it. A level beyond the cost table, which
+// only an edited save holds, counts as the highest.
 void refund(const Data::WuPinData& item) {
     const QualityInfo* grade = findQuality(item);
     if (item.wuPinType != item_type::equipment || !grade) return;

@@ -1,6 +1,7 @@
 #include "pets/chong_wu_lan.h"
 
 #include "pets/chong_wu.h"
+#include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "platform/text.h"
 #include "rules/capacities.h"
@@ -31,8 +32,25 @@ Row rowOf(int slot) {
     row.enabled = pet != nullptr;
     row.marked = pet && slot == 0;
     row.title = pet ? captionOf(*pet) + (row.marked ? "\n(副)" : "") : "空";
-    if (pet) row.sprite = spriteOf(*pet);
+    if (!pet) return row;
+    row.sprite = spriteOf(*pet);
+    row.note = petQualityLabel(pet->pinZhi);
     return row;
+}
+
+/// What tells two pets of one species and level apart, so that the player releases the right one.
+std::vector<Row> traitRows(const Data::ChongWuData& pet) {
+    std::vector<Row> rows;
+    const auto add = [&rows](std::string_view caption, std::string text) {
+        Row& row = rows.emplace_back();
+        row.title = caption;
+        row.note = std::move(text);
+    };
+    add("品质", petQualityLabel(pet.pinZhi));
+    add("成长", growthLine(pet));
+    for (std::size_t slot = 0; slot < pet.moFa.size(); ++slot) add("魔法", magicLine(pet, slot));
+    add("专属", exclusiveMagicLine(pet));
+    return rows;
 }
 
 } // namespace
@@ -42,8 +60,9 @@ void ChongWuLan::expose(Exposer& ui) {
     ui.view("gongNengXuanZeGo", gongNengXuanZeGo);
     ui.widget("xuanZhongChongText", xuanZhongChongText);
     ui.widget("selectedImage", selectedImage_);
+    ui.widget("selectedTraits", selectedTraits_);
     ui.widget("chongWuCntText", chongWuCntText);
-    ui.widget("slots", slots_);
+    ui.widget("chongWuLanBt", chongWuLanBt);
     ui.handler("openChongWuLan", [this] { openChongWuLan(); });
     ui.handler("choiceChongWu", [this](int x) { choiceChongWu(x); });
     ui.handler("chuZhanChongWu", [this] { chuZhanChongWu(); });
@@ -56,7 +75,7 @@ void ChongWuLan::openChongWuLan() {
     chongWuCntText.set(formatted("{0}/{1}", stored().size(), petBarCapacity));
     std::vector<Row> rows(petBarCapacity);
     for (int slot = 0; slot < std::ssize(rows); ++slot) rows[slot] = rowOf(slot);
-    slots_.set(std::move(rows));
+    chongWuLanBt.set(std::move(rows));
 }
 
 void ChongWuLan::choiceChongWu(int x) {
@@ -65,6 +84,7 @@ void ChongWuLan::choiceChongWu(int x) {
     xuanZhongChongWu = x;
     xuanZhongChongText.set(captionOf(*pet));
     selectedImage_.set(spriteOf(*pet));
+    selectedTraits_.set(traitRows(*pet));
     gongNengXuanZeGo.show();
 }
 

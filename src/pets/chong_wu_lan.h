@@ -32,8 +32,9 @@ private:
     int xuanZhongChongWu = noSelection; ///< The selected slot.
     Label xuanZhongChongText;           ///< The selected pet's level and name.
     Image selectedImage_;
+    List selectedTraits_;
     Label chongWuCntText; ///< How full the bar is.
-    List slots_;
+    List chongWuLanBt;    ///< The nine slots.
 };
 
 } // namespace morvane

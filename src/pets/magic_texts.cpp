@@ -14,7 +14,8 @@ struct Magic {
     std::optional<double> factor = std::nullopt;
 };
 
-constexpr std::array<Magic, petMagicCount + 1> magics{{
+/// The magics (mo fa), by id.
+constexpr std::array<Magic, petMagicCount + 1> moFaNames{{
     {"无", ""},
     {"武器强化魔法", "提升玩家攻击力{0}%", 1.2},
     {"体魄硬化魔法", "增加玩家防御力{0}%"},
@@ -25,7 +26,8 @@ constexpr std::array<Magic, petMagicCount + 1> magics{{
     {"生命增幅魔法", "提高玩家最大生命值{0}%"},
 }};
 
-constexpr std::array<Magic, 3> exclusiveMagics{{
+/// The exclusive (zhuan shu) magics.
+constexpr std::array<Magic, 3> zhuanShuMoFaNames{{
     {"无", ""},
     {"魂阎爆破",
      "魂阎爆破:第二次出手时向怪物使用一次魂阎爆破,造成玩家攻击力*2.5*宠物成长值*宠物等级,并降低怪物15%/20%/25%/30%的攻击力(每3个品质提高5%的效果强度)"},
@@ -37,27 +39,31 @@ constexpr std::array<std::string_view, 4> grades{"初级", "中级", "高级", "
 
 } // namespace
 
+std::string growthLine(const Data::ChongWuData& pet) {
+    return formatted("{0}%/级", 100 * petGrowthRate(pet));
+}
+
 std::string magicLine(const Data::ChongWuData& pet, std::size_t slot) {
     const int id = pet.moFa.at(slot);
-    const std::string name(magics.at(id).name);
+    const std::string name(moFaNames.at(id).name);
     return formatted("Lv{0}.{1}", pet.Lv, id == 0 ? name : inPetQualityColour(name, pet.pinZhi));
 }
 
 std::string magicExplanation(const Data::ChongWuData& pet, std::size_t slot) {
-    const Magic& magic = magics.at(pet.moFa.at(slot));
+    const Magic& magic = moFaNames.at(pet.moFa.at(slot));
     const float percent = 100 * petMagicStrength(pet);
     return formatted(fmt::runtime(magic.explanation),
                      magic.factor ? numberText(f64(percent) * *magic.factor) : numberText(percent));
 }
 
 std::string exclusiveMagicLine(const Data::ChongWuData& pet) {
-    const std::string_view name = exclusiveMagics.at(pet.zhuanShuMoFa).name;
+    const std::string_view name = zhuanShuMoFaNames.at(pet.zhuanShuMoFa).name;
     if (pet.zhuanShuMoFa == exclusive_magic::none) return std::string(name);
     return formatted("{0}({1})", name, grades.at(petQualityBand(pet.pinZhi) - 1));
 }
 
 std::string_view exclusiveMagicExplanation(const Data::ChongWuData& pet) {
-    return exclusiveMagics.at(pet.zhuanShuMoFa).explanation;
+    return zhuanShuMoFaNames.at(pet.zhuanShuMoFa).explanation;
 }
 
 } // namespace morvane

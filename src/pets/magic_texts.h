@@ -1,4 +1,4 @@
-// What the pet panel says of a pet's three magics and of its exclusive magic.
+// What the pet panel says of a pet's growth, of its three magics and of its exclusive magic.
 #pragma once
 
 #include "state/records.h"
@@ -6,6 +6,9 @@
 #include <string>
 
 namespace morvane {
+
+/// "0.45%/级": what each level adds to the strength of the magics.
+std::string growthLine(const Data::ChongWuData& pet);
 
 /// "Lv12.武器强化魔法", the name in the colour of the pet's quality.
 std::string magicLine(const Data::ChongWuData& pet, std::size_t slot);

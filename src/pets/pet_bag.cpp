@@ -57,6 +57,7 @@ void PetBag::expose(Exposer& ui) {
     ui.widget("caiLiaoText", caiLiaoText);
     ui.view("detailedeDisplayGO", detailedeDisplayGO);
     ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
+    ui.widget("frame", frame_);
     ui.widget("wuPinMingchengText", wuPinMingchengText);
     ui.widget("wuPinPinZhiText", wuPinPinZhiText);
     ui.widget("wuPinMiaoShuTextPro", wuPinMiaoShuTextPro);
@@ -79,6 +80,7 @@ void PetBag::detailedAttributeForBeiBaoLan(int index) {
     detailedeDisplayGO.show();
     if (entry->wuPinType != item_type::egg) return;
     wuPinTuBiaoImage.set(spriteOf(*entry));
+    frame_.set(entry->wuPinPinZhi.get());
     wuPinMingchengText.set(entry->wuPinName.get());
     wuPinPinZhiText.set(entry->wuPinPinZhi.get());
     wuPinMiaoShuTextPro.set(entry->wuPinMiaoShu.get());
@@ -92,10 +94,11 @@ void PetBag::seeCaiLiao(int x) {
     fenJieGO.hide();
     if (x < 0 || x >= std::ssize(petItems)) return;
     const PetItem& item = petItems[x];
-    const QualityInfo& quality = infoOf(item.quality);
+    const std::string_view quality = infoOf(item.quality).name;
+    frame_.set(quality);
     wuPinTuBiaoImage.set(spriteOf(item.stock));
-    wuPinMingchengText.set(formatted("<color={0}>{1}</color>", quality.colour, nameOf(item.stock)));
-    wuPinPinZhiText.set(formatted("<color={0}>{1}</color>", quality.colour, quality.name));
+    wuPinMingchengText.set(tinted(nameOf(item.stock), item.quality));
+    wuPinPinZhiText.set(tinted(quality, item.quality));
     wuPinMiaoShuTextPro.set(item.description);
 }
 

@@ -5,7 +5,6 @@
 #include "state/records.h"
 
 #include <array>
-#include <optional>
 
 namespace morvane {
 
@@ -38,6 +37,7 @@ private:
     std::array<Label, 5> caiLiaoText; ///< The counters.
 
     Image wuPinTuBiaoImage;    ///< The detail view's icon.
+    Label frame_;              ///< The quality that frames it.
     Label wuPinMingchengText;  ///< Its name.
     Label wuPinPinZhiText;     ///< Its quality.
     Label wuPinMiaoShuTextPro; ///< Its description.

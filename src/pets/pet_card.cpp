@@ -47,12 +47,14 @@ void PetCard::expose(Exposer& ui) {
     ui.widget("stats", stats_);
     ui.widget("zhanDouLiText", zhanDouLiText);
     ui.widget("moFaText", moFaText);
+    ui.widget("exclusiveEffect", exclusiveEffect_);
     ui.widget("zhuanShuMoFaText", zhuanShuMoFaText);
     ui.widget("exclusiveMagicHint", exclusiveMagicHint_);
 }
 
 void PetCard::redraw() {
     noPetGo_.setVisible(!player().chongWu.yongYouBB);
+    exclusiveEffect_.set(exclusiveMagicExplanation(player().chongWuData));
     if (noPetGo_.visible()) return showNoPet();
     const Data::ChongWuData& pet = player().chongWuData;
     showIdentity(pet);
@@ -77,11 +79,11 @@ void PetCard::showIdentity(const Data::ChongWuData& pet) {
     nameText.set(pet.name.get());
     LvText.set(formatted("Lv.{0}", pet.Lv));
     pinZhiText.set(petQualityLabel(pet.pinZhi));
-    chengZhangText.set(formatted("{0}%/级", 100 * petGrowthRate(pet)));
+    chengZhangText.set(growthLine(pet));
 }
 
 void PetCard::showExperience(const Data::ChongWuData& pet) {
-    const float need = f32(petLevelNeed(pet.Lv));
+    const float need = f32(upLvExp(pet.Lv));
     expText.set(formatted("{0}%", 100 * f32(pet.Exp) / need));
     expSlider.set(f32(pet.Exp) / need);
 }

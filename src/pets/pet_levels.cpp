@@ -13,14 +13,14 @@ constexpr std::array<Decade, 5> firstDecades{
 } // namespace
 
 // From level 50 on, the need rises only once in ten levels.
-Long petLevelNeed(Long level) {
+Long upLvExp(Long level) {
     if (level >= 50) return (level - 40) / 10 * 10800 + 25900;
     const Decade& decade = firstDecades.at(static_cast<std::size_t>(level / 10));
     return decade.perLevel * level + decade.offset;
 }
 
 void levelUp(Data::ChongWuData& pet) {
-    for (; pet.Exp >= petLevelNeed(pet.Lv); ++pet.Lv) pet.Exp -= petLevelNeed(pet.Lv);
+    for (; pet.Exp >= upLvExp(pet.Lv); ++pet.Lv) pet.Exp -= upLvExp(pet.Lv);
 }
 
 Amount releaseRefund(const Data::ChongWuData& pet) {

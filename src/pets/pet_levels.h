@@ -17,7 +17,7 @@ struct PetFeed {
 inline constexpr std::array<PetFeed, 2> petFeeds{{{Stock::advancedFeed, 1000}, {Stock::normalFeed, 200}}};
 
 /// The experience that leads from a level to the next.
-Long petLevelNeed(Long level);
+Long upLvExp(Long level);
 /// Spends the pet's experience on as many levels as it buys. There is no cap.
 void levelUp(Data::ChongWuData& pet);
 /// Normal feed worth about half of all that the pet has eaten.

@@ -43,6 +43,9 @@ constexpr const QualityInfo& infoOf(Quality quality) {
     return qualityTable.at(static_cast<std::size_t>(quality));
 }
 
+/// A text in a quality's colour.
+std::string tinted(std::string_view text, Quality quality);
+
 /// Null for a pill or an egg, whose quality is none of the three.
 const QualityInfo* findQuality(const Data::WuPinData& item);
 

@@ -9,7 +9,8 @@ struct PetQuality {
     std::string_view name, colour;
 };
 
-constexpr std::array<PetQuality, maxPetQuality + 1> qualities{{
+/// The qualities (pin zhi), lowest first.
+constexpr std::array<PetQuality, maxPetQuality + 1> pinZhiNames{{
     {"劣质", ""},
     {"普通", ""},
     {"优秀", "#13FF00"},
@@ -30,7 +31,7 @@ bool onTheScale(Long quality) {
 }
 
 const PetQuality& qualityAt(Long quality) {
-    return onTheScale(quality) ? qualities[static_cast<std::size_t>(quality)] : offTheScale;
+    return onTheScale(quality) ? pinZhiNames[static_cast<std::size_t>(quality)] : offTheScale;
 }
 
 float qualityGain(const Data::ChongWuData& pet) {

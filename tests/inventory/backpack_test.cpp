@@ -118,6 +118,7 @@ TEST_F(Backpack, DismantlingRefundsTheMakingAndTheLastEnhancement) {
         {factory.ziJian(6), {260'000, 3000, 1800, 1475, 1475, 0, 37, 0, 0}},
         {factory.fenJia(15), {1'900'000, 29'000, 31'000, 16'500, 16'500, 80, 475, 0, 0}},
         {factory.fenJia(20), {40'400'000, 20'004'000, 6000, 4000, 4000, 80, 20'200, 0, 0}},
+        {factory.fenJia(25), {40'400'000, 20'004'000, 6000, 4000, 4000, 80, 20'200, 0, 0}},
         {factory.cangBaoKunNan(10), {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const auto& [item, refund] : cases) {

@@ -11,7 +11,7 @@ TEST(PetLevels, TheNeedAtTheEdgesOfEachDecade) {
     const std::vector<std::pair<Long, Long>> needs{
         {0, 200},    {9, 2000},   {10, 2300},  {19, 5000},  {20, 5400},  {29, 9000}, {30, 10600},
         {39, 16000}, {40, 16900}, {49, 25000}, {50, 36700}, {59, 36700}, {60, 47500}};
-    for (const auto& [level, need] : needs) EXPECT_EQ(petLevelNeed(level), need) << level;
+    for (const auto& [level, need] : needs) EXPECT_EQ(upLvExp(level), need) << level;
 }
 
 TEST(PetOdds, QualityStepsAtTheEdgesOfEachRange) {

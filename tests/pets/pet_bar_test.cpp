@@ -34,7 +34,7 @@ struct PetBar : Pets {
 };
 
 TEST_F(PetBar, OnlySlotsThatHoldAPetCanBeChosen) {
-    const std::vector<Row>& slots = game.rows("ChongWuLan.slots");
+    const std::vector<Row>& slots = game.rows("ChongWuLan.chongWuLanBt");
     EXPECT_EQ(game.text("ChongWuLan.chongWuCntText"), "3/9");
     EXPECT_EQ(slots.at(0).title, "Lv.2\n刺客兔\n(副)");
     EXPECT_EQ(slots.at(2).title, "Lv.4\n刺客兔");

@@ -91,7 +91,8 @@ TEST_F(InventoryPlay, PillsAreBrewedTidiedAndEatenAndABookIsLearnt) {
 
     game.tap("BeiBao.softBeiBao");
     tapCarried(1);
-    game.tap("BeiBao.fuYong");
+    EXPECT_TRUE(game.sees("数量 11 · 已服用 0/50"));
+    game.pressEnter();
     EXPECT_EQ(player().chiDanData[2].miZongDan, 11);
 
     const Long level = player().xinFa.gaoJiXinFaLv;
@@ -137,6 +138,11 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     game.tap("BeiBao.qiangHua");
     game.random.luck = ScriptedRandom::Luck::lowest;
     game.tap("QiangHua.qiangHua");
+    look("enhancement-top");
+    game.pressEscape();
+    tapCarried(14);
+    game.tap("BeiBao.qiangHua");
+    EXPECT_TRUE(game.sees("成功率 10%"));
     look("enhancement");
     game.pressEscape();
     tapCarried(63);

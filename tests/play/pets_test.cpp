@@ -11,7 +11,7 @@ namespace {
 void hatch(PlayDriver& game) {
     game.tapLabel("宠物蛋");
     game.tap("ChongWu.detailedAttributeForBeiBaoLan", 0);
-    game.tapLabel("孵化");
+    game.pressEnter();
 }
 
 TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
@@ -31,9 +31,10 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     game.tapLabel("喂食一次");
     EXPECT_TRUE(game.sees("Lv.2"));
     game.tapLabel("全部喂食");
-    for (const char* reroll : {"刷新品质", "刷新成长", "刷新魔法"}) game.tapLabel(reroll);
+    for (const char* reroll : {"刷新品质", "刷新成长", "魔法", "刷新魔法"}) game.tapLabel(reroll);
     EXPECT_TRUE(game.sees("魔法刷新成功"));
     game.tapLabel("未锁定");
+    game.tapLabel("培养");
     game.tapLabel("刷新品质");
     EXPECT_TRUE(game.sees("请先取消锁定"));
     EXPECT_EQ(player().chongWuData.pinZhi, 1);
@@ -81,13 +82,16 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-tip");
     game.pressEnter();
     game.look("pets-veteran");
-    game.tap("ChongWu.zhuanShuMoFa");
-    EXPECT_TRUE(game.sees("魂阎爆破:第二次出手"));
-    game.look("pets-explanation");
-    game.play(1);
     game.tap("ChongWu.seeCaiLiao", 1);
     EXPECT_TRUE(game.sees("使用后宠物经验+1000"));
+    game.pressEnter();
+    EXPECT_EQ(game.message(), "") << "a pet item has no default button";
     game.pressEscape();
+    game.tapLabel("魔法");
+    game.look("pets-magics");
+    game.tap("ChongWu.zhuanShuMoFa");
+    EXPECT_TRUE(game.message().starts_with("魂阎爆破:第二次出手"));
+    game.look("pets-explanation");
 
     game.tapLabel("宠物蛋");
     game.tap("ChongWu.detailedAttributeForBeiBaoLan", 42);

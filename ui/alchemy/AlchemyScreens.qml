@@ -12,6 +12,10 @@ Item {
         acceptAction: "LianDan.lianDan"
 
         RecipeSheet {
+            readonly property string gate: Game.widget("LianDan.gate").text
+
+            remark: gate || "以上是一颗的用量，炼制十颗需十倍材料。"
+            remarkTone: gate ? Theme.bad : Theme.dim
             picture: "LianDan.tuBiaoImage"
             description: "LianDan.shuoMinText"
             costs: "LianDan.costs"

@@ -33,7 +33,10 @@ ColumnLayout {
             }
             ColumnLayout {
                 Label { Layout.fillWidth: true; name: "QiangHua.pieceName"; size: Theme.large; fit: true }
-                Label { name: "QiangHua.qiangHuaText"; color: Theme.gold }
+                RowLayout {
+                    Label { name: "QiangHua.qiangHuaText"; color: Theme.gold }
+                    Hint { name: "QiangHua.odds"; horizontalAlignment: Text.AlignRight; fit: true }
+                }
             }
         }
         RowLayout {

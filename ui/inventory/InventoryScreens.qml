@@ -14,7 +14,15 @@ Item {
         BackpackPage { cellSize: Math.floor((backpack.width - 2 * backpack.padding) / 8) }
     }
 
-    Sheet { name: "BeiBao.detailedeDisplayGO"; title: "物品详情"; ItemSheet {} }
+    Sheet {
+        name: "BeiBao.detailedeDisplayGO"
+        title: "物品详情"
+        acceptAction: Game.widget("BeiBao.zhuangBeiGO").visible ? "BeiBao.zhuangBei"
+                      : Game.widget("BeiBao.fuYongGO").visible ? "BeiBao.fuYong"
+                      : Game.widget("BeiBao.xueXiGO").visible ? "BeiBao.xueXi" : ""
+
+        ItemSheet {}
+    }
 
     Sheet {
         name: "QiangHua.qiangHuaJieMianGo"

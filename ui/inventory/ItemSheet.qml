@@ -22,6 +22,7 @@ ColumnLayout {
             Label { Layout.fillWidth: true; name: "BeiBao.wuPinMingchengText"; size: Theme.large; fit: true }
             Label { name: "BeiBao.wuPinPinZhiText"; size: Theme.small }
             Label { name: "BeiBao.wuPinMingWangText"; visible: text !== ""; size: Theme.small; color: Theme.gold }
+            Hint { name: "BeiBao.holding"; visible: text !== ""; color: Theme.gold; fit: true }
         }
     }
 
@@ -53,6 +54,11 @@ ColumnLayout {
         }
     }
 
+    Hint {
+        visible: Game.widget("BeiBao.fuYongGO").visible || Game.widget("BeiBao.xueXiGO").visible
+        text: "分解会销毁整叠物品，且没有任何返还。"
+        size: Theme.tiny
+    }
     Hammers {
         visible: Game.widget("BeiBao.jingLianGO").visible
 

@@ -11,6 +11,9 @@ ColumnLayout {
     property string description
     property string costs
     property string quality
+    // A line above the buttons, and its colour.
+    property string remark
+    property color remarkTone: Theme.dim
     default property alias buttons: buttons.data
 
     spacing: Theme.gap
@@ -33,5 +36,6 @@ ColumnLayout {
         }
     }
     CostRows { name: recipe.costs }
+    Hint { visible: text !== ""; text: recipe.remark; color: recipe.remarkTone; centered: true }
     RowLayout { id: buttons }
 }

@@ -12,7 +12,7 @@ ColumnLayout {
         rowSpacing: Theme.gap
 
         Repeater {
-            model: Game.widget("ChongWuLan.slots").rows
+            model: Game.widget("ChongWuLan.chongWuLanBt").rows
 
             Tap {
                 id: slot
@@ -46,6 +46,7 @@ ColumnLayout {
                         centered: true
                     }
                 }
+                Label { x: 6; y: 4; text: slot.row.note; size: Theme.tiny; style: Text.Outline; styleColor: Theme.ink }
             }
         }
     }

@@ -6,8 +6,18 @@ import Morvane
 ColumnLayout {
     spacing: Theme.gap
 
-    PetPortrait { Layout.alignment: Qt.AlignHCenter; name: "ChongWuLan.selectedImage" }
-    Label { Layout.fillWidth: true; name: "ChongWuLan.xuanZhongChongText"; size: Theme.large; centered: true }
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Theme.margin
+
+        PetPortrait { name: "ChongWuLan.selectedImage" }
+        Label { name: "ChongWuLan.xuanZhongChongText"; size: Theme.large }
+    }
+    Card {
+        spacing: 4
+
+        Repeater { model: Game.widget("ChongWuLan.selectedTraits").rows; PetFigure {} }
+    }
     RowLayout {
         spacing: Theme.gap
 

@@ -9,7 +9,11 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.margin
 
-        ItemCell { sprite: Game.widget("ChongWu.wuPinTuBiaoImage").sprite; size: 64 }
+        ItemCell {
+            sprite: Game.widget("ChongWu.wuPinTuBiaoImage").sprite
+            quality: Game.widget("ChongWu.frame").text
+            size: 72
+        }
         ColumnLayout {
             Label { Layout.fillWidth: true; name: "ChongWu.wuPinMingchengText"; size: Theme.large }
             Hint { name: "ChongWu.wuPinPinZhiText" }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// The active pet, above three tabs: raising it, its stats, and the eggs.
+// The active pet, above four tabs: raising it, its magics, its stats, and the eggs.
 ColumnLayout {
     id: panel
 
@@ -47,9 +47,10 @@ ColumnLayout {
     }
 
     // A player without a pet starts at the eggs.
-    Tabs { id: tabs; labels: ["培养", "能力", "宠物蛋"]; current: panel.noPet ? 2 : 0 }
+    Tabs { id: tabs; labels: ["培养", "魔法", "能力", "宠物蛋"]; current: panel.noPet ? 3 : 0 }
 
     PetRaising { visible: tabs.current === 0 }
-    PetFigures { visible: tabs.current === 1 }
-    PetEggs { visible: tabs.current === 2 }
+    PetMagics { visible: tabs.current === 1 }
+    PetFigures { visible: tabs.current === 2 }
+    PetEggs { visible: tabs.current === 3 }
 }

@@ -2,24 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// Feeding and the three rerolls, each beside the item that it spends.
+// Feeding and the rerolls of quality and growth, each beside the item that it spends.
 Scroll {
-    component Reroll: RowLayout {
-        id: reroll
-
-        property int book
-        property string caption
-        property string value
-        property string action
-
-        spacing: Theme.gap
-
-        PetItemCell { argument: reroll.book; label: reroll.caption + "刷新书" }
-        Label { text: reroll.caption; color: Theme.dim }
-        Label { Layout.fillWidth: true; text: reroll.value; fit: true }
-        Button { text: "刷新" + reroll.caption; action: reroll.action }
-    }
-
     Card {
         padding: Theme.gap
 
@@ -37,45 +21,18 @@ Scroll {
         padding: Theme.gap
         spacing: 6
 
-        Reroll {
+        PetReroll {
             book: 3
             caption: "品质"
             value: Game.widget("ChongWu.pinZhiText").text
             action: "ChongWu.refreshPinZhi"
         }
-        Reroll {
+        PetReroll {
             book: 4
             caption: "成长"
             value: Game.widget("ChongWu.chengZhangText").text
             action: "ChongWu.refreshChengZhang"
         }
-        Reroll { book: 2; caption: "魔法"; action: "ChongWu.refreshMoFa" }
-
-        GridLayout {
-            columns: 2
-            columnSpacing: 6
-            rowSpacing: 6
-
-            Repeater {
-                model: 3
-
-                PetMagicChip {
-                    required property int index
-
-                    label: Game.widget("ChongWu.moFaText[" + index + "]").text
-                    action: "ChongWu.moFa"
-                    argument: index
-                }
-            }
-            PetMagicChip {
-                label: "专属：" + Game.widget("ChongWu.zhuanShuMoFaText").text
-                action: "ChongWu.zhuanShuMoFa"
-            }
-        }
-
-        RowLayout {
-            Hint { text: "点击魔法可查看效果。锁定后无法刷新，以免误触。" }
-            Button { name: "ChongWu.suoDingText"; icon: "图标/锁"; action: "ChongWu.suoDing" }
-        }
+        PetLock { hint: "品质可能不升反降，魔王起必降。" }
     }
 }

@@ -14,7 +14,13 @@ Item {
         PetBar {}
     }
 
-    Sheet { name: "ChongWu.detailedeDisplayGO"; title: "物品详情"; PetItemDetail {} }
+    Sheet {
+        name: "ChongWu.detailedeDisplayGO"
+        title: "物品详情"
+        acceptAction: Game.widget("ChongWu.shiYongGO").visible ? "ChongWu.shiYong" : ""
+
+        PetItemDetail {}
+    }
 
     Sheet {
         name: "ChongWu.tipsGo"
@@ -30,5 +36,11 @@ Item {
         }
     }
 
-    Sheet { name: "ChongWuLan.gongNengXuanZeGo"; title: "选择操作"; PetChoice {} }
+    Sheet {
+        name: "ChongWuLan.gongNengXuanZeGo"
+        title: "选择操作"
+        acceptAction: "ChongWuLan.chuZhanChongWu"
+
+        PetChoice {}
+    }
 }
