@@ -59,12 +59,12 @@ TEST(WorldMap, ListsEndWithTheNextLockedEntry) {
     EXPECT_EQ(layers[1].argument, 32);
     EXPECT_TRUE(layers[1].enabled && layers[1].marked);
     EXPECT_FALSE(layers[2].enabled);
-    EXPECT_FALSE(game.shown("World.areasStrip"));
+    EXPECT_FALSE(game.shown("World.topGo"));
 
     player().worldData.maxAreaRecord = 1; // As a rebirth leaves it.
     game.call("World.openChapter", 1);
     EXPECT_EQ(game.rows("World.areaGo").size(), 2U);
-    EXPECT_TRUE(game.shown("World.areasStrip"));
+    EXPECT_TRUE(game.shown("World.topGo"));
 }
 
 TEST(WorldMap, SweepsComeBackWhenTheMapIsOpenedOnANewDay) {

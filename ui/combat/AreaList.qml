@@ -15,7 +15,7 @@ ColumnLayout {
     spacing: Theme.gap
     onOpenChanged: Qt.callLater(showNewest) // qmllint disable
 
-    Strip { name: "World.areasStrip"; text: "选择区域，开始战斗"; completeText: "全部区域已开放" }
+    Strip { name: "World.topGo"; text: "选择区域，开始战斗"; completeText: "全部区域已开放" }
     Rows {
         id: areas
 

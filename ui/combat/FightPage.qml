@@ -8,7 +8,7 @@ Rectangle {
 
     readonly property WidgetView exits: Game.widget("FightScreen.exits")
 
-    color: Theme.night
+    color: Game.widget("FightScreen.xingHongGo").visible ? Qt.tint(Theme.night, "#30ff0000") : Theme.night
 
     FightStage {
         id: stage

@@ -24,7 +24,7 @@ ColumnLayout {
             Entry { label: "副本"; action: "TeShuFight.openFuBen" }
         }
     }
-    Strip { name: "World.chaptersStrip"; text: "章节"; completeText: "全部章节已开放" }
+    Strip { name: "World.topGo0"; text: "章节"; completeText: "全部章节已开放" }
     Rows {
         id: chapters
 

@@ -6,8 +6,12 @@ Rows {
     id: log
 
     function showNewest() {
-        if (!moving)
-            positionViewAtEnd()
+        if (moving)
+            return
+        // The first jump makes the last lines, and only then is it known how they wrap.
+        positionViewAtEnd()
+        forceLayout()
+        positionViewAtEnd()
     }
 
     spacing: 2

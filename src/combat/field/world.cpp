@@ -57,11 +57,11 @@ void World::expose(Exposer& ui) {
     ui.widget("zhangJieGo", zhangJieGo);
     ui.widget("piLaoText", piLaoText);
     ui.widget("mapGo", mapGo);
-    ui.widget("chaptersStrip", chaptersStrip_);
+    ui.widget("topGo0", topGo0);
     ui.widget("areaListGo", areaListGo);
     ui.widget("chapterText", chapterText_);
     ui.widget("areaGo", areaGo);
-    ui.widget("areasStrip", areasStrip_);
+    ui.widget("topGo", topGo);
     ui.view("shenYouGo", shenYouGo);
     ui.handler("checkLv11", [this] { checkLv11(); });
     ui.handler("refreshWorld", [this] { refreshWorld(); });
@@ -94,7 +94,7 @@ void World::setOpenArea() {
 void World::drawChapters() {
     const int newest = player().worldData.maxMapRecord;
     mapGo.set(openRows(1, chapterCount, newest, chapterRow));
-    if (newest >= chapterCount) chaptersStrip_.show();
+    if (newest >= chapterCount) topGo0.show();
 }
 
 void World::drawAreas() {
@@ -103,7 +103,7 @@ void World::drawAreas() {
     furthestAreaSeen_ = std::max(furthestAreaSeen_, newest);
     chapterText_.set(chapter.name);
     areaGo.set(openRows(chapter.firstArea, chapter.lastArea, newest, areaRow));
-    areasStrip_.setVisible(furthestAreaSeen_ >= chapter.lastArea);
+    topGo.setVisible(furthestAreaSeen_ >= chapter.lastArea);
 }
 
 void World::openChapter(int number) {

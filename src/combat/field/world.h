@@ -42,8 +42,9 @@ private:
     Label piLaoText; ///< The sweep counter.
     Label chapterText_;
     List mapGo, areaGo; ///< The open chapters and areas, each list ending with the next locked one.
-    /// The header strips, coloured once all below them is open. They stay so, even after a rebirth.
-    Node chaptersStrip_, areasStrip_;
+    /// The header strips of the chapters and of the areas, coloured once all below them is open. They stay
+    /// so, even after a rebirth.
+    Node topGo0, topGo;
     int furthestAreaSeen_ = 0;
 };
 
