@@ -16,6 +16,7 @@ public:
 
     void expose(Exposer& ui) override;
 
+    bool isShown() const { return zhanDouGo.visible(); }
     /// Of any mode, and also while it is paused.
     bool runIsOn() const;
 

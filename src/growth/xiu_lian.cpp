@@ -91,7 +91,7 @@ void XiuLian::daZuo() {
     if (startTime < endTime) return;
     const Long gain = experiencePerTick();
     player().playerData.Exp += gain;
-    Float(std::to_string(gain));
+    if (!fightIsShown()) Float(std::to_string(gain));
     startTime = 0; // What the last step ran over is dropped.
     saveGame();
 }

@@ -64,6 +64,12 @@ TEST_F(FieldRun, EachDuelFollowsARestAndMeetsAFreshCharacter) {
     EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
 }
 
+TEST_F(FieldRun, CultivationGoesOnUnseenBeneathTheFight) {
+    enter(1);
+    ASSERT_TRUE(game.playUntil([] { return player().playerData.Exp > 0; }, 6));
+    EXPECT_EQ(game.message(), "");
+}
+
 TEST_F(FieldRun, AStartDoesNothingDuringARunOrOutsideTheWorld) {
     for (const int area : {0, -1, 151, 999}) mode().fight(area);
     EXPECT_FALSE(game.shown("FightScreen.zhanDouGo"));
