@@ -5,8 +5,6 @@
 #include "expedition/boss_drops.h"
 #include "rules/stocks.h"
 #include "rules/titles.h"
-#include "rules/wu_pin_ku.h"
-#include "state/player_manager.h"
 
 namespace morvane {
 namespace {
@@ -47,20 +45,19 @@ void give(Duel& duel, const Amount& amount) {
 }
 
 /// A single common weapon has a measure word of its own.
-std::string_view countWords(Quality quality, std::span<const DroppedPiece> pieces) {
-    constexpr std::array<std::string_view, 6> words{"一件", "两件", "三件", "四件", "五件", "六件"};
+std::string_view countWords(Quality quality, const Bundle& bundle) {
+    const auto pieces = bundle.pieces();
     const bool oneWeapon = pieces.size() == 1 && pieces.front().kind != EquipmentClass::armour;
-    return oneWeapon && quality == Quality::common ? "一把" : words.at(pieces.size() - 1);
+    return oneWeapon && quality == Quality::common ? "一把" : bundle.countWords();
 }
 
 void roll(const BossDrop& drop, Random& random, Duel& duel) {
     if (drop.chance != certain && random.range(0.0f, 100.0f) >= f32(drop.chance)) return;
     const int choices = static_cast<int>(drop.bundles.size());
     const int pick = choices > 1 ? random.range(0, choices) : 0;
-    const auto pieces = drop.bundles[static_cast<std::size_t>(pick)].pieces();
-    for (const DroppedPiece& piece : pieces)
-        player().beiBaoLan.push_back(WuPinKu::single->make(piece.kind, drop.quality, piece.level));
-    duel.say(" 幸运爆炸!获得{0}品质装备{1}\n", infoOf(drop.quality).name, countWords(drop.quality, pieces));
+    const Bundle& bundle = drop.bundles[static_cast<std::size_t>(pick)];
+    bundle.grant(drop.quality);
+    duel.say(" 幸运爆炸!获得{0}品质装备{1}\n", infoOf(drop.quality).name, countWords(drop.quality, bundle));
 }
 
 void payCrimson(int area, Duel& duel) {

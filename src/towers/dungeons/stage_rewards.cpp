@@ -1,9 +1,8 @@
 #include "towers/dungeons/stage_rewards.h"
 
 #include "platform/text.h"
+#include "rules/bundle.h"
 #include "rules/stocks.h"
-#include "rules/wu_pin_ku.h"
-#include "state/player_manager.h"
 
 namespace morvane {
 namespace {
@@ -17,20 +16,15 @@ using Factors = std::array<double, dungeonStageCount>;
 constexpr Factors normalFactors{1, 1.5, 2, 2.5, 3, 4, 5, 6, 7, 8};
 constexpr Factors hardFactors{9, 10, 11, 12, 13, 15, 17, 19, 21, 23};
 
-struct Piece {
-    EquipmentClass kind;
-    int level;
-};
-
 /// A stage pays one of two sets of the same size.
 struct Hoard {
-    std::vector<Piece> first, second;
+    Bundle first, second;
 };
 
 using Hoards = std::array<Hoard, dungeonStageCount>;
 
 // clang-format off
-const Hoards normalHoards{{
+constexpr Hoards normalHoards{{
     {{{bow, 1}}, {{armour, 2}}},
     {{{bow, 2}, {armour, 1}}, {{robe, 1}, {spear, 1}}},
     {{{armour, 3}}, {{dagger, 2}}},
@@ -43,7 +37,7 @@ const Hoards normalHoards{{
     {{{spear, 6}, {robe, 5}}, {{dagger, 5}, {sword, 5}}},
 }};
 
-const Hoards hardHoards{{
+constexpr Hoards hardHoards{{
     {{{bow, 6}}, {{armour, 7}}},
     {{{bow, 6}, {armour, 6}}, {{robe, 7}, {spear, 6}}},
     {{{armour, 6}, {robe, 6}, {dagger, 7}}, {{dagger, 7}, {bow, 6}, {staff, 7}}},
@@ -56,8 +50,6 @@ const Hoards hardHoards{{
     {{{spear, 9}, {robe, 9}, {robe, 8}}, {{dagger, 8}, {dagger, 8}, {sword, 8}}},
 }};
 // clang-format on
-
-constexpr std::array<std::string_view, 4> countWords{"一", "两", "三", "四"};
 
 const Hoards& hoardsOf(const Dungeon& dungeon) {
     return dungeon.hard ? hardHoards : normalHoards;
@@ -74,10 +66,9 @@ std::vector<std::string> payMaterials(double factor) {
 }
 
 std::vector<std::string> payEquipment(Random& random, const Hoard& hoard) {
-    const std::vector<Piece>& pieces = random.range(0.0f, 100.0f) > 50 ? hoard.first : hoard.second;
-    for (const Piece& piece : pieces)
-        player().beiBaoLan.push_back(WuPinKu::single->make(piece.kind, Quality::advanced, piece.level));
-    return {formatted("高级装备{0}件", countWords.at(pieces.size() - 1))};
+    const Bundle& bundle = random.range(0.0f, 100.0f) > 50 ? hoard.first : hoard.second;
+    bundle.grant(Quality::advanced);
+    return {formatted("高级装备{0}", bundle.countWords())};
 }
 
 } // namespace
@@ -91,7 +82,7 @@ std::vector<std::string> payStage(Random& random, const Dungeon& dungeon, int st
 std::size_t piecesOfFullRun(const Dungeon& dungeon) {
     if (dungeon.kind == Dungeon::Kind::forest) return 0;
     std::size_t pieces = 0;
-    for (const Hoard& hoard : hoardsOf(dungeon)) pieces += hoard.first.size();
+    for (const Hoard& hoard : hoardsOf(dungeon)) pieces += hoard.first.pieces().size();
     return pieces;
 }
 
