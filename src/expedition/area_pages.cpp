@@ -21,13 +21,11 @@ int pageCount() {
 }
 
 Row areaRow(int area) {
-    Row row{.title = areaName(area),
-            .sprite = formatted("背景/区域/{0}", placeName(area)),
-            .argument = area,
-            .enabled = conquered(area)};
+    Row row{
+        .title = areaName(area), .sprite = backdropOf(area), .argument = area, .enabled = conquered(area)};
     if (row.enabled) return row;
     const Data::MonsterData boss = makeExpeditionBoss(area);
-    row.detail = boss.qianZhui.get() + boss.name.get();
+    row.detail = formatted("{0}{1}({2}级)", boss.qianZhui, boss.name, boss.jingJie);
     row.style = "怪物/" + boss.name.get();
     if (challengeCost(area) > 0) row.note = formatted("获胜扣除{0}星石", challengeCost(area));
     return row;
@@ -51,7 +49,7 @@ void AreaPages::showFirst() {
     draw();
 }
 
-void AreaPages::hide() {
+void AreaPages::closeAllMap() {
     areaGo.hide();
     areaGo.set({});
 }

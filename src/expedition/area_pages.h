@@ -14,7 +14,9 @@ public:
     void expose(Exposer& ui);
 
     void showFirst();
-    void hide();
+    /// Withdraws every area and boss.
+    void closeAllMap();
+    /// Shows an area as the chosen one.
     void mark(int area);
 
 private:

@@ -63,8 +63,8 @@ void ShenYou::showSweeping() {
     const Long minutes = truncated(record.endTime.secondsSince(now())) / 60;
     shuoMingText.set(
         description(record.shenYouArea, formatted("剩余时间：{0}时{1}分", minutes / 60, minutes % 60)));
-    sweptImage_.set(formatted("背景/区域/{0}", placeName(record.shenYouArea)));
-    pages_.hide();
+    sweptImage_.set(backdropOf(record.shenYouArea));
+    pages_.closeAllMap();
 }
 
 void ShenYou::choice(int x) {

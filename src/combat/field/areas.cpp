@@ -34,4 +34,8 @@ std::string areaName(int area) {
     return formatted("{0}第{1}层", placeName(area), layerOf(area));
 }
 
+std::string backdropOf(int area) {
+    return formatted("背景/区域/{0}", placeName(area));
+}
+
 } // namespace morvane

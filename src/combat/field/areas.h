@@ -45,5 +45,7 @@ constexpr int placeOf(int area) {
 std::string_view placeName(int area);
 /// The same, with the layer if it has one.
 std::string areaName(int area);
+/// The resource path of the place's picture.
+std::string backdropOf(int area);
 
 } // namespace morvane

@@ -16,10 +16,6 @@ const Chapter& chapterAt(int number) {
     return chapters.at(static_cast<std::size_t>(number - 1));
 }
 
-std::string backdropOf(int area) {
-    return formatted("背景/区域/{0}", placeName(area));
-}
-
 Row chapterRow(int number) {
     const Chapter& chapter = chapterAt(number);
     const int areas = chapter.lastArea - chapter.firstArea + 1;
