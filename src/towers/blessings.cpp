@@ -8,7 +8,9 @@ namespace morvane {
 namespace {
 
 struct Kind {
-    std::string_view name, effect, sprite;
+    std::string_view buffName;
+    std::string_view buffXiaoGuo; ///< The effect in words.
+    std::string_view sprite;
     Long BlessingBonus::*value; ///< Null for the heal.
 };
 
@@ -35,7 +37,8 @@ const BlessingBonus& bonusOf(Blessing blessing) {
     return blessingBonuses.at(static_cast<std::size_t>(index));
 }
 
-Long valueOf(Blessing blessing) {
+/// The value: an amount, or the heal's percentage.
+Long buffShuZhi(Blessing blessing) {
     if (heals(blessing)) return healPercents.at(static_cast<std::size_t>(blessing.level - 1));
     return bonusOf(blessing).*kindOf(blessing).value;
 }
@@ -58,11 +61,11 @@ void strengthen(Data::PlayerData& character, const BlessingBonus& bonus, float f
 } // namespace
 
 std::string_view Blessing::name() const {
-    return kindOf(*this).name;
+    return kindOf(*this).buffName;
 }
 
 std::string Blessing::effect() const {
-    return formatted(fmt::runtime(kindOf(*this).effect), valueOf(*this));
+    return formatted(fmt::runtime(kindOf(*this).buffXiaoGuo), buffShuZhi(*this));
 }
 
 std::string_view Blessing::sprite() const {
@@ -74,7 +77,7 @@ std::string_view Blessing::levelName() const {
 }
 
 void Blessing::bestow(Data::PlayerData& character, float factor) const {
-    if (heals(*this)) return heal(character, valueOf(*this), factor);
+    if (heals(*this)) return heal(character, buffShuZhi(*this), factor);
     strengthen(character, bonusOf(*this), factor);
 }
 
@@ -88,8 +91,8 @@ std::string BlessingTally::summary() const {
         const auto& counts = counts_.at(static_cast<std::size_t>(level));
         text += formatted("{0}星界赐福：", Blessing{level}.levelName());
         for (std::size_t kind = 1; kind <= kinds.size(); ++kind)
-            text +=
-                formatted("{0}x{1}{2}", kinds[kind - 1].name, counts[kind], kind < kinds.size() ? " " : "\n");
+            text += formatted("{0}x{1}{2}", kinds[kind - 1].buffName, counts[kind],
+                              kind < kinds.size() ? " " : "\n");
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "towers/buff_choice.h"
 
+#include "platform/text.h"
 #include "rules/items.h"
 #include "rules/stocks.h"
 #include "towers/mo_ta_fight.h"
@@ -42,14 +43,14 @@ void BuffChoice::expose(Exposer& ui) {
 }
 
 void BuffChoice::openBuffChoice(int x) {
-    selected_ = {.level = x, .kind = 1};
-    draw();
+    curBuffLv = x;
+    choice(1);
     buffGo.show();
 }
 
 void BuffChoice::choice(int x) {
     if (x < 1 || x > Blessing::kindCount) return;
-    selected_.kind = x;
+    curChoice = x;
     draw();
 }
 
@@ -58,18 +59,18 @@ void BuffChoice::ok(int x) {
     const bool boosted = x == 1;
     if (boosted && !spendAdCard()) return Float(noAdCardRefusal);
     buffGo.hide();
-    MoTaFight::single->accept(selected_, boosted ? boostFactor : 1);
+    MoTaFight::single->accept(selected(), boosted ? boostFactor : 1);
 }
 
 void BuffChoice::draw() {
-    const QualityInfo& level = qualityTable.at(static_cast<std::size_t>(selected_.level - 1));
+    const QualityInfo& level = qualityTable.at(static_cast<std::size_t>(curBuffLv - 1));
     buffLvText.set(formatted("<color={0}>{1}星界赐福</color>", level.colour, level.name));
-    curChoiceText.set(formatted("当前选择：{0}", selected_.name()));
+    curChoiceText.set(formatted("当前选择：{0}", selected().name()));
     adCardText_.set(formatted("持有广告卡 {0}", adCardsHeld()));
 
     std::vector<Row> rows;
     for (int kind = 1; kind <= Blessing::kindCount; ++kind)
-        rows.push_back(rowOf({selected_.level, kind}, kind == selected_.kind));
+        rows.push_back(rowOf({curBuffLv, kind}, kind == curChoice));
     offers_.set(std::move(rows));
 }
 

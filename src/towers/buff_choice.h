@@ -23,13 +23,15 @@ public:
     void withdraw() { buffGo.hide(); }
 
 private:
+    Blessing selected() const { return {curBuffLv, curChoice}; }
     void draw();
 
-    Blessing selected_;
+    MaskedInt curBuffLv = 1; ///< The level on offer.
+    MaskedInt curChoice = 1; ///< The selected kind.
 
     Node buffGo;         ///< The offer itself.
     Label buffLvText;    ///< Its level.
-    Label curChoiceText; ///< The selected kind.
+    Label curChoiceText; ///< The selected kind's name.
     Label adCardText_;
     List offers_;
 };

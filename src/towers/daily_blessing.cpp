@@ -27,9 +27,14 @@ std::string colouredName(Blessing blessing) {
     return formatted("<color={0}>{1}</color>", levelOf(blessing).colour, blessing.name());
 }
 
-/// Empty when the blessing may be picked. A sweep counts as the day's challenge too.
+/// A sweep counts as the day's challenge too.
+bool challengedToday() {
+    return desireTower.passes() < dailyPasses;
+}
+
+/// Empty when the blessing may be picked.
 std::string refusalOf(Blessing blessing) {
-    if (desireTower.passes() >= dailyPasses) return "今日还未挑战欲望之塔,无法选择赐福";
+    if (!challengedToday()) return "今日还未挑战欲望之塔,无法选择赐福";
     if (levelOf(blessing).reached()) return {};
     return formatted("选择{0}赐福需要抵达{1}层以上", blessing.levelName(), *levelOf(blessing).floorToPass);
 }
@@ -69,15 +74,25 @@ void DailyBlessing::expose(Exposer& ui) {
 }
 
 void DailyBlessing::draw() {
+    drawChoices();
+    const Long number = player().moTa.ciFuBuff;
+    if (number == 0)
+        return drawHeld("无", challengedToday() ? "今日可免费选择一项赐福" : "今日挑战或扫荡欲望之塔后可选");
+    if (!isChoice(number)) return;
+    const Blessing blessing = Blessing::ofTheDay(static_cast<int>(number));
+    drawHeld(colouredName(blessing), blessing.effect());
+}
+
+void DailyBlessing::drawChoices() {
     for (int level = 1; level <= Blessing::levelCount; ++level) {
         levelTexts_.at(static_cast<std::size_t>(level - 1)).set(headingOf({level}));
         choices_.at(static_cast<std::size_t>(level - 1)).set(rowsOf(level));
     }
-    const Long number = player().moTa.ciFuBuff;
-    if (!isChoice(number)) return;
-    const Blessing blessing = Blessing::ofTheDay(static_cast<int>(number));
-    jinRiCiFuText.set("当前选择星界赐福:" + (number == 0 ? "无" : colouredName(blessing)));
-    effectText_.set(number == 0 ? "今日挑战或扫荡欲望之塔后可选" : blessing.effect());
+}
+
+void DailyBlessing::drawHeld(std::string_view name, std::string_view effect) {
+    jinRiCiFuText.set(formatted("当前选择星界赐福:{0}", name));
+    effectText_.set(effect);
 }
 
 std::string DailyBlessing::pick(int number) {

@@ -22,6 +22,9 @@ public:
     Node ciFuGo; ///< The picker.
 
 private:
+    void drawChoices();
+    void drawHeld(std::string_view name, std::string_view effect);
+
     Label jinRiCiFuText; ///< Today's blessing.
     Label effectText_;
     std::array<Label, Blessing::levelCount> levelTexts_;

@@ -84,18 +84,20 @@ void MoTa::expose(Exposer& ui) {
 }
 
 void MoTa::openMoTa() {
-    openPage(moTa1Go);
+    openPage(Page::desire);
     drawTowerTotals();
     MoTaFight::single->clearSummary();
 }
 
 void MoTa::openMoTa1() {
-    openPage(moTa2Go);
+    openPage(Page::endless);
     earnAdeptTitle();
 }
 
-void MoTa::openPage(const Node& page) {
-    for (Node* each : {&moTa1Go, &moTa2Go}) each->setVisible(each == &page);
+void MoTa::openPage(Page page) {
+    choiceMoTa = page;
+    moTa1Go.setVisible(page == Page::desire);
+    moTa2Go.setVisible(page == Page::endless);
     refreshPass();
     openCiFu();
     drawTowers();

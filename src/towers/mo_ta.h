@@ -17,7 +17,7 @@ public:
     /// Opens the Endless tower's page, which is also when its title is earned.
     void openMoTa1();
     /// Opens the page that is on show anew.
-    void reopen() { moTa2Go.visible() ? openMoTa1() : openMoTa(); }
+    void reopen() { choiceMoTa == Page::desire ? openMoTa() : openMoTa1(); }
 
     /// Sweeps (sao dang) the Desire tower for a pass.
     void saoDangMoTa();
@@ -33,10 +33,14 @@ public:
     DailyBlessing blessing;
 
 private:
-    void openPage(const Node& page);
+    enum class Page { desire, endless };
+
+    void openPage(Page page);
     /// The first opening of a day refills the passes and ends the blessing. Until then yesterday's hold.
     void refreshPass();
     void drawTowerTotals();
+
+    Page choiceMoTa = Page::desire; ///< The page on show.
 
     Node moTa1Go, moTa2Go;                      ///< The pages of the Desire and the Endless tower.
     Label curMaxText, curMax1Text;              ///< Their best floors.

@@ -3,6 +3,7 @@
 #include "attributes/world_player_init.h"
 #include "towers/buff_choice.h"
 #include "towers/floor_monsters.h"
+#include "towers/tower_pay.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,7 +42,8 @@ std::unique_ptr<DuelRules> MoTaFight::makeRules() {
 void MoTaFight::getReward() {
     const DesirePay pay = DesirePay::ofWin(floor());
     pay.grant();
-    sharesWon_ += pay.shares;
+    xingShiReward += pay.starStones();
+    lianDanCaiLiaoReward += pay.herbs();
     duel().say(" 获得星石x{0},三种炼丹材料x{1}\n", pay.starStones(), pay.herbs());
 }
 
@@ -67,8 +69,8 @@ void MoTaFight::onRunEnded(Ending ending) {
 }
 
 std::string MoTaFight::takeReport() {
-    const DesirePay won{std::exchange(sharesWon_, 0)};
-    return formatted("获得奖励:\n星石x{0}\n三种炼丹材料x{1}\n", won.starStones(), won.herbs());
+    return formatted("获得奖励:\n星石x{0}\n三种炼丹材料x{1}\n", std::exchange(xingShiReward, 0),
+                     std::exchange(lianDanCaiLiaoReward, 0));
 }
 
 } // namespace morvane

@@ -4,7 +4,6 @@
 
 #include "towers/blessings.h"
 #include "towers/tower_fight.h"
-#include "towers/tower_pay.h"
 
 namespace morvane {
 
@@ -34,9 +33,10 @@ private:
     /// Opens the offer that the floors won so far have earned, if any.
     void jugeMentBuff();
 
-    BlessingTally buffLv;    ///< The blessings taken.
-    std::string buffSayText; ///< Their summary.
-    MaskedLong sharesWon_;
+    BlessingTally buffLv;            ///< The blessings taken.
+    std::string buffSayText;         ///< Their summary.
+    MaskedLong xingShiReward;        ///< The star stones of this run.
+    MaskedLong lianDanCaiLiaoReward; ///< Its herbs, of each kind.
 };
 
 } // namespace morvane

@@ -58,6 +58,7 @@ TEST_F(TowerPlay, ADayInTheDesireTower) {
     game.look("tower-result");
     goBack();
     ASSERT_GT(player().moTa.curMax, 19);
+    EXPECT_TRUE(game.sees("今日可免费选择一项赐福"));
     EXPECT_TRUE(game.sees("欲望之塔最大层数：" + std::to_string(player().moTa.curMax) + "层"));
 
     game.tap("MoTa.saoDangMoTa");

@@ -1,6 +1,7 @@
 #include "runs.h"
 #include "towers/floor_monsters.h"
 #include "towers/mo_ta_fight.h"
+#include "towers/tower_pay.h"
 
 namespace morvane {
 namespace {

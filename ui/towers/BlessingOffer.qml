@@ -6,11 +6,14 @@ import Morvane
 ColumnLayout {
     spacing: 6
 
-    Bar {
-        Layout.fillWidth: true
-        name: "FightScreen.playerHPSlider"
-        text: Game.widget("FightScreen.playerHPText").text
-        tone: Theme.good
+    RowLayout {
+        Sprite { path: "图标/生命"; size: 20 }
+        Bar {
+            Layout.fillWidth: true
+            name: "FightScreen.playerHPSlider"
+            text: Game.widget("FightScreen.playerHPText").text
+            tone: Theme.good
+        }
     }
     Repeater {
         model: Game.widget("BuffChoice.offers").rows

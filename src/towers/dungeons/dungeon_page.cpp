@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "state/player_manager.h"
+#include "towers/dungeons/stage_monsters.h"
 #include "towers/dungeons/stage_rewards.h"
 
 #include <algorithm>
@@ -10,8 +11,14 @@ namespace morvane {
 namespace {
 
 std::string yieldOf(const Dungeon& dungeon) {
-    if (dungeon.kind == Dungeon::Kind::forest) return "产出魔物之血、荆棘果实、圣泉之水";
-    return formatted("通关共得高级装备{0}件", piecesOfFullRun(dungeon));
+    if (dungeon.kind == Dungeon::Kind::forest) return "魔物之血、荆棘果实、圣泉之水";
+    return formatted("通关得高级装备{0}件", piecesOfFullRun(dungeon));
+}
+
+/// The gates admit characters who cannot win, and an entry stays spent, so the page says what waits inside.
+std::string prospectOf(const Dungeon& dungeon) {
+    return formatted("敌方{0}-{1}级 · {2}", realmsAt(dungeon, 1).lowest,
+                     realmsAt(dungeon, dungeonStageCount).highest, yieldOf(dungeon));
 }
 
 Long entriesLeft(const Dungeon& dungeon, DateTime now) {
@@ -25,7 +32,7 @@ Row rowOf(int area, DateTime now) {
     const std::string obstacle = dungeon.obstacle();
     const Long left = entriesLeft(dungeon, now);
     return {.title = dungeon.title(),
-            .detail = obstacle.empty() ? yieldOf(dungeon) : obstacle,
+            .detail = obstacle.empty() ? prospectOf(dungeon) : obstacle,
             .note = formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries()),
             .sprite = formatted("背景/区域/{0}", dungeon.name()),
             .style = dungeon.realmReached() ? "" : "locked",

@@ -8,7 +8,7 @@
 namespace morvane {
 
 std::string Dungeon::title() const {
-    return formatted("{0}({1})", name(), difficulty());
+    return formatted("{0}({1})", name(), nanDu());
 }
 
 Long Dungeon::dailyEntries() const {

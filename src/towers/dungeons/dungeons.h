@@ -21,7 +21,8 @@ struct Dungeon {
     MaskedInt Data::WorldData::*entriesToday;
 
     std::string_view name() const { return kind == Kind::forest ? "萦纡之森" : "藏宝之地"; }
-    std::string_view difficulty() const { return hard ? "困难" : "普通"; }
+    /// The difficulty.
+    std::string_view nanDu() const { return hard ? "困难" : "普通"; }
     /// "萦纡之森(困难)"
     std::string title() const;
 

@@ -12,7 +12,8 @@ struct Figures {
 
 using Stages = std::array<Figures, dungeonStageCount>;
 
-constexpr std::array<std::string_view, dungeonStageCount> forestNames{
+/// Of the forests, by stage.
+constexpr std::array<std::string_view, dungeonStageCount> monsterName{
     "绿地野猪战士", "绿地蝠魔", "绿地魔像", "绿魔",       "绿地蛇精",
     "绿地守护者",   "绿地酋长", "树魔",     "绿地流浪者", "绿地之主"};
 
@@ -80,24 +81,32 @@ void setFigures(Data::MonsterData& monster, const Stages& stages, int stage) {
 
 Data::MonsterData forestDweller(const Dungeon& dungeon, int stage) {
     Data::MonsterData monster;
-    monster.qianZhui = formatted("({0})", dungeon.difficulty());
-    monster.name = forestNames.at(static_cast<std::size_t>(stage - 1));
-    monster.jingJie = dungeon.hard ? 2 * stage + 70 : 5 * stage + 21;
+    monster.qianZhui = formatted("({0})", dungeon.nanDu());
+    monster.name = monsterName.at(static_cast<std::size_t>(stage - 1));
+    monster.jingJie = realmsAt(dungeon, stage).lowest;
     setFigures(monster, dungeon.hard ? hardForest : normalForest, stage);
     return monster;
 }
 
 Data::MonsterData goldEater(Random& random, const Dungeon& dungeon, int stage) {
     Data::MonsterData monster;
-    monster.qianZhui = formatted("({0})Lv{1}.", dungeon.difficulty(), stage);
+    monster.qianZhui = formatted("({0})Lv{1}.", dungeon.nanDu(), stage);
     monster.name = "噬金兽";
-    monster.jingJie = dungeon.hard ? random.range(3 * stage + 88, 3 * stage + 91)
-                                   : random.range(5 * stage + 35, 5 * stage + 41);
+    const RealmRange realms = realmsAt(dungeon, stage);
+    monster.jingJie = random.range(realms.lowest, realms.highest + 1);
     setFigures(monster, dungeon.hard ? hardTreasure : normalTreasure, stage);
     return monster;
 }
 
 } // namespace
+
+RealmRange realmsAt(const Dungeon& dungeon, int stage) {
+    if (dungeon.kind == Dungeon::Kind::treasure)
+        return dungeon.hard ? RealmRange{3 * stage + 88, 3 * stage + 90}
+                            : RealmRange{5 * stage + 35, 5 * stage + 40};
+    const int realm = dungeon.hard ? 2 * stage + 70 : 5 * stage + 21;
+    return {realm, realm};
+}
 
 Data::MonsterData makeStageMonster(Random& random, const Dungeon& dungeon, int stage) {
     return dungeon.kind == Dungeon::Kind::forest ? forestDweller(dungeon, stage)

@@ -6,7 +6,15 @@
 
 namespace morvane {
 
-/// Stages count from 1. A treasure ground draws the realm; a forest draws nothing.
+/// Both ends included.
+struct RealmRange {
+    int lowest, highest;
+};
+
+/// The realms that a stage's monster may have. Stages count from 1.
+RealmRange realmsAt(const Dungeon& dungeon, int stage);
+
+/// A treasure ground draws the realm; a forest draws nothing.
 Data::MonsterData makeStageMonster(Random& random, const Dungeon& dungeon, int stage);
 
 } // namespace morvane
