@@ -46,11 +46,15 @@ void ShenYou::expose(Exposer& ui) {
 
 void ShenYou::openShenYou() {
     const Data::ShenYou& record = player().shenYou;
-    if (record.shenYouing && now() >= record.endTime) shenYouShouYi();
+    if (record.shenYouing && secondsLeft() <= 0) shenYouShouYi();
     sweepButtons_.setVisible(!record.shenYouing);
     shenYouAllGo.setVisible(!record.shenYouing && player().yiJianSaoDang);
     sweptImage_.setVisible(record.shenYouing);
     record.shenYouing ? showSweeping() : showIdle();
+}
+
+double ShenYou::secondsLeft() const {
+    return player().shenYou.endTime.secondsSince(now());
 }
 
 void ShenYou::showIdle() {
@@ -60,7 +64,7 @@ void ShenYou::showIdle() {
 
 void ShenYou::showSweeping() {
     const Data::ShenYou& record = player().shenYou;
-    const Long minutes = truncated(record.endTime.secondsSince(now())) / 60;
+    const Long minutes = truncated(secondsLeft()) / 60;
     shuoMingText.set(
         description(record.shenYouArea, formatted("剩余时间：{0}时{1}分", minutes / 60, minutes % 60)));
     sweptImage_.set(backdropOf(record.shenYouArea));

@@ -30,6 +30,8 @@ private:
     std::string_view startSweep(int runsAsked);
     /// Collects the sweep's income (shou yi).
     void shenYouShouYi();
+    /// Of the sweep that has been started.
+    double secondsLeft() const;
     void showIdle();
     void showSweeping();
 
