@@ -112,6 +112,21 @@ TEST_F(RequestsTest, EachHeaderIsCheckedAndASignOutEndsTheToken) {
     EXPECT_EQ(statusOf(good), 401);
 }
 
+TEST_F(RequestsTest, HeadersCannotSwellARequestOrItsAnswer) {
+    client.await(client.services().backend.storeFile("save", "progress"));
+    HttpRequest request = client.transport.sent.back();
+    request.headers["Content-Type"] = "multipart/form-data; boundary=b";
+    const Json file = Json::parse(fetch(request).value_or(HttpResponse()).body);
+
+    request.url = service.address() + file.at("url").get<std::string>();
+    request.body.reset();
+    request.headers["Range"] = "bytes=0-,0-,0-";
+    EXPECT_EQ(fetch(request).value_or(HttpResponse()).body, "progress");
+
+    for (const char* name : {"A", "B", "C"}) request.headers[name] = std::string(6000, 'x');
+    EXPECT_FALSE(fetch(request).value_or(HttpResponse()).succeeded());
+}
+
 TEST_F(RequestsTest, NoSecretIsStoredAndANameIsTakenOnce) {
     const Json session = Json::parse(account("register", "open sesame").body);
     EXPECT_EQ(account("register", "another one").status, 409);
@@ -157,23 +172,26 @@ TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
 }
 
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {
-    client.saveRecord({{"userName", "旅\x1B人"}, {"Lv", 3}});
-    EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅?人"));
+    client.saveRecord({{"userName", "旅\x1B\t\xC2\x9B人"}, {"Lv", 3}});
+    EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅???人"));
     EXPECT_THAT(service.command({"players", "客"}), Not(HasSubstr(client.userId)));
     EXPECT_THAT(service.command({"--help"}), HasSubstr("gift-code ROW [CODE]"));
     EXPECT_EQ(service.command({"gift-code", "50", "SPRING"}), "SPRING");
 
-    const std::vector<std::vector<std::string>> mistakes{{},
-                                                         {"fly"},
-                                                         {"ban"},
-                                                         {"ban", "nobody"},
-                                                         {"gift-code", "0"},
-                                                         {"gift-code", "51"},
-                                                         {"gift-code", "1", "SPRING"},
-                                                         {"min-version", "67x"},
-                                                         {"reset-boss", "0"},
-                                                         {"serve", "--port"},
-                                                         {"serve", "--host", "0.0.0.0"}};
+    const std::vector<std::vector<std::string>> mistakes{
+        {},
+        {"fly"},
+        {"ban"},
+        {"ban", "nobody"},
+        {"gift-code", "0"},
+        {"gift-code", "51"},
+        {"gift-code", "1", "SPRING"},
+        {"min-version", "67x"},
+        {"reset-boss", "0"},
+        {"gift-code", "1", "--database", service.folder.path() + "/typo.db"},
+        {"serve", "--port"},
+        {"serve", "--key", "key.pem"},
+        {"serve", "--host", "0.0.0.0"}};
     for (const auto& words : mistakes)
         EXPECT_THROW(service.command(words), std::runtime_error) << testing::PrintToString(words);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <ostream>
 
@@ -97,6 +98,10 @@ void operate(const Invocation& invocation, std::ostream& out) {
     if (invocation.words.empty()) throw std::runtime_error("No command is given; see --help");
     const Words arguments(invocation.words.begin() + 1, invocation.words.end());
     const OperatorCommand& command = commandFor(invocation.words.front(), arguments.size());
+    // With a mistyped name the command would succeed on a new database that no service reads.
+    if (const std::string& given = invocation.options.at("--database");
+        !given.empty() && !std::filesystem::exists(given))
+        throw std::runtime_error(formatted("There is no database {0}; only serve makes one", given));
     Database database(invocation.databasePath());
     createTables(database);
     std::string result;

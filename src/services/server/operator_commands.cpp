@@ -5,8 +5,8 @@
 #include "services/secrets.h"
 #include "services/server/schema.h"
 
-#include <algorithm>
 #include <charconv>
+#include <regex>
 #include <stdexcept>
 
 namespace morvane::server {
@@ -22,18 +22,20 @@ std::string issueGiftCode(Database& database, const Words& words) {
     return code;
 }
 
+// A player chose the name, and must not steer the operator's terminal with it.
+std::string withoutControls(const std::string& name) {
+    static const std::regex control(R"([\x00-\x1F\x7F]|\xC2[\x80-\x9F])");
+    return std::regex_replace(name, control, "?");
+}
+
 std::string listPlayers(Database& database, const Words& words) {
     std::string lines = "user id\tlevel\tname";
     for (const Database::Values& row :
-         database.run("SELECT printf('%s\t%d\t', userId, Lv) || ifnull(userName, '') FROM UPData"
-                      " WHERE instr(ifnull(userName, ''), ?) LIMIT 100",
-                      {words.empty() ? "" : words[0]})) {
-        std::string line = textOf(row.at(0));
-        // A player chose the name, and must not steer the operator's terminal with it.
-        std::ranges::replace_if(
-            line, [](unsigned char byte) { return byte < ' ' && byte != '\t'; }, '?');
-        lines += "\n" + line;
-    }
+         database.run("SELECT userId, ifnull(Lv, 0), ifnull(userName, '') AS name FROM UPData"
+                      " WHERE instr(name, ?) LIMIT 100",
+                      {words.empty() ? "" : words[0]}))
+        lines += formatted("\n{0}\t{1}\t{2}", textOf(row.at(0)), integerOf(row.at(1)),
+                           withoutControls(textOf(row.at(2))));
     return lines;
 }
 
@@ -81,7 +83,7 @@ std::string resetBoss(Database& database, const Words& words) {
 
 constexpr auto commands = std::to_array<OperatorCommand>({
     {"gift-code", "ROW [CODE]", "Issue a code for reward row 1 to 50, and print it", 1, 2, issueGiftCode},
-    {"players", "[NAME]", "List user ids, of the players whose name contains NAME", 0, 1, listPlayers},
+    {"players", "[NAME]", "List up to 100 players whose name contains NAME", 0, 1, listPlayers},
     {"ban", "USER-ID", "Stop a player's game and take them off the boards", 1, 1, ban},
     {"unban", "USER-ID", "Pardon a player", 1, 1, unban},
     {"min-version", "VERSION", "Ask older games to update", 1, 1, setMinimumVersion},

@@ -44,7 +44,6 @@ constexpr auto operations = std::to_array<Operation>({
     {"/api/v1\\.0/cdk/game/submit-simple", player, redeemGiftCode},
 });
 
-// Naming the charset also keeps httplib from compressing, which takes far longer than a board's query.
 void answer(Response& response, const Json& json) {
     response.set_content(wire::text(json), "application/json; charset=utf-8");
 }
