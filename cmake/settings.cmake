@@ -20,7 +20,8 @@ morvane_setting(CLIENT_TOKEN clientToken "Rk2mWq8TzLp4NcXv7HbJd3FsYg9QaEuTn5KoVi
 morvane_setting(SERVER_ADDRESS serverAddress ""
     "A shared service, as https://host:port. Empty: the game runs the service itself.")
 morvane_setting(ANNOUNCEMENT_ADDRESS announcementAddress "" "The announcement server. Empty: the same service.")
-morvane_setting(GIFT_CODE_ADDRESS giftCodeAddress "" "The gift-code server. Empty: the same service.")
+morvane_setting(GIFT_CODE_ADDRESS giftCodeAddress ""
+    "A gift-code server of another make, which is not told the session. Empty: the same service.")
 morvane_setting(PLATFORM_NAME platformName "Morvane" "The name of the platform that the game is published on.")
 
 morvane_number_setting(AD_MEDIA_ID adMediaId 1000001 "The game's number at the ad service.")

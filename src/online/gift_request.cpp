@@ -15,11 +15,11 @@ std::string GiftRequest::url() {
 
 std::string GiftRequest::body() const {
     const nlohmann::ordered_json request{
-        {"client_id", clientId},
-        {"gift_code", giftCode},
-        {"character_id", characterId},
+        {"client_id", _clientId},
+        {"gift_code", _giftCode},
+        {"character_id", _characterId},
         {"nonce_str", nonceStr},
-        {"sign", MakeSign(std::to_string(timestamp), nonceStr, clientId)},
+        {"sign", MakeSign(std::to_string(timestamp), nonceStr, _clientId)},
         {"timestamp", timestamp},
     };
     return request.dump();

@@ -8,7 +8,7 @@
 namespace morvane {
 
 struct GiftRequest {
-    std::string clientId, giftCode, characterId, nonceStr;
+    std::string _clientId, _giftCode, _characterId, nonceStr;
     Long timestamp = 0; ///< Unix seconds.
 
     static std::string url();

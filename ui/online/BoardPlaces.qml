@@ -39,7 +39,6 @@ Rows {
                 color: place.medalled ? Theme.ink : Theme.dim
             }
         }
-        Label { id: natural; visible: false; text: line.text; size: Theme.small }
         // A forged row may hold a text of any length.
         Label {
             id: line
@@ -49,7 +48,7 @@ Rows {
             width: parent.width - x - Theme.gap
             text: place.filled ? place.row.title : "虚位以待"
             color: place.filled ? Theme.text : Theme.faint
-            size: natural.implicitWidth > width ? Theme.tiny : Theme.small
+            size: places.width < 400 ? Theme.tiny : Theme.small
             maximumLineCount: 2
             elide: Text.ElideRight
         }

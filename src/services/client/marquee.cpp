@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "services/client/server_link.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 Marquee::Marquee(Scene& scene, ServerLink& link) : Component(scene, "Marquee"), link_(link) {}
@@ -22,7 +24,9 @@ Task<> Marquee::fetch() {
     const wire::Json question{{"template", config_.templateName}, {"dimensions", config_.dimensions}};
     const std::string url = config_.serverAddress + "/api/announcement";
     const wire::Json answer = co_await link_.call(url, question);
-    line_.set(literal(answer.at("text").get<std::string>()));
+    std::string text = answer.at("text");
+    std::ranges::replace(text, '\n', ' '); // The strip is one line high.
+    line_.set(literal(text));
     strip_.setVisible(!line_.text().empty());
 }
 
