@@ -20,17 +20,19 @@ struct NetworkTest : testing::Test {
     }
     ~NetworkTest() override { QSslConfiguration::setDefaultConfiguration(trustBefore); }
 
-    /// The status of the answer, or 0 when the request fails.
-    static int statusOf(const HttpRequest& request) {
+    /// Its status is 0 when the request fails.
+    static HttpResponse answerTo(const HttpRequest& request) {
         NetworkTransport transport;
         const Future<HttpResponse> answer = transport.send(request);
-        if (!QTest::qWaitFor([&] { return answer.settled(); }, 60'000)) return -1;
+        if (!QTest::qWaitFor([&] { return answer.settled(); }, 60'000)) return {-1};
         try {
-            return answer.await_resume().status;
+            return answer.await_resume();
         } catch (const ServiceError&) {
-            return 0;
+            return {};
         }
     }
+
+    static int statusOf(const HttpRequest& request) { return answerTo(request).status; }
 
     static HttpRequest announcement(const std::string& address) {
         return {address + "/api/announcement",
@@ -72,12 +74,13 @@ TEST_F(NetworkTest, ARefusalIsAnAnswerAndAStoppedServerIsNone) {
     std::optional<server::Service> service(std::in_place, server::ServiceOptions{folder.path() + "/db"}, log);
     const std::string address = service->address();
     EXPECT_EQ(statusOf({address + "/nothing"}), 404);
-    EXPECT_EQ(statusOf({address + "/api/accounts/sign-in",
-                        {{"Content-Type", "application/json"},
-                         {"X-Client-Id", std::string(settings::clientId)},
-                         {"X-Client-Token", std::string(settings::clientToken)}},
-                        R"({"name":"nobody","password":"a guess"})"}),
-              401);
+    const HttpResponse refusal = answerTo({address + "/api/accounts/sign-in",
+                                           {{"Content-Type", "application/json"},
+                                            {"X-Client-Id", std::string(settings::clientId)},
+                                            {"X-Client-Token", std::string(settings::clientToken)}},
+                                           R"({"name":"nobody","password":"a guess"})"});
+    EXPECT_EQ(refusal.status, 401);
+    EXPECT_EQ(refusal.body, R"({"error":"Wrong name or password"})");
     service.reset();
     EXPECT_EQ(statusOf(announcement(address)), 0);
 }

@@ -32,5 +32,5 @@ Rectangle {
     }
 
     // Later, when the strip and the line have their widths.
-    Component.onCompleted: Qt.callLater(passage.start)
+    Component.onCompleted: Qt.callLater(passage.start) // qmllint disable
 }
