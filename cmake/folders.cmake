@@ -12,12 +12,9 @@ function(morvane_folder name)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp ${source_dir}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-    list(APPEND sources ${PROJECT_BINARY_DIR}/empty.cpp)
     list(TRANSFORM folder_USES PREPEND morvane_)
 
     add_library(morvane_${name} STATIC ${sources})
-    set_target_properties(morvane_${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(morvane_${name} PUBLIC ${include_dir})
     target_compile_options(morvane_${name} PRIVATE ${morvane_warnings})
     target_link_libraries(morvane_${name} PUBLIC ${folder_USES} PRIVATE ${folder_LINKS})

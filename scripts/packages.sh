@@ -11,7 +11,7 @@ game_packages=(
 
 check_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy ccache mold
-    python3 xvfb xauth xdotool
+    openssl python3 xvfb xauth xdotool
 )
 
 install_packages() {

@@ -38,7 +38,7 @@ public:
     /// Negative when `earlier` is the later one.
     double secondsSince(DateTime earlier) const { return f64(milliseconds_ - earlier.milliseconds_) / 1000; }
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     Long milliseconds_ = 0;

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Measures the real game from outside: start, page openings, memory and CPU. See docs/performance.md.
+
+    xvfb-run -a -s '-screen 0 1280x1024x24' bench/window/measure.py [minutes of fighting]
+"""
+import contextlib
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from display import HEIGHT, Display
+
+BUILD = Path(__file__).resolve().parents[2] / "build/release"
+GOLD = "e6c06a"
+LIT_HOME_BUTTON = (30, HEIGHT - 58)
+
+
+def seconds_until(condition, what):
+    start = time.perf_counter()
+    while not condition():
+        if time.perf_counter() - start > 10:
+            sys.exit(f"Gave up waiting for {what}")
+        time.sleep(0.001)
+    return time.perf_counter() - start
+
+
+@contextlib.contextmanager
+def running(folder):
+    places = {name: str(folder) for name in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")}
+    game = subprocess.Popen([BUILD / "morvane"], env=os.environ | places, stderr=subprocess.DEVNULL)
+    try:
+        yield game
+    finally:
+        game.terminate()
+        game.wait()
+
+
+def prepare(display, folder):
+    """Signs a guest in, so that later starts are a remembered player's, and gives him the tour's save."""
+    subprocess.run([BUILD / "morvane-tour"], cwd=folder, check=True, stdout=subprocess.DEVNULL)
+    with running(folder):
+        search = "xdotool search --sync --onlyvisible --name ^Morvane$ windowfocus getwindowgeometry --shell"
+        place = dict(line.split("=") for line in subprocess.check_output(search.split(), text=True).split())
+        display.origin = (int(place["X"]), int(place["Y"]))
+        time.sleep(1)
+        display.key("Return")
+        seconds_until((folder / "morvane/saveData.vardenix").exists, "the first save")
+
+
+def start(display, folder, stack):
+    """The game, and the seconds from its start until its home page is on the screen."""
+    shutil.copy(folder / "saveData.vardenix", folder / "morvane")
+    seconds_until(lambda: display.colour(*LIT_HOME_BUTTON) != GOLD, "the last window to close")
+    began = time.perf_counter()
+    game = stack.enter_context(running(folder))
+    seconds_until(lambda: display.colour(*LIT_HOME_BUTTON) == GOLD, "the home page")
+    return game, time.perf_counter() - began
+
+
+def take_tour(display, plan):
+    """The seconds from each finger's lifting until a good part of the screen has changed."""
+    for name, x, y in map(str.split, plan.read_text().splitlines()):
+        if name == "Esc":
+            display.key("Escape")
+        else:
+            display.press(int(x), int(y))
+            time.sleep(0.1)
+            before = display.lines()
+            display.release()
+            yield seconds_until(lambda: sum(map(bytes.__ne__, before, display.lines())) > 120, name), name
+        time.sleep(0.3)
+
+
+def cpu_percent(game, seconds):
+    def used():
+        threads = Path(f"/proc/{game.pid}/task").glob("*/schedstat")
+        return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
+
+    before = used()
+    time.sleep(seconds)
+    return 100 * (used() - before) / seconds
+
+
+def pss_megabytes(game):
+    lines = Path(f"/proc/{game.pid}/smaps_rollup").read_text().splitlines()
+    return next(int(line.split()[1]) for line in lines if line.startswith("Pss:")) / 1024
+
+
+def measure(display, folder, fight_minutes):
+    starts = []
+    for _ in range(7):
+        with contextlib.ExitStack() as stack:
+            starts.append(start(display, folder, stack)[1])
+    print(f"start: median {statistics.median(starts):.3f} s, slowest {max(starts):.3f} s")
+
+    with contextlib.ExitStack() as stack:
+        game, _ = start(display, folder, stack)
+        time.sleep(3)
+        print(f"idling: {cpu_percent(game, 30):.2f} % of a core, {pss_megabytes(game):.1f} MB")
+
+        pages = sorted(take_tour(display, folder / "tour.txt"), reverse=True)
+        slowest = ", ".join(f"{name} {seconds * 1000:.0f}" for seconds, name in pages[:8])
+        print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms; slowest: {slowest}")
+        print(f"after the tour: {pss_megabytes(game):.1f} MB")
+
+        for minute in range(1, fight_minutes + 1):
+            print(f"fighting, minute {minute}: {cpu_percent(game, 60):.2f} %, {pss_megabytes(game):.1f} MB")
+        before = display.lines()
+        seconds_until(lambda: display.lines()[HEIGHT // 2:] != before[HEIGHT // 2:], "a sign of the fight")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as name:
+        screen = Display()
+        prepare(screen, Path(name))
+        measure(screen, Path(name), int(sys.argv[1]) if len(sys.argv) > 1 else 3)

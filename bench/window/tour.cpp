@@ -1,0 +1,99 @@
+// Plans the tour that measure.py takes through the real window. It plays a late save through the screens,
+// and leaves that save and the place of each tap in the current folder.
+#include "combat/field/world_fight.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
+#include "support/full_save.h"
+#include "support/veteran.h"
+#include "support/window/play_driver.h"
+
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace morvane {
+namespace {
+
+/// A caption, or a handler with its number; "Esc" for the key.
+struct Stop {
+    Stop(const char* captionOrHandler, std::optional<int> number = {})
+        : name(captionOrHandler), argument(number) {}
+
+    std::string_view name;
+    std::optional<int> argument;
+};
+
+/// Where the veteran needs long enough for each kill that the run lasts over ten minutes.
+constexpr int fightArea = 100;
+
+// clang-format off
+const std::vector<std::vector<Stop>> outings{
+    {"签到", "Esc"}, {"心法", "Esc"}, {"称号", "Esc"},
+    {"宠物", "能力", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}, "Esc", "宠物栏",
+     {"ChongWuLan.choiceChongWu", 0}, "Esc", "Esc", "Esc"},
+    {"合成", {"HeCheng.choice", 1001}, "Esc", "Esc"},
+    {"炼丹", {"LianDan.choice", 1001}, "Esc", "Esc"},
+    {"神游", "修炼"},
+    {"转生", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
+    {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "修炼"},
+    {"商店", "兑换商店", "宠物商店", "Esc"},
+    {"排行榜", "宠物榜", "Esc"},
+    {"设置", "新手指引", "Esc"},
+    {"属性", {"ShuXing.seeDetail", 0}},
+    {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "材料", "一键分解"},
+    {"天赋"},
+    {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
+    {"魔塔", "MoTa.ciFuGo.open", "Esc", "无尽之塔"},
+    {"世界", "副本", "Esc", {"World.openChapter", 4}},
+    {{"WorldFight.fight", fightArea}, "属性对比", "Esc"},
+};
+// clang-format on
+
+class ClickWatcher final : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) last = static_cast<QMouseEvent*>(event)->pos();
+        return false;
+    }
+
+    QPoint last;
+};
+
+void visit(PlayDriver& game, const Stop& stop) {
+    if (stop.name == "Esc")
+        game.pressEscape();
+    else if (stop.name.find('.') == std::string_view::npos)
+        game.tapLabel(stop.name);
+    else
+        game.tap(stop.name, stop.argument);
+}
+
+TEST(Tour, Plan) {
+    PlayDriver game;
+    game.getStarted();
+    player() = fullSave();
+    becomeVeteran();
+    player().playerData.maxHP = 300'000'000'000;
+    player().worldData.maxMapRecord = 4;
+    player().worldData.maxAreaRecord = fightArea;
+    game.clock.set(DateTime(9000, 1, 1)); // Saved in the future, it never brings up the offline earnings.
+    game.restart();
+    game.files.write("saveData.vardenix", PlayerSaveProgress::single->savedBytes());
+
+    ClickWatcher clicks;
+    game.window().installEventFilter(&clicks);
+    std::ofstream plan("tour.txt");
+    for (const auto& outing : outings) {
+        for (const Stop& stop : outing) {
+            visit(game, stop);
+            plan << stop.name << ' ' << clicks.last.x() << ' ' << clicks.last.y() << '\n';
+        }
+    }
+    game.play(600);
+    EXPECT_TRUE(WorldFight::single->running()) << game.text("FightScreen.fightText");
+}
+
+} // namespace
+} // namespace morvane
