@@ -1,7 +1,6 @@
 #include "worldboss/event_calendar.h"
 
 #include "platform/settings.h"
-#include "state/player_manager.h"
 
 #include <algorithm>
 
@@ -29,6 +28,10 @@ DateTime eventEnd() {
     return momentOf(settings::worldBossEnd).value_or(DateTime());
 }
 
+bool isEventOn(DateTime now) {
+    return now >= eventStart() && now <= eventEnd();
+}
+
 bool isTryTime(DateTime now) {
     return now > now.date() && now < evening(now);
 }
@@ -39,13 +42,6 @@ bool isBoardTime(DateTime now) {
 
 bool isClaimTime(DateTime now) {
     return isBoardTime(now) && now < now.date().plusDays(1).plusSeconds(-1);
-}
-
-bool beginsNewDay(DateTime now, DateTime& inRecord, MaskedPrefs& prefs, std::string_view key) {
-    if (IsOneDay(inRecord, now) || IsOneDay(prefs.getDate(key), now)) return false;
-    inRecord = now;
-    prefs.setDate(key, now);
-    return true;
 }
 
 } // namespace morvane

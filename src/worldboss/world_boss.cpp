@@ -2,20 +2,18 @@
 
 #include "platform/settings.h"
 #include "rules/capacities.h"
+#include "state/main_panel.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "worldboss/bosses.h"
 #include "worldboss/event_calendar.h"
 #include "worldboss/results.h"
+#include "worldboss/siege_day.h"
 #include "worldboss/siege_rewards.h"
 #include "worldboss/world_boss_fight.h"
 
 namespace morvane {
 namespace {
-
-MaskedBool& claimedToday(int boss) {
-    return player().worldData.*worldBossInfo(boss).claimedToday;
-}
 
 bool hasRoomFor(std::size_t items) {
     return player().beiBaoLan.size() + items <= backpackCapacity;
@@ -25,6 +23,8 @@ bool hasRoomFor(std::size_t items) {
 
 void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
+    ui.widget("cloneStatusText", cloneStatusText_);
+    ui.widget("sharedStatusText", sharedStatusText_);
     cloneBoard.expose(ui, "");
     sharedBoard.expose(ui, "1");
     ui.handler("openGongJianBang", [this](int x) { openGongJianBang(x); });
@@ -36,27 +36,31 @@ void WorldBoss::start() {
     refreshRewardCnt();
 }
 
+void WorldBoss::update() {
+    if (!Main::single->worldBossObj.visible()) return;
+    cloneStatusText_.set(std::string(dayStatus(cloneBoss, now(), prefs())));
+    sharedStatusText_.set(std::string(dayStatus(sharedBoss, now(), prefs())));
+}
+
 void WorldBoss::openGongJianBang(int x) {
     if (isWorldBoss(x)) launch((x == sharedBoss ? sharedBoard : cloneBoard).open(engine()));
 }
 
 void WorldBoss::refreshRewardCnt() {
-    Data::WorldData& world = player().worldData;
-    if (beginsNewDay(now(), world.worldBossRewardRefreshTime, prefs(), "worldBossRewardRefreshTime"))
-        world.worldBoss1Reward = world.worldBoss2Reward = false;
+    if (claimsReset.fires(now(), prefs())) claimedToday(cloneBoss) = claimedToday(sharedBoss) = false;
 }
 
 void WorldBoss::getReward(int x) {
-    if (!isWorldBoss(x)) return;
     refreshRewardCnt();
     WorldBossFight::single->refreshWorldBossCnt();
+    if (!isClaimTime(now())) return Float("领奖时间段为20:00:00-23:59:59");
+    if (!isWorldBoss(x)) return;
     if (const std::string_view why = refusal(x); !why.empty()) return Float(why);
     launch(claim(x));
 }
 
 std::string_view WorldBoss::refusal(int boss) const {
-    if (!isClaimTime(now())) return "领奖时间段为20:00:00-23:59:59";
-    if (player().worldData.*worldBossInfo(boss).triesToday < 1) return "今日未参与攻坚战";
+    if (triesToday(boss) < 1) return "今日未参与攻坚战";
     if (claimedToday(boss)) return "今日已领取攻坚奖励了";
     if (boss == cloneBoss) return hasRoomFor(2) ? "" : "请预留背包2格";
     return hasRoomFor(11) ? "" : "请预留背包11格"; // Room for both claims, although this one brings nine.

@@ -12,6 +12,7 @@ public:
 
     void expose(Exposer& ui) override;
     void start() override;
+    void update() override;
 
     // `x` is the number of a boss.
     void openGongJianBang(int x);
@@ -31,7 +32,7 @@ private:
     Task<bool> claimShared();
     bool claimKill(const Ranking& byDamage);
 
-    Label datesText_;
+    Label datesText_, cloneStatusText_, sharedStatusText_;
 };
 
 } // namespace morvane

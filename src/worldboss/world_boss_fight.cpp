@@ -6,16 +6,13 @@
 #include "worldboss/event_calendar.h"
 #include "worldboss/results.h"
 #include "worldboss/shared_rules.h"
+#include "worldboss/siege_day.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* territory = "深渊伯爵领地";
 constexpr std::string_view notOpen = "暂未开放";
-
-MaskedInt& triesToday(int boss) {
-    return player().worldData.*worldBossInfo(boss).triesToday;
-}
 
 /// The phase, and from the second on the demon form.
 std::vector<Row> markersOf(int phase) {
@@ -37,22 +34,21 @@ void WorldBossFight::expose(Exposer& ui) {
 }
 
 void WorldBossFight::refreshWorldBossCnt() {
-    Data::WorldData& world = player().worldData;
-    if (beginsNewDay(now(), world.worldBossRefreshTime, prefs(), "worldBossRefreshTime"))
-        world.worldBoss1Cnt = world.worldBoss2Cnt = 0;
+    if (triesReset.fires(now(), prefs())) triesToday(cloneBoss) = triesToday(sharedBoss) = 0;
 }
 
 void WorldBossFight::fight(int area) {
-    if (anyRunIsOn() || !isWorldBoss(area)) return;
+    if (anyRunIsOn()) return;
     refreshWorldBossCnt();
     if (const std::string_view why = refusal(area); !why.empty()) return Float(why);
-    area == sharedBoss ? fightSharedBoss() : beginRun(area);
+    if (area == cloneBoss) beginRun(cloneBoss);
+    if (area == sharedBoss) fightSharedBoss();
 }
 
 std::string_view WorldBossFight::refusal(int area) const {
-    if (now() < eventStart() || now() > eventEnd()) return notOpen;
+    if (isWorldBoss(area) && !isEventOn(now())) return notOpen;
     if (!isTryTime(now())) return "当前不在00:00:00-20:00:00时间段内无法进行挑战";
-    if (triesToday(area) > 0) return "挑战次数已达上限";
+    if (isWorldBoss(area) && triesToday(area) > 0) return "挑战次数已达上限";
     return area == sharedBoss && bossMaxHp <= 0 ? notOpen : "";
 }
 
@@ -104,7 +100,7 @@ std::string WorldBossFight::victoryText() const {
 FightView WorldBossFight::view() const {
     return {.title = territory,
             .backdrop = territory,
-            .summary = duel().statistics.fullSummary(),
+            .summary = duel().statistics.shangHaiTongJi(),
             .markers = markersOf(rules_ ? rules_->phase() : 1)};
 }
 

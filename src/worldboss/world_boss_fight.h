@@ -37,7 +37,7 @@ private:
     AfterKill onKill() override { return AfterKill::runComplete; }
     void onRunEnded(Ending ending) override;
 
-    /// Empty when the try may begin.
+    /// Empty when nothing speaks against the try.
     std::string_view refusal(int area) const;
     void fightSharedBoss();
     void upData();

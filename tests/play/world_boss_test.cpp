@@ -53,6 +53,7 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     service.condition = TestService::Condition::stopped;
     game.clock.set(eventEnd().plusDays(1));
     openPanel();
+    EXPECT_TRUE(game.sees("活动已结束"));
     game.look("world-boss-closed");
     game.tap("WorldBossFight.fight", cloneBoss);
     EXPECT_TRUE(game.sees("暂未开放"));
@@ -92,6 +93,7 @@ TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
         game.pressEscape();
     }
     EXPECT_TRUE(claims(cloneBoss));
+    game.look("world-boss-evening");
     EXPECT_TRUE(claims(sharedBoss));
     EXPECT_FALSE(player().chengJiu.list[0]);
 

@@ -83,6 +83,25 @@ TEST_F(Evening, AClaimHasItsGates) {
     EXPECT_EQ(claim(cloneBoss), "今日未参与攻坚战");
 }
 
+TEST_F(Evening, ThePanelFollowsTheDayWithoutResettingIt) {
+    const auto statusAt = [&](double hours) {
+        setTime(hours);
+        game.play(0.1);
+        return game.text("WorldBoss.cloneStatusText");
+    };
+    EXPECT_EQ(statusAt(19), "已挑战，20:00后领奖");
+    EXPECT_EQ(statusAt(21), "奖励可领取");
+    claim(cloneBoss);
+    EXPECT_EQ(statusAt(22), "今日奖励已领取");
+    EXPECT_EQ(game.text("WorldBoss.sharedStatusText"), "奖励可领取");
+    EXPECT_EQ(statusAt(45), "今日挑战已截止");
+    EXPECT_EQ(statusAt(36), "今日可挑战");
+    EXPECT_EQ(world.worldBoss1Cnt, 1);
+    begin(cloneBoss);
+    end();
+    EXPECT_EQ(statusAt(45), "奖励可领取"); // Yesterday's claim is still in the record.
+}
+
 TEST_F(Evening, TheCloneRewardGoesByKillsAndOwnShare) {
     const auto rewardFor = [&](int percent) {
         setOwn(formatted("worldBossPersent = {0}", percent));

@@ -9,6 +9,7 @@ Rectangle {
     property int number
     property string boss
     property string about
+    property alias status: status.name
     default property alias extras: extras.data
 
     Layout.fillWidth: true
@@ -47,6 +48,7 @@ Rectangle {
 
                 Caption { text: card.boss; size: Theme.large; color: Theme.gold }
                 Caption { text: card.about; size: Theme.small }
+                Caption { id: status; size: Theme.small; color: Theme.dim; fit: true }
             }
         }
         ColumnLayout { id: extras; visible: children.length > 0 }

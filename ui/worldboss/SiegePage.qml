@@ -19,11 +19,13 @@ Item {
             number: 1
             boss: "深渊伯爵(分身)"
             about: "独自挑战，每日一次<br>讨伐进度越高，奖励越丰厚"
+            status: "WorldBoss.cloneStatusText"
         }
         BossCard {
             number: 2
             boss: "深渊伯爵"
             about: "全服共同讨伐，每日一次<br>击杀后可获得称号"
+            status: "WorldBoss.sharedStatusText"
 
             Bar {
                 Layout.fillWidth: true

@@ -28,7 +28,7 @@ std::string Statistics::summary() const {
     return linesThrough(Statistic::puTongGongJi);
 }
 
-std::string Statistics::fullSummary() const {
+std::string Statistics::shangHaiTongJi() const {
     return linesThrough(Statistic::fenGong);
 }
 

@@ -34,8 +34,8 @@ public:
 
     /// A line for each spell and for the plain hits, unless its total is 0.
     std::string summary() const;
-    /// The same, followed by the pets and the traits.
-    std::string fullSummary() const;
+    /// The damage statistics of a world boss: the same, followed by the pets and the traits.
+    std::string shangHaiTongJi() const;
 
 private:
     std::string linesThrough(Statistic last) const;

@@ -1,0 +1,30 @@
+// What the player has done about each world boss today, and the two resets that begin a new day.
+#pragma once
+
+#include "platform/masked_prefs.h"
+#include "state/records.h"
+
+namespace morvane {
+
+// Both still hold an earlier day's value until their reset has run.
+MaskedInt& triesToday(int boss);
+MaskedBool& claimedToday(int boss);
+
+/// Its date is kept in the save and on the device, and it is due only when neither has seen today.
+struct DailyReset {
+    bool isDue(DateTime now, MaskedPrefs& prefs) const;
+    /// Stamps both dates if it is due, and says whether it was.
+    [[nodiscard]] bool fires(DateTime now, MaskedPrefs& prefs) const;
+
+    DateTime Data::WorldData::*inRecord;
+    std::string_view key;
+};
+
+inline constexpr DailyReset triesReset{&Data::WorldData::worldBossRefreshTime, "worldBossRefreshTime"};
+inline constexpr DailyReset claimsReset{&Data::WorldData::worldBossRewardRefreshTime,
+                                        "worldBossRewardRefreshTime"};
+
+/// Where the day stands with a boss, in a few words. It allows for a reset that is due, and runs none.
+std::string_view dayStatus(int boss, DateTime now, MaskedPrefs& prefs);
+
+} // namespace morvane
