@@ -9,7 +9,8 @@ QtObject {
     readonly property int subPage: 2
     readonly property int screen: 3
     readonly property int sheet: 4
-    readonly property int notice: 5
+    readonly property int blocking: 5
+    readonly property int notice: 6
 
     // Where pages and modal layers are put, wherever they are declared.
     property Item pageArea

@@ -33,7 +33,8 @@ Long eaten(const Pill& pill, int tier) {
     return player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill.eaten;
 }
 
-Long eatenOfAllKinds(int tier) {
+/// The pills of a tier that were eaten, of all kinds together.
+Long calNumb(int tier) {
     Long sum = 0;
     for (const Pill& pill : pillCatalogue) sum += eaten(pill, tier);
     return sum;
@@ -51,7 +52,7 @@ std::vector<Row> statRows(const Data::PlayerData& totals) {
 std::vector<Row> tierRows() {
     std::vector<Row> rows;
     for (int tier = 1; tier <= pillTierCount; ++tier) {
-        rows.push_back(row(formatted("{0}药丸服用数:{1}", tierWord(tier), eatenOfAllKinds(tier)),
+        rows.push_back(row(formatted("{0}药丸服用数:{1}", tierWord(tier), calNumb(tier)),
                            pillCatalogue.front().sprite(tier)));
         rows.back().argument = tier - 1;
     }
@@ -63,7 +64,7 @@ std::vector<Row> pathRows() {
     rows.reserve(elementTable.size());
     for (const ElementInfo& element : elementTable)
         rows.push_back(row(formatted("{0}:{1}级", element.name, player().playerData.*element.pathLevel),
-                           element.sprite()));
+                           spriteOf(element.element)));
     return rows;
 }
 

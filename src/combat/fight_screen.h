@@ -16,7 +16,6 @@ public:
 
     void expose(Exposer& ui) override;
 
-    bool isShown() const { return zhanDouGo.visible(); }
     /// Of any mode, and also while it is paused.
     bool runIsOn() const;
 

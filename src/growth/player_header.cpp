@@ -23,7 +23,7 @@ void PlayerHeader::expose(Exposer& ui) {
     ui.widget("daoShi", daoShi);
 }
 
-void PlayerHeader::refresh(const Data::PlayerSaveData& save) {
+void PlayerHeader::mainUI(const Data::PlayerSaveData& save) {
     if (shownIdentity_.changed(save.name, save.chengHao, save.wenDaoData.ZhiJie, save.playerData.jingJie,
                                save.zhuanSheng.zhuanShengCnt))
         showIdentity(save);

@@ -11,7 +11,7 @@ class PlayerHeader {
 public:
     void expose(Exposer& ui);
     /// Cheap enough for every step: it formats only what has changed.
-    void refresh(const Data::PlayerSaveData& save);
+    void mainUI(const Data::PlayerSaveData& save);
 
 private:
     void showIdentity(const Data::PlayerSaveData& save);

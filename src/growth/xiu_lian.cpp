@@ -57,7 +57,7 @@ void XiuLian::LvUp() {
 
 void XiuLian::UI() {
     enforceBan();
-    header_.refresh(player());
+    header_.mainUI(player());
     const Data::PlayerData& base = player().playerData;
     const bool progressed = shownProgress_.changed(base.jingJie, base.Exp);
     if (progressed) showProgress();
@@ -91,7 +91,7 @@ void XiuLian::daZuo() {
     if (startTime < endTime) return;
     const Long gain = experiencePerTick();
     player().playerData.Exp += gain;
-    if (!fightIsShown()) Float(std::to_string(gain));
+    floatIncome(gain, "货币/星力");
     startTime = 0; // What the last step ran over is dropped.
     saveGame();
 }

@@ -7,8 +7,6 @@
 #include "platform/component.h"
 #include "platform/masked.h"
 
-#include <functional>
-
 namespace morvane {
 
 class XiuLian final : public Component, public Single<XiuLian> {
@@ -22,9 +20,6 @@ public:
     /// Breaks through to the next level, when there is experience enough.
     void LvUp();
     void hideBanNotice() { yichangGo.hide(); }
-
-    /// Over a fight the floating gain would read as damage, so it is left out there.
-    std::function<bool()> fightIsShown = [] { return false; };
 
 private:
     void UI();

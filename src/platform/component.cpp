@@ -13,6 +13,10 @@ void Component::Float(std::string_view tip) const {
     engine_.messages.post(std::string(tip), floatSeconds_);
 }
 
+void Component::floatIncome(Long amount, std::string_view sprite) const {
+    engine_.messages.post(std::to_string(amount), floatSeconds_, std::string(sprite));
+}
+
 MaskedPrefs& Component::prefs() const {
     return engine_.prefs;
 }

@@ -40,6 +40,8 @@ public:
 
     /// Shows a floating message.
     void Float(std::string_view tip) const;
+    /// The same for income that the player did not ask for: a quiet amount beside its icon.
+    void floatIncome(Long amount, std::string_view sprite) const;
 
 protected:
     /// The screens know the component as `name`; its floating messages last `floatSeconds`.

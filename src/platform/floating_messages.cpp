@@ -2,8 +2,8 @@
 
 namespace morvane {
 
-void FloatingMessages::post(std::string text, float seconds) {
-    messages_.push_back({std::move(text), seconds});
+void FloatingMessages::post(std::string text, float seconds, std::string sprite) {
+    messages_.push_back({{.title = std::move(text), .sprite = std::move(sprite)}, seconds});
     redraw();
 }
 
@@ -15,7 +15,7 @@ void FloatingMessages::age(float seconds) {
 void FloatingMessages::redraw() {
     std::vector<Row> rows;
     rows.reserve(messages_.size());
-    for (const Message& message : messages_) rows.push_back({.title = message.text});
+    for (const Message& message : messages_) rows.push_back(message.row);
     list_.set(std::move(rows));
 }
 

@@ -10,15 +10,16 @@ namespace morvane {
 
 class FloatingMessages {
 public:
-    void post(std::string text, float seconds);
+    /// A message with a sprite is an amount of income, which the screen shows quietly and out of the way.
+    void post(std::string text, float seconds, std::string sprite = {});
     void age(float seconds);
 
-    /// The messages on screen, oldest first, as the rows' titles.
+    /// The messages on screen, oldest first, as the rows' titles and sprites.
     List& list() { return list_; }
 
 private:
     struct Message {
-        std::string text;
+        Row row;
         float secondsLeft;
     };
 

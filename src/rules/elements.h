@@ -24,8 +24,6 @@ struct ElementInfo {
     MaskedLong Data::PlayerData::*pathLevel;
     MaskedLong Data::BeiDongShuFaLvData::*spellLevel;
     std::array<PathTerm, 2> pathTerms;
-
-    std::string sprite() const { return "术法/魔法书" + std::string(name); }
 };
 
 // clang-format off

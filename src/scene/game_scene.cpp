@@ -83,7 +83,7 @@ void addCombat(Scene& scene) {
 }
 
 void addGrowth(Scene& scene) {
-    scene.add<XiuLian>().fightIsShown = [] { return FightScreen::single->isShown(); };
+    scene.add<XiuLian>();
     scene.add<WenDao>();
     scene.add<ChengHao>();
     auto& offline = scene.add<LiXian>();

@@ -30,6 +30,7 @@ Host::Host(Game& game) : game_(game), window_(game) {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames_,
                      [this](Qt::ApplicationState state) { changeState(state); });
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { endSignalled = 1; });
+    std::signal(SIGPIPE, SIG_IGN); // Ctrl-C also ends whatever reads the log, and the last save logs first.
 }
 
 int Host::run() {

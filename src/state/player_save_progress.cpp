@@ -46,7 +46,7 @@ void PlayerSaveProgress::start() {
 void PlayerSaveProgress::updateSaveData() {
     if (!saving_) return;
     player().logoutTime = now();
-    writeLiveRecord();
+    serializePlayerData();
 }
 
 std::string PlayerSaveProgress::savedBytes() const {
@@ -66,26 +66,32 @@ void PlayerSaveProgress::readLocalData() {
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
-    if (loaded.fromFallback) writeLiveRecord(); // Unstamped, so the absence is still paid.
+    if (loaded.fromFallback) serializePlayerData(); // Unstamped, so the absence is still paid.
 }
 
 void PlayerSaveProgress::createSave() {
     player() = newSave(now());
     giveStarterItems(player());
-    writeLiveRecord();
+    serializePlayerData();
 }
 
 // A record that the next start would refuse must not replace one that it would take.
-void PlayerSaveProgress::writeLiveRecord() {
+void PlayerSaveProgress::serializePlayerData() {
     try {
         validate(player(), slotsNeeded);
         file_.store(encodeSave(player()));
         failing_ = false;
-    } catch (const std::runtime_error& error) {
-        log(formatted("Saving failed: {0}", error.what()));
-        if (!std::exchange(failing_, true))
-            tell("保存失败，请检查磁盘空间和文件权限。\n之前的存档不受影响，游戏会继续尝试保存。");
+    } catch (const DamagedSave& error) {
+        reportFailure(error, "游戏数据异常，请重新启动游戏");
+    } catch (const std::system_error& error) {
+        reportFailure(error, "请检查磁盘空间和文件权限");
     }
+}
+
+void PlayerSaveProgress::reportFailure(const std::exception& error, std::string_view advice) {
+    log(formatted("Saving failed: {0}", error.what()));
+    if (!std::exchange(failing_, true))
+        tell(formatted("保存失败，{0}。\n之前的存档不受影响，游戏会继续尝试保存。", advice));
 }
 
 void PlayerSaveProgress::refuseToPlay(const std::exception& error, std::string_view explanation) {

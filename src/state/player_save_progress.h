@@ -37,7 +37,8 @@ public:
 private:
     void readLocalData();
     void createSave();
-    void writeLiveRecord();
+    void serializePlayerData();
+    void reportFailure(const std::exception& error, std::string_view advice);
     /// Halts the game rather than play, and save, over a file that may be sound.
     void refuseToPlay(const std::exception& error, std::string_view explanation);
     void tell(std::string_view notice);

@@ -64,10 +64,10 @@ TEST_F(FieldRun, EachDuelFollowsARestAndMeetsAFreshCharacter) {
     EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
 }
 
-TEST_F(FieldRun, CultivationGoesOnUnseenBeneathTheFight) {
+TEST_F(FieldRun, CultivationGoesOnBeneathTheFight) {
     enter(1);
     ASSERT_TRUE(game.playUntil([] { return player().playerData.Exp > 0; }, 6));
-    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(game.message(), "10");
 }
 
 TEST_F(FieldRun, AStartDoesNothingDuringARunOrOutsideTheWorld) {

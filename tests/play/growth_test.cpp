@@ -163,13 +163,33 @@ TEST(Growth, EveryScreenFitsALateGame) {
     lookAtEveryScreen(game, "late");
 }
 
-TEST(Growth, ABannedPlayerIsToldAndCanStillReachTheSettings) {
+TEST(Growth, ATickShowsItsGainQuietly) {
+    PlayDriver game;
+    game.getStarted();
+    player().playerData.getExp = 123456;
+    game.play(5.1);
+    EXPECT_EQ(game.message(), "123456");
+    EXPECT_EQ(game.rows("Game.floatingMessages").at(0).sprite, "货币/星力");
+    game.tap("LvLimitController.moTaLimit");
+    game.look("tick");
+}
+
+TEST(Growth, ABannedPlayerCanOnlyQuitButStillLearnsOfTroubleWithTheSave) {
     PlayDriver game;
     game.getStarted();
     player().ban = true;
-    lookCalmly(game, "ban");
+    game.restart();
+    game.close();
+    game.files.write(game.folder.path() + "/saveData.vardenix", "damaged");
+    game.launch();
+    game.tapLabel("知道了");
+
+    game.pressEscape();
+    game.look("ban");
     EXPECT_TRUE(game.sees("该账号已被封禁"));
-    EXPECT_TRUE(game.canTap("Main.sheZhi"));
+    EXPECT_FALSE(game.canTap("Main.sheZhi"));
+    game.tapLabel("退出游戏");
+    EXPECT_TRUE(game.engine().quitRequested);
 }
 
 } // namespace

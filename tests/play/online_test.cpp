@@ -148,6 +148,7 @@ TEST(Online, ABanAPardonAndTheMinimumVersionTakeEffectAtTheNextStart) {
     service.command({"unban", game.userId()});
     comeBackAfter(game, 0);
     EXPECT_FALSE(game.shown("XiuLian.yichangGo"));
+    EXPECT_TRUE(game.canTap("Main.sheZhi"));
     EXPECT_TRUE(cultivates(game));
 
     service.command({"min-version", "67"});

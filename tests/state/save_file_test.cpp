@@ -141,6 +141,8 @@ TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgain) {
 TEST_F(Saving, ARecordThatWouldNotLoadIsNotWritten) {
     saveStones(1);
     player() = {};
+    saveGame();
+    EXPECT_THAT(notice(), HasSubstr("数据异常"));
     game.restart();
     EXPECT_EQ(stones(), 1);
     EXPECT_EQ(notice(), "");
@@ -202,6 +204,14 @@ TEST_F(Saving, ANewerOrUnopenableSaveStopsTheGameUntouched) {
     std::filesystem::create_symlink(path, path);
     expectRefusal("无法打开");
     EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+TEST_F(Saving, ADamagedSaveStaysInPlaceWhenItsFallbackStopsTheGame) {
+    game.files.write(path, "damaged");
+    game.files.write(fallback, "morvane-save 2 future");
+    relaunch();
+    EXPECT_THAT(notice(), HasSubstr("未作任何改动"));
+    EXPECT_EQ(game.files.read(path), "damaged");
 }
 
 TEST_F(Saving, OnlyASoundDownloadIsInstalledAndNothingSavesAfterIt) {

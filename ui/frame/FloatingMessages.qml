@@ -1,7 +1,7 @@
 import QtQuick
 import Morvane
 
-// The game's floating messages, stacked above everything. They take no taps.
+// The game's floating messages, above everything. They take no taps.
 Item {
     id: messages
 
@@ -18,6 +18,7 @@ Item {
 
                 required property var row
 
+                visible: row.sprite === ""
                 x: Math.round((messages.width - width) / 2)
                 width: text.contentWidth + 32
                 height: text.height + 14
@@ -34,6 +35,29 @@ Item {
                     centered: true
                 }
             }
+        }
+    }
+
+    // Income comes unasked on every screen, so it keeps to the foot of the portrait, where there is no text.
+    Repeater {
+        model: Game.widget("Game.floatingMessages").rows
+
+        Rectangle {
+            id: income
+
+            required property var row
+
+            visible: row.sprite !== ""
+            x: Math.max(2, Math.round(36 - width / 2))
+            y: 45
+            width: Math.ceil(amount.implicitWidth) + 24
+            height: 16
+            radius: 8
+            color: Qt.alpha(Theme.ink, 0.85)
+            border.color: Qt.alpha(Theme.azure, 0.5)
+
+            Sprite { x: 3; y: 1; path: income.row.sprite; size: 14 }
+            Label { id: amount; x: 18; height: parent.height; text: income.row.title; size: 11; color: Theme.azure }
         }
     }
 }

@@ -22,6 +22,15 @@ ColumnLayout {
                 GradientStop { position: 1; color: Theme.night }
             }
         }
+        // Dims the moon, which the realm's name runs into.
+        Rectangle {
+            width: parent.width
+            height: 96
+            gradient: Gradient {
+                GradientStop { position: 0.3; color: Qt.alpha(Theme.night, 0.75) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+            }
+        }
         Sprite {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: timer.top
@@ -50,7 +59,6 @@ ColumnLayout {
             Label { width: parent.width; name: "XiuLian.ExpRangeText"; size: Theme.small; centered: true; fit: true }
             TickBar { anchors.horizontalCenter: parent.horizontalCenter }
         }
-        BanNotice { anchors.fill: parent }
     }
 
     Rectangle {

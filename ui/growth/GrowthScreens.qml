@@ -16,4 +16,12 @@ Item {
     // Enter does nothing here: a rebirth cannot be undone.
     Sheet { name: "ZhuanSheng.zhuanShengGo"; title: "确认转生"; RebirthSheet {} }
     Sheet { name: "ZhuanSheng.jiaChengChoiceGo"; title: "冥想"; backAction: "ZhuanSheng.cancelChoice"; MeditationSheet {} }
+
+    BlockingNotice {
+        name: "XiuLian.yichangGo"
+        title: "账号数据异常"
+        icon: "图标/锁"
+        text: "该账号已被封禁，修炼与战斗均已暂停。"
+        hint: "解封后联网启动游戏即可继续。"
+    }
 }

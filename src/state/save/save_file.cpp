@@ -8,12 +8,14 @@ namespace morvane {
 SaveFile::SaveFile(FileSystem& files, Log& log, const std::string& folder)
     : files_(files), log_(log), path_(folder + "/saveData.vardenix"), fallbackPath_(path_ + ".previous") {}
 
+// Nothing is moved until both files have been read: a start that is refused must leave no trace.
 SaveFile::Loaded SaveFile::load(const SlotsNeeded& slotsNeeded) {
-    Loaded loaded;
-    loadFrom(path_, slotsNeeded, loaded);
+    std::vector<std::string> damaged;
+    Loaded loaded{.save = deserializePlayerData(path_, slotsNeeded, damaged)};
     if (loaded.save) return loaded;
-    loadFrom(fallbackPath_, slotsNeeded, loaded);
+    loaded.save = deserializePlayerData(fallbackPath_, slotsNeeded, damaged);
     loaded.fromFallback = loaded.save.has_value();
+    for (const std::string& path : damaged) loaded.setAside.push_back(setAside(path));
     return loaded;
 }
 
@@ -25,13 +27,16 @@ void SaveFile::store(std::string_view bytes) {
     files_.flushFolderOf(path_);
 }
 
-void SaveFile::loadFrom(const std::string& path, const SlotsNeeded& slotsNeeded, Loaded& loaded) {
+std::optional<Data::PlayerSaveData> SaveFile::deserializePlayerData(const std::string& path,
+                                                                    const SlotsNeeded& slotsNeeded,
+                                                                    std::vector<std::string>& damaged) {
     try {
-        if (const auto bytes = files_.read(path)) loaded.save = decodeSave(*bytes, slotsNeeded);
+        if (const auto bytes = files_.read(path)) return decodeSave(*bytes, slotsNeeded);
     } catch (const DamagedSave& damage) {
         log_.write(formatted("{0} is unreadable: {1}", path, damage.what()));
-        loaded.setAside.push_back(setAside(path));
+        damaged.push_back(path);
     }
+    return std::nullopt;
 }
 
 std::string SaveFile::setAside(const std::string& path) {

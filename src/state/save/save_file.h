@@ -30,7 +30,10 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void loadFrom(const std::string& path, const SlotsNeeded& slotsNeeded, Loaded& loaded);
+    /// Nothing for a file that is missing or damaged; the latter is added to `damaged`.
+    std::optional<Data::PlayerSaveData> deserializePlayerData(const std::string& path,
+                                                              const SlotsNeeded& slotsNeeded,
+                                                              std::vector<std::string>& damaged);
     std::string setAside(const std::string& path);
 
     FileSystem& files_;
