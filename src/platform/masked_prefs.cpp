@@ -32,8 +32,9 @@ MaskedPrefs::MaskedPrefs(FileSystem& files, Log& log, std::string path)
 }
 
 std::string MaskedPrefs::getString(std::string_view key) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? std::string() : found->second;
+    for (const Values* values : {&staged_, &values_})
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    return {};
 }
 
 int MaskedPrefs::getInt(std::string_view key) const {
@@ -48,9 +49,21 @@ DateTime MaskedPrefs::getDate(std::string_view key) const {
 }
 
 void MaskedPrefs::setString(std::string_view key, std::string value) {
+    staged_.erase(std::string(key));
     std::string& stored = values_[std::string(key)];
     if (stored == value) return;
     stored = std::move(value);
+    write();
+}
+
+void MaskedPrefs::commitStaged() {
+    if (staged_.empty()) return;
+    for (const auto& [key, value] : staged_) values_[key] = value;
+    staged_.clear();
+    write();
+}
+
+void MaskedPrefs::write() {
     try {
         files_.replace(path_, scrambled(nlohmann::json(values_).dump()));
     } catch (const std::exception& error) {

@@ -1,5 +1,5 @@
 // The preference store: a few flags and dates that belong to the device, not to the save. The file is
-// scrambled against casual editing; it holds no secrets. Every change is written at once.
+// scrambled against casual editing; it holds no secrets. Unless it is staged, a change is written at once.
 #pragma once
 
 #include "platform/date_time.h"
@@ -30,13 +30,22 @@ public:
     void setInt(std::string_view key, int value) { setString(key, std::to_string(value)); }
     void setDate(std::string_view key, DateTime value) { setString(key, value.text()); }
 
+    /// For a date that says "done today" of a change to the record. It holds from now on, but reaches the file
+    /// only after the record has: otherwise a kill or a full disk would keep the date and lose the change.
+    void stageDate(std::string_view key, DateTime value) { staged_[std::string(key)] = value.text(); }
+    /// The record is saved.
+    void commitStaged();
+
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
+
+    void write();
 
     FileSystem& files_;
     Log& log_;
     std::string path_;
     Values values_;
+    Values staged_;
 };
 
 } // namespace morvane

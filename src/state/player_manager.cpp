@@ -41,7 +41,7 @@ void PlayerManager::getVipXingShi() {
 // Any other date counts as a new day, an earlier one too.
 bool PlayerManager::claimToday(std::string_view key) {
     if (IsOneDay(prefs().getDate(key), now())) return false;
-    prefs().setDate(key, now());
+    prefs().stageDate(key, now());
     return true;
 }
 

@@ -80,6 +80,7 @@ void PlayerSaveProgress::serializePlayerData() {
     try {
         validate(player(), slotsNeeded);
         file_.store(encodeSave(player()));
+        prefs().commitStaged();
         failing_ = false;
     } catch (const DamagedSave& error) {
         reportFailure(error, "游戏数据异常，请重新启动游戏");

@@ -34,7 +34,7 @@ bool DailyReset::isDue(DateTime now, MaskedPrefs& prefs) const {
 bool DailyReset::fires(DateTime now, MaskedPrefs& prefs) const {
     if (!isDue(now, prefs)) return false;
     player().worldData.*inRecord = now;
-    prefs.setDate(key, now);
+    prefs.stageDate(key, now);
     return true;
 }
 

@@ -68,6 +68,19 @@ TEST_F(StartUp, AdCardsAndVipIncomeTurnOverAtTheFirstStartOfAnyOtherDay) {
     }
 }
 
+TEST_F(StartUp, AKillBeforeTheFirstSaveOfADayNeitherLosesNorDoublesWhatTheDayBrings) {
+    player().viper.vipXingShi = 50;
+    player().worldData.worldBoss1Reward = true;
+    restartAt(DateTime(2026, 3, 3, 8));
+    for (const double seconds : {1, 6, 1}) {
+        game.play(seconds);
+        game.kill();
+        game.launch();
+        EXPECT_EQ(player().money.xingShi, 50);
+        EXPECT_FALSE(player().worldData.worldBoss1Reward);
+    }
+}
+
 TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
     for (const char* name : {"", "六个字的名字", "😀😀😀"}) {
         rename(name);
