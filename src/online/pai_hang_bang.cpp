@@ -60,7 +60,7 @@ void PaiHangBang::getReward() {
         return suiYueRewardText.set(alreadyClaimed);
     held(Stock::qualityBooks) += 10;
     player().paiHangBang.reward1RefreshTime = now();
-    prefs().setDate(welfareKey, now());
+    prefs().stageDate(welfareKey, now());
     suiYueRewardText.set("领取福利-品质刷新书x10");
     suiYueRewardBt.setInteractable(false);
 }
@@ -96,7 +96,7 @@ Task<> PaiHangBang::payPetReward(DateTime claimedAt) {
                                     place > 0 ? std::to_string(place) : "10+", prize.qualityBooks,
                                     prize.advancedFeed));
     player().paiHangBang.reward2RefreshTime = claimedAt;
-    prefs().setDate(petRewardKey, claimedAt);
+    prefs().stageDate(petRewardKey, claimedAt);
     chongWuRewardBt.setInteractable(false);
 }
 

@@ -30,8 +30,9 @@ public:
     void setInt(std::string_view key, int value) { setString(key, std::to_string(value)); }
     void setDate(std::string_view key, DateTime value) { setString(key, value.text()); }
 
-    /// For a date that says "done today" of a change to the record. It holds from now on, but reaches the file
-    /// only after the record has: otherwise a kill or a full disk would keep the date and lose the change.
+    /// For a date that says "done today" of a change to the record. It holds from now on, but reaches the
+    /// file only after the record has: otherwise a kill or a full disk would keep the date and lose the
+    /// change.
     void stageDate(std::string_view key, DateTime value) { staged_[std::string(key)] = value.text(); }
     /// The record is saved.
     void commitStaged();
