@@ -19,9 +19,6 @@ void validateLengths(const Data::PlayerSaveData& save) {
     require("The length of chiDanData", std::ssize(save.chiDanData), pillTiers);
     require("The length of beiDongShuFaLv", std::ssize(save.beiDongShuFaLv), 2);
     require("The length of zhengFu", std::ssize(save.shenYou.zhengFu), lastArea);
-    require("The length of chongWuLan", std::ssize(save.chongWuLan), 0, 9);
-    for (const auto* bar : {&save.zhuangBeiLan, &save.zhuangBeiLan2, &save.zhuangBeiLan3})
-        require("The length of an equipment bar", std::ssize(*bar), 0, 10);
 }
 
 void validateProgress(const Data::PlayerSaveData& save) {
