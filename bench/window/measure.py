@@ -63,7 +63,7 @@ def start(display, folder, stack):
 
 
 def take_tour(display, plan):
-    """The seconds from each finger's lifting until a good part of the screen has changed."""
+    """The seconds from each finger's lifting until the frame that answers it is on the screen."""
     for name, x, y in map(str.split, plan.read_text().splitlines()):
         if name == "Esc":
             display.key("Escape")
@@ -72,7 +72,7 @@ def take_tour(display, plan):
             time.sleep(0.1)
             before = display.lines()
             display.release()
-            yield seconds_until(lambda: sum(map(bytes.__ne__, before, display.lines())) > 120, name), name
+            yield seconds_until(lambda: sum(map(bytes.__ne__, before, display.lines())) > 30, name), name
         time.sleep(0.3)
 
 
