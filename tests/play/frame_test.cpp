@@ -39,5 +39,26 @@ TEST(Frame, GatesRefuseAndEscapeLeadsHome) {
     EXPECT_TRUE(game.canTap("LvLimitController.chongWuLimit"));
 }
 
+TEST(Frame, TroubleWithTheSaveIsToldAboveEverything) {
+    PlayDriver game;
+    game.getStarted();
+    const auto restartOn = [&game](std::string_view save) {
+        game.close();
+        game.files.write(game.folder.path() + "/saveData.vardenix", save);
+        game.launch();
+    };
+
+    restartOn("rubbish");
+    game.look("save-damaged");
+    game.tap("PlayerSaveProgress.dismissNotice");
+    EXPECT_TRUE(game.sees("云游子"));
+    EXPECT_FALSE(game.engine().quitRequested);
+
+    restartOn("morvane-save 2 from a newer game");
+    game.look("save-newer");
+    game.pressEscape();
+    EXPECT_TRUE(game.engine().quitRequested);
+}
+
 } // namespace
 } // namespace morvane

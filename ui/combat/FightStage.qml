@@ -9,26 +9,10 @@ Item {
 
     Sprite { anchors.fill: parent; name: "FightScreen.areaImage"; cover: true }
     Rectangle { anchors.fill: parent; visible: Game.widget("FightScreen.xingHongGo").visible; color: "#38ff0000" }
-    Rectangle {
-        width: parent.width
-        height: 64
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0.85) }
-            GradientStop { position: 1; color: Qt.alpha(Theme.ink, 0) }
-        }
-    }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.deepGold }
 
     Caption { y: 6; name: "FightScreen.areaText"; size: Theme.large; color: Theme.gold }
-    Rectangle {
-        anchors.centerIn: progress
-        visible: progress.text !== ""
-        width: Math.ceil(progress.contentWidth) + 18
-        height: 20
-        radius: 10
-        color: Qt.alpha(Theme.ink, 0.75)
-    }
-    Caption { id: progress; y: 32; name: "FightScreen.gongLueText"; size: Theme.small }
+    Caption { y: 34; name: "FightScreen.gongLueText"; size: Theme.small }
 
     Fighter {
         id: hero
@@ -71,12 +55,23 @@ Item {
         }
     }
 
+    // On a dark plate, because many backdrops have their moon just there.
     component Caption: Label {
+        id: caption
+
         x: Theme.margin
         width: parent.width - 2 * x
-        style: Text.Outline
-        styleColor: Theme.ink
         centered: true
         fit: true
+
+        Rectangle {
+            anchors.centerIn: parent
+            visible: caption.text !== ""
+            z: -1
+            width: Math.ceil(caption.contentWidth) + 20
+            height: caption.size + 8
+            radius: height / 2
+            color: Qt.alpha(Theme.ink, 0.75)
+        }
     }
 }
