@@ -22,8 +22,7 @@ Item {
 
         anchors.fill: parent
         fillMode: sprite.cover ? Image.PreserveAspectCrop : Image.PreserveAspectFit
-        sourceSize.width: Math.round(width * Theme.zoom)
-        sourceSize.height: Math.round(height * Theme.zoom)
+        sourceSize: Qt.size(Math.round(width * Theme.zoom), Math.round(height * Theme.zoom))
         source: wanted ? "image://sprite/" + sprite.path : ""
     }
 }
