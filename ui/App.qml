@@ -5,6 +5,7 @@ import Morvane
 Window {
     id: window
 
+    readonly property Item front: Layers.front
     // What the player can touch: the modal layer in front, or else everything.
     readonly property Item reachable: Layers.front?.level >= Layers.screen ? Layers.front : stage
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/bridge.h"
+#include "shell/sprite_provider.h"
 
 #include <QQuickWindow>
 
@@ -12,7 +13,8 @@ namespace morvane {
 class GameWindow {
 public:
     /// Opens the window. The game must outlive it.
-    explicit GameWindow(Game& game);
+    explicit GameWindow(Game& game,
+                        std::unique_ptr<QQuickImageProvider> sprites = std::make_unique<SpriteProvider>());
 
     QQuickWindow& window() { return *window_; }
     void sync() { bridge_.sync(); }

@@ -15,11 +15,6 @@ Long stepsIn(double seconds) {
     return truncated(std::round(seconds * 60));
 }
 
-AccountFile accountIn(const TemporaryFolder& folder) {
-    static FileSystem files;
-    return {files, folder.path(), std::string(settings::serverAddress)};
-}
-
 } // namespace
 
 TestGame::TestGame() {
@@ -41,7 +36,7 @@ void TestGame::kill() {
 
 void TestGame::launch() {
     const bool offline = !transport.service;
-    if (offline && userId().empty()) accountIn(folder).remember({"offline-player", "offline-token"});
+    if (offline && userId().empty()) account().remember({"offline-player", "offline-token"});
     game_ = std::make_unique<Game>(Device{clock, random, log, files, folder.path(), transport.installer()});
     if (offline && engine().prefs.getInt(playTimeCheckPassedKey) != 1)
         engine().prefs.setInt(playTimeCheckPassedKey, 1);
@@ -67,7 +62,12 @@ void TestGame::awaitAnswers() {
 }
 
 std::string TestGame::userId() {
-    return accountIn(folder).player().value_or(SignedIn()).userId;
+    return account().player().value_or(SignedIn()).userId;
+}
+
+AccountFile TestGame::account() {
+    static FileSystem soundFiles;
+    return {soundFiles, folder.path(), std::string(settings::serverAddress)};
 }
 
 void TestGame::restart(double secondsAway) {

@@ -15,6 +15,8 @@
 
 namespace morvane {
 
+class AccountFile;
+
 /// Where a launch leaves the game.
 enum class Arrival { gameScene, startScene };
 
@@ -58,6 +60,8 @@ public:
 
     /// The signed-in user's object id; "" when there is none.
     std::string userId();
+    /// What this device remembers of its player.
+    AccountFile account();
 
     Game& game() { return *game_; }
     Engine& engine() { return game_->engine(); }

@@ -43,20 +43,37 @@ private:
 
 [[maybe_unused]] const auto* const environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
+/// Draws nothing, but still minds a sprite that is missing.
+class BlankSprites final : public QQuickImageProvider {
+public:
+    BlankSprites() : QQuickImageProvider(QQuickImageProvider::Image) { blank_.fill(Qt::transparent); }
+
+    QImage requestImage(const QString& path, QSize* drawn, const QSize& /*wanted*/) override {
+        const QString file = SpriteProvider::fileOf(QUrl::fromPercentEncoding(path.toUtf8()));
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        *drawn = blank_.size();
+        return blank_;
+    }
+
+private:
+    QImage blank_{1, 1, QImage::Format_ARGB32_Premultiplied};
+};
+
 auto runs(std::string_view action, std::optional<int> argument) {
     return [name = toQt(action), argument](const QQuickItem& item) {
-        return isTap(item) && item.isEnabled() && item.property("enabled").toBool() &&
-               actionsOf(item).contains(name) && (!argument || item.property("argument") == *argument);
+        return isLiveTap(item) && actionsOf(item).contains(name) &&
+               (!argument || item.property("argument") == *argument);
     };
 }
 
 } // namespace
 
-PlayDriver::PlayDriver() {
+PlayDriver::PlayDriver(Paint paint) : paint_(paint) {
     openWindow();
 }
 
-PlayDriver::PlayDriver(TestService& service, Arrival arrival) : TestGame(service, arrival) {
+PlayDriver::PlayDriver(TestService& service, Arrival arrival, Paint paint)
+    : TestGame(service, arrival), paint_(paint) {
     openWindow();
 }
 
@@ -84,8 +101,7 @@ void PlayDriver::tap(std::string_view action, std::optional<int> argument) {
 
 void PlayDriver::tapLabel(std::string_view label) {
     const auto captioned = [label](const QQuickItem& item) {
-        return isTap(item) && item.isEnabled() && item.property("enabled").toBool() &&
-               readText(item, "label") == label;
+        return isLiveTap(item) && readText(item, "label") == label;
     };
     tapMatching(captioned, std::string(label));
 }
@@ -148,6 +164,10 @@ QQuickWindow& PlayDriver::window() {
     return window_->window();
 }
 
+QQuickItem* PlayDriver::front() {
+    return window().property("front").value<QQuickItem*>();
+}
+
 QQuickItem& PlayDriver::reachable() {
     return *window().property("reachable").value<QQuickItem*>();
 }
@@ -162,7 +182,10 @@ bool PlayDriver::click(QQuickItem& control) {
 }
 
 void PlayDriver::openWindow() {
-    window_ = std::make_unique<GameWindow>(game());
+    const bool blank = paint_ == Paint::nothing;
+    window_ = blank ? std::make_unique<GameWindow>(game(), std::make_unique<BlankSprites>())
+                    : std::make_unique<GameWindow>(game());
+    if (blank) window().contentItem()->setOpacity(0);
     window().resize(450, 800);
     window().requestActivate();
     settle();

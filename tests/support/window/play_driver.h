@@ -13,10 +13,14 @@ namespace morvane {
 
 class GameWindow;
 
+/// A long run of play is many times quicker in a window that is laid out and takes clicks, but stays blank.
+enum class Paint { everything, nothing };
+
 class PlayDriver : public TestGame {
 public:
-    PlayDriver();
-    explicit PlayDriver(TestService& service, Arrival arrival = Arrival::gameScene);
+    explicit PlayDriver(Paint paint = Paint::everything);
+    explicit PlayDriver(TestService& service, Arrival arrival = Arrival::gameScene,
+                        Paint paint = Paint::everything);
     ~PlayDriver() override;
 
     void kill() override;
@@ -44,6 +48,8 @@ public:
     /// Brings the window up to date with the game, and draws it.
     void settle();
     QQuickWindow& window();
+    /// The page or sheet in front; null when there is none.
+    QQuickItem* front();
     /// The modal layer in front, or else the whole screen.
     QQuickItem& reachable();
     /// Clicks in the middle of a control. False when something else took the click.
@@ -57,6 +63,7 @@ private:
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);
 
+    Paint paint_;
     std::unique_ptr<GameWindow> window_;
 };
 

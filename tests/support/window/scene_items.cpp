@@ -49,6 +49,10 @@ bool isTap(const QQuickItem& item) {
     return item.objectName() == u"tap";
 }
 
+bool isLiveTap(const QQuickItem& item) {
+    return isTap(item) && item.isEnabled() && item.property("enabled").toBool();
+}
+
 QStringList actionsOf(const QQuickItem& tap) {
     const QVariant action = tap.property("action");
     return (action.canConvert<QJSValue>() ? action.value<QJSValue>().toVariant() : action).toStringList();

@@ -12,6 +12,8 @@ namespace morvane {
 std::vector<QQuickItem*> visibleItems(QQuickItem& root);
 
 bool isTap(const QQuickItem& item);
+/// A tap area that is switched on.
+bool isLiveTap(const QQuickItem& item);
 /// The handlers that a tap area runs.
 QStringList actionsOf(const QQuickItem& tap);
 /// A property that holds markup, as the player reads it.
