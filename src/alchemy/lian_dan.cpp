@@ -2,6 +2,8 @@
 
 #include "inventory/bei_bao.h"
 #include "platform/text.h"
+#include "rules/containers.h"
+#include "rules/tables.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -9,16 +11,12 @@
 namespace morvane {
 namespace {
 
-std::vector<Row> recipeRows(int tier) {
-    std::vector<Row> rows;
-    for (const PillRecipe& recipe : pillRecipesOf(tier)) {
-        Row& row = rows.emplace_back();
-        row.title = pillOf(recipe.kind).word;
-        row.detail = recipe.effect();
-        row.sprite = pillOf(recipe.kind).sprite(tier);
-        row.argument = recipe.code();
-    }
-    return rows;
+Row recipeRow(const PillRecipe& recipe) {
+    const Pill& pill = pillOf(recipe.kind);
+    return {.title = std::string(pill.word),
+            .detail = recipe.effect(),
+            .sprite = pill.sprite(recipe.tier),
+            .argument = recipe.code()};
 }
 
 } // namespace
@@ -39,12 +37,13 @@ void LianDan::expose(Exposer& ui) {
 }
 
 void LianDan::start() {
-    for (int tier = 1; List & list : recipes_) list.set(recipeRows(tier++));
+    for (int tier = 1; tier <= pillTierCount; ++tier)
+        nth(recipes_, tier).set(rowsOf(pillRecipesOf(tier), recipeRow));
 }
 
 void LianDan::calCaiLiaoNumb() {
     stocks_.take(brewCost(1, 1));
-    for (int tier = 1; Label & gate : gates_) gate.set(brewRefusal(tier++).value_or(""));
+    for (int tier = 1; tier <= pillTierCount; ++tier) nth(gates_, tier).set(brewRefusal(tier));
 }
 
 void LianDan::choice(int code) {
@@ -55,7 +54,7 @@ void LianDan::choice(int code) {
     costs_.set(stocks_.rows(brewCost(recipe->tier, 1)));
     tuBiaoImage.set(pillOf(recipe->kind).sprite(recipe->tier));
     shuoMinText.set(recipe->description());
-    gate_.set(brewRefusal(recipe->tier).value_or(""));
+    gate_.set(brewRefusal(recipe->tier));
 }
 
 // A press without a recipe brews nothing and says nothing, but redraws and saves like any other.
@@ -63,7 +62,7 @@ void LianDan::brew(Long count) {
     if (backpackIsFull()) return Float("背包已达上限");
     const auto recipe = findPillRecipe(xuanZhongTuZhi);
     if (recipe) {
-        if (const auto refusal = brewRefusal(recipe->tier)) return Float(*refusal);
+        if (const std::string refusal = brewRefusal(recipe->tier); !refusal.empty()) return Float(refusal);
         if (!stocks_.covers(brewCost(recipe->tier, count))) return Float("材料不足合成失败");
         make(*recipe, count);
     }

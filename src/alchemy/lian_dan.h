@@ -3,8 +3,8 @@
 #pragma once
 
 #include "alchemy/pill_recipes.h"
-#include "inventory/cost_rows.h"
 #include "platform/component.h"
+#include "rules/cost_rows.h"
 
 namespace morvane {
 

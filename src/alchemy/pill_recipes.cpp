@@ -2,8 +2,8 @@
 
 #include "inventory/consuming.h"
 #include "platform/text.h"
-#include "rules/find_named.h"
 #include "rules/ranks.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 namespace morvane {
@@ -26,7 +26,7 @@ constexpr std::array<BrewTier, pillTierCount> brewTiers{{
 }};
 
 const BrewTier& rulesOf(int tier) {
-    return brewTiers.at(static_cast<std::size_t>(tier - 1));
+    return nth(brewTiers, tier);
 }
 
 /// It reads the allowance that the backpack last stored, which may lag behind the realm.
@@ -71,13 +71,13 @@ std::vector<Amount> brewCost(int tier, Long count) {
 }
 
 // Only a rank of the ladder can be too low: any other text passes.
-std::optional<std::string> brewRefusal(int tier) {
+std::string brewRefusal(int tier) {
     const BrewTier& rules = rulesOf(tier);
     if (rules.needsRebirth && player().zhuanSheng.zhuanShengCnt <= 0) return "需一次转生";
     const Rank* rank = findNamed(rankLadder, player().wenDaoData.ZhiJie);
     if (rank && rank->index < rules.lowestRank.index)
         return formatted("职阶达到{0}可炼制", rules.lowestRank.name);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace morvane

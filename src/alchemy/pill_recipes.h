@@ -25,7 +25,7 @@ std::vector<PillRecipe> pillRecipesOf(int tier);
 std::optional<PillRecipe> findPillRecipe(int code);
 
 std::vector<Amount> brewCost(int tier, Long count);
-/// Why the character may not brew a tier yet; nothing when it may.
-std::optional<std::string> brewRefusal(int tier);
+/// Why the character may not brew a tier yet; empty when it may.
+std::string brewRefusal(int tier);
 
 } // namespace morvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/elements.h"
+#include "rules/items.h"
 
 namespace morvane {
 
@@ -39,14 +40,16 @@ constexpr Long timeSpellExperience(Long level, Long realm) {
 
 /// What each level of a mind method gives.
 struct MindMethodBonus {
+    std::string_view name;
+    Consumable book; ///< Each one read is a level.
     MaskedLong Data::XinFaData::*level;
     Long experience, luck;
 };
 
 inline constexpr std::array<MindMethodBonus, 3> mindMethodBonuses{{
-    {&Data::XinFaData::chuJiXinFaLv, 25, 5},
-    {&Data::XinFaData::gaoJiXinFaLv, 100, 30},
-    {&Data::XinFaData::daShiJiXinFaLv, 300, 100},
+    {"初级心法", Consumable::basicBook, &Data::XinFaData::chuJiXinFaLv, 25, 5},
+    {"高级心法", Consumable::advancedBook, &Data::XinFaData::gaoJiXinFaLv, 100, 30},
+    {"大师级心法", Consumable::masterBook, &Data::XinFaData::daShiJiXinFaLv, 300, 100},
 }};
 
 /// Where the record keeps the percentage that meditation has added to a stat.

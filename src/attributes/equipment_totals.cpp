@@ -57,7 +57,7 @@ public:
         EquipmentTotals totals = totals_;
         const Long unpairedDaggers = std::max<Long>(rareDaggers_ - rareRobes_, 0);
         for (const StatInfo& info : statTable) {
-            totals.amounts[info.stat] = withPercent(totals.amounts[info.stat], barPercents_[info.stat]);
+            totals.amounts[info.stat] += percent(barPercents_[info.stat], totals.amounts[info.stat]);
             totals.totalPercents[info.stat] -= rareDaggerPenalties_[info.stat] * unpairedDaggers;
         }
         return totals;

@@ -17,9 +17,4 @@ struct EquipmentTotals {
 
 EquipmentTotals equipmentTotals(std::span<const Data::WuPinData> bar, TotalsMode mode);
 
-/// An amount with a percentage of it added. The product is a whole number before it becomes a float.
-constexpr Long withPercent(Long amount, Long percent) {
-    return amount + scaled(percent * amount, 0.01f);
-}
-
 } // namespace morvane

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "rules/elements.h"
 #include "rules/pills.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
@@ -18,19 +19,12 @@ constexpr std::array listedStats{Stat::attack, Stat::defence, Stat::health,     
 constexpr std::array<std::string_view, pillTierCount> tierWords{"一阶", "二阶", "三阶", "四阶",
                                                                 "五阶", "六阶", "七阶"};
 
-Row row(std::string title, std::string_view sprite) {
-    Row made;
-    made.title = std::move(title);
-    made.sprite = sprite;
-    return made;
-}
-
 std::string_view tierWord(int tier) {
-    return tierWords.at(static_cast<std::size_t>(tier - 1));
+    return nth(tierWords, tier);
 }
 
 Long eaten(const Pill& pill, int tier) {
-    return player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill.eaten;
+    return nth(player().chiDanData, tier).*pill.eaten;
 }
 
 /// The pills of a tier that were eaten, of all kinds together.
@@ -41,49 +35,34 @@ Long calNumb(int tier) {
 }
 
 std::vector<Row> statRows(const Data::PlayerData& totals) {
-    std::vector<Row> rows;
-    for (const Stat stat : listedStats) {
+    return rowsOf(listedStats, [&](Stat stat) {
         const StatInfo& info = infoOf(stat);
-        rows.push_back(row(formatted("{0}:{1}", info.name, totals.*info.field), info.sprite));
-    }
-    return rows;
+        return Row{.title = info.line(totals.*info.field), .sprite = std::string(info.sprite)};
+    });
 }
 
 std::vector<Row> tierRows() {
     std::vector<Row> rows;
-    for (int tier = 1; tier <= pillTierCount; ++tier) {
-        rows.push_back(row(formatted("{0}药丸服用数:{1}", tierWord(tier), calNumb(tier)),
-                           pillCatalogue.front().sprite(tier)));
-        rows.back().argument = tier - 1;
-    }
+    for (int tier = 1; tier <= pillTierCount; ++tier)
+        rows.push_back({.title = formatted("{0}药丸服用数:{1}", tierWord(tier), calNumb(tier)),
+                        .sprite = pillCatalogue.front().sprite(tier),
+                        .argument = tier - 1});
     return rows;
 }
 
-std::vector<Row> pathRows() {
-    std::vector<Row> rows;
-    rows.reserve(elementTable.size());
-    for (const ElementInfo& element : elementTable)
-        rows.push_back(row(formatted("{0}:{1}级", element.name, player().playerData.*element.pathLevel),
-                           spriteOf(element.element)));
-    return rows;
+Row pathRow(const ElementInfo& path) {
+    return {.title = formatted("{0}:{1}级", path.name, player().playerData.*path.pathLevel),
+            .sprite = spriteOf(path.element)};
 }
 
 /// A kind that is not made at this tier shows 0, whatever the record holds, and is switched off.
 Row kindRow(const Pill& pill, int tier) {
     const bool made = pill.hasTier(tier);
-    Row line = row(formatted("{0}:{1}", pill.word, made ? eaten(pill, tier) : 0),
-                   pill.sprite(std::max(tier, pill.lowestTier())));
-    line.detail = made ? formatted("每颗{0}+{1}", infoOf(pill.stat).name, pill.bonus(tier))
-                       : formatted("{0}起可炼制", tierWord(pill.lowestTier()));
-    line.enabled = made;
-    return line;
-}
-
-std::vector<Row> kindRows(int tier) {
-    std::vector<Row> rows;
-    rows.reserve(pillCatalogue.size());
-    for (const Pill& pill : pillCatalogue) rows.push_back(kindRow(pill, tier));
-    return rows;
+    return {.title = formatted("{0}:{1}", pill.word, made ? eaten(pill, tier) : 0),
+            .detail = made ? formatted("每颗{0}+{1}", infoOf(pill.stat).name, pill.bonus(tier))
+                           : formatted("{0}起可炼制", tierWord(pill.lowestTier())),
+            .sprite = pill.sprite(std::max(tier, pill.lowestTier())),
+            .enabled = made};
 }
 
 } // namespace
@@ -109,7 +88,7 @@ void ShuXing::refreshShuXing() {
     const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
     stats.set(statRows(totals));
     pillTiers.set(tierRows());
-    paths.set(pathRows());
+    paths.set(rowsOf(elementTable, pathRow));
     showRenown(totals);
     showSummary();
 }
@@ -119,7 +98,7 @@ void ShuXing::seeDetail(int x) {
     seeDetai2Go.show();
     if (x < 0 || x >= pillTierCount) return;
     tierText.set(formatted("{0}药丸", tierWord(x + 1)));
-    pillKinds.set(kindRows(x + 1));
+    pillKinds.set(rowsOf(pillCatalogue, [x](const Pill& pill) { return kindRow(pill, x + 1); }));
 }
 
 void ShuXing::showSummary() {

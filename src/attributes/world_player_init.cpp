@@ -5,6 +5,7 @@
 #include "rules/const.h"
 #include "rules/pills.h"
 #include "rules/ranks.h"
+#include "rules/tables.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 
@@ -56,7 +57,7 @@ private:
     void addPills() {
         const Long tiers = std::min<Long>(std::ssize(save_.chiDanData), pillTierCount);
         for (Long tier = 1; tier <= tiers; ++tier) {
-            const Data::ChiDanData& counts = save_.chiDanData[static_cast<std::size_t>(tier - 1)];
+            const Data::ChiDanData& counts = nth(save_.chiDanData, tier);
             for (const Pill& pill : pillCatalogue) stats_[pill.stat] += counts.*pill.eaten * pill.bonus(tier);
         }
     }
@@ -84,7 +85,7 @@ private:
     void addBlessing() {
         const Long number = save_.moTa.ciFuBuff;
         if (number < 1 || number > std::ssize(blessingBonuses)) return;
-        const BlessingBonus& blessing = blessingBonuses[static_cast<std::size_t>(number - 1)];
+        const BlessingBonus& blessing = nth(blessingBonuses, number);
         stats_[Stat::health] += blessing.health;
         stats_[Stat::attack] += blessing.attack;
         stats_[Stat::defence] += blessing.defence;
@@ -105,7 +106,7 @@ private:
     }
 
     void applyPenalty(Stat stat, Long lowest) {
-        stats_[stat] = std::max(withPercent(stats_[stat], equipment_.totalPercents[stat]), lowest);
+        stats_[stat] = std::max(stats_[stat] + percent(equipment_.totalPercents[stat], stats_[stat]), lowest);
     }
 
     Data::PlayerData record() const {

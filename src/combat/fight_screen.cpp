@@ -1,6 +1,7 @@
 #include "combat/fight_screen.h"
 
 #include "combat/fight_controller.h"
+#include "combat/sprites.h"
 #include "state/player_manager.h"
 
 #include <utility>
@@ -70,7 +71,7 @@ void FightScreen::seeAtt() {
 
 void FightScreen::draw(const Duel& duel, const FightView& view) {
     areaText.set(view.title);
-    areaImage.set("背景/区域/" + view.backdrop);
+    areaImage.set(view.backdrop);
     xingHongGo.setVisible(view.crimson);
     gongLueText.set(view.progress);
     buffSayText.set(view.summary);
@@ -86,7 +87,7 @@ void FightScreen::drawSides(const Duel& duel) {
     monster_.nameText.set(duel.opponentName());
     monster_.jingJieText.set(monsterRealmName(duel.monsterData.jingJie));
     monster_.showHealth(duel.monsterData.HP, duel.monsterData.maxHP);
-    monsterImage.set("怪物/" + duel.monsterData.name.get());
+    monsterImage.set(spriteOf(duel.monsterData));
 }
 
 void FightScreen::drawSuppression(const Duel& duel) {

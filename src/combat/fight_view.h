@@ -11,7 +11,7 @@ namespace morvane {
 
 struct FightView {
     std::string title;
-    std::string backdrop; ///< A name under "背景/区域/".
+    std::string backdrop; ///< A resource path.
     std::string progress; ///< None when empty.
     std::string summary;
     bool crimson = false;

@@ -1,8 +1,10 @@
 #include "expedition/area_pages.h"
 
 #include "combat/field/areas.h"
+#include "combat/sprites.h"
 #include "expedition/bosses.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ Row areaRow(int area) {
     if (row.enabled) return row;
     const Data::MonsterData boss = makeExpeditionBoss(area);
     row.detail = formatted("{0}{1}({2}级)", boss.qianZhui, boss.name, boss.jingJie);
-    row.style = "怪物/" + boss.name.get();
+    row.figure = spriteOf(boss);
     if (challengeCost(area) > 0) row.note = formatted("获胜扣除{0}星石", challengeCost(area));
     return row;
 }
@@ -34,7 +36,7 @@ Row areaRow(int area) {
 } // namespace
 
 MaskedBool& conquered(int area) {
-    return player().shenYou.zhengFu.at(static_cast<std::size_t>(area - 1));
+    return nth(player().shenYou.zhengFu, area);
 }
 
 void AreaPages::expose(Exposer& ui) {

@@ -27,7 +27,7 @@ private:
     int page_ = 0;
     int markedArea_ = 0;
 
-    List areaGo; ///< A row is enabled once it is conquered. Until then its style is the sprite of its boss.
+    List areaGo;     ///< A row is enabled once it is conquered. Until then its figure is its boss.
     Label pageText_; ///< Hidden, with the page controls, while there is only one page.
 };
 

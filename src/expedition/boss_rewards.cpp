@@ -41,7 +41,7 @@ Long tokensOf(int area) {
 void give(Duel& duel, const Amount& amount) {
     if (amount.count == 0) return;
     amount.grant();
-    duel.say(" 获得{0}x{1}\n", nameOf(amount.stock), amount.count);
+    duel.say(" 获得{0}\n", amount.text());
 }
 
 /// A single common weapon has a measure word of its own.
@@ -52,7 +52,7 @@ std::string_view countWords(Quality quality, const Bundle& bundle) {
 }
 
 void roll(const BossDrop& drop, Random& random, Duel& duel) {
-    if (drop.chance != certain && random.range(0.0f, 100.0f) >= f32(drop.chance)) return;
+    if (drop.chance != certain && random.percentRoll() >= f32(drop.chance)) return;
     const int choices = static_cast<int>(drop.bundles.size());
     const int pick = choices > 1 ? random.range(0, choices) : 0;
     const Bundle& bundle = drop.bundles[static_cast<std::size_t>(pick)];

@@ -2,6 +2,7 @@
 
 #include "combat/field/areas.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ Long realmOf(int area) {
 
 Data::MonsterData makeExpeditionBoss(int area) {
     Data::MonsterData boss;
-    boss.name = monsterName.at(static_cast<std::size_t>(placeOf(area) - 1));
+    boss.name = nth(monsterName, placeOf(area));
     if (layerOf(area) > 0) boss.qianZhui = formatted("Lv.{0}", layerOf(area));
     boss.jingJie = realmOf(area);
     setFigures(boss, area);

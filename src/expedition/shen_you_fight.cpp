@@ -5,7 +5,7 @@
 #include "expedition/boss_rewards.h"
 #include "expedition/bosses.h"
 #include "expedition/shen_you.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "rules/stocks.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -29,7 +29,7 @@ void ShenYouFight::expose(Exposer& ui) {
 
 void ShenYouFight::fight(int area) {
     if (anyRunIsOn() || !isArea(area)) return;
-    if (player().beiBaoLan.size() + freeSlotsNeeded > backpackCapacity) return Float("背包格子请预留7个以上");
+    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("背包格子请预留7个以上");
     const Amount cost{Stock::starStones, challengeCost(area)};
     if (cost.count > 0 && !cost.affordable()) return Float(formatted("星石不足{0}", cost.count));
     beginRun(area);
@@ -37,7 +37,7 @@ void ShenYouFight::fight(int area) {
 
 FightView ShenYouFight::view() const {
     return {.title = areaName(choiceArea) + "Boss战",
-            .backdrop = std::string(placeName(choiceArea)),
+            .backdrop = backdropOf(choiceArea),
             .summary = duel().statistics.summary(),
             .crimson = isCrimson(choiceArea)};
 }

@@ -1,7 +1,7 @@
 #include "growth/cheng_hao.h"
 
-#include "growth/numbered.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 
@@ -63,10 +63,7 @@ void ChengHao::expose(Exposer& ui) {
 }
 
 void ChengHao::openChengJiu() {
-    std::vector<Row> rows;
-    rows.reserve(titleTable.size());
-    for (const TitleInfo& info : titleTable) rows.push_back(titleRow(info));
-    chengHao.set(std::move(rows));
+    chengHao.set(rowsOf(titleTable, titleRow));
 }
 
 // The choice is left to the next save.

@@ -5,6 +5,8 @@
 #include "growth/spells.h"
 #include "platform/text.h"
 #include "rules/const.h"
+#include "rules/cost_rows.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -58,9 +60,7 @@ void ShuFa::expose(Exposer& ui) {
 
 void ShuFa::openShuFa() {
     quanXiBt.setInteractable(false);
-    std::vector<Row> rows;
-    for (const Spell& spell : allSpells()) rows.push_back(listRow(spell));
-    spells_.set(std::move(rows));
+    spells_.set(rowsOf(allSpells(), listRow));
 }
 
 void ShuFa::seeMore(int code) {
@@ -86,7 +86,7 @@ void ShuFa::describe(const Spell& spell) {
     shuFaLvText.set(formatted("Lv{0}", level));
     shuFaMiaoShuText.set(spell.description);
     shuFaDangQianJiaChengText.set(level == 0 ? "0级无加成" : spell.bonusText(figuresAt(level)));
-    price_.set(priceRows(spell.price()));
+    price_.set(costRows(spell.price()));
 }
 
 void ShuFa::raise(const Spell& spell) {

@@ -1,8 +1,10 @@
 #include "growth/sign.h"
 
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
+#include "rules/reward.h"
 #include "rules/stocks.h"
+#include "rules/tables.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -14,58 +16,48 @@ namespace {
 
 constexpr int cycleDays = 30;
 constexpr std::size_t freeSlotsNeeded = 10;
-constexpr std::array<Amount, 2> dailyMoney{{{Stock::starStones, 50000}, {Stock::daoStones, 50}}};
 
-struct ItemGift {
-    Data::WuPinData (WuPinKu::*make)() const;
-    std::string_view sprite;
-    int count = 1;
-};
-
-constexpr ItemGift dailyBook{&WuPinKu::chuJiXinFaShu, "心法书/初级心法书"};
-constexpr ItemGift weeklyBook{&WuPinKu::gaoJiXinFaShu, "心法书/高级心法书"};
+constexpr Consumable dailyBook = Consumable::basicBook;
+constexpr Reward dailyGift{{{Stock::starStones, 50000}, {Stock::daoStones, 50}}, Stacks{dailyBook}};
 
 struct ExtraGift {
     int day;
-    ItemGift gift;
+    Reward gift;
+    int times = 1;
 };
 
-constexpr std::array<ExtraGift, 5> extraGifts{{{1, {&WuPinKu::lanGong, "装备/灵木弓", 2}},
-                                               {7, weeklyBook},
-                                               {14, weeklyBook},
-                                               {21, weeklyBook},
-                                               {30, {&WuPinKu::daShiJiXinFaShu, "心法书/大师级心法书"}}}};
+constexpr Reward weeklyBook{.items = Stacks{Consumable::advancedBook}};
+constexpr std::array<ExtraGift, 5> extraGifts{{
+    {1, {.items = Piece{EquipmentClass::bow, Quality::common}}, 2},
+    {7, weeklyBook},
+    {14, weeklyBook},
+    {21, weeklyBook},
+    {30, {.items = Stacks{Consumable::masterBook}}},
+}};
 
-const ItemGift* extraGiftOf(int day) {
-    const auto found = std::ranges::find(extraGifts, day, &ExtraGift::day);
-    return found == extraGifts.end() ? nullptr : &found->gift;
+const ExtraGift* extraGiftOf(int day) {
+    return findBy(extraGifts, &ExtraGift::day, day);
 }
 
-// Each item takes a slot of its own, even when the backpack holds a stack of its kind.
-void give(const ItemGift& gift) {
-    for (int i = 0; i < gift.count; ++i) player().beiBaoLan.push_back((WuPinKu::single->*gift.make)());
+Row giftRow(std::string_view name, Long count, std::string sprite) {
+    return {.title = std::string(name), .detail = formatted("×{0}", count), .sprite = std::move(sprite)};
 }
 
 Row dayRow(int day, bool signedIn) {
-    const ItemGift* extra = extraGiftOf(day);
+    const ExtraGift* extra = extraGiftOf(day);
     return {.title = formatted("第{0}天", day),
-            .detail = extra ? formatted("×{0}", extra->count) : "",
+            .detail = extra ? formatted("×{0}", extra->times) : "",
             .note = signedIn ? "<color=#00FF00>√</color>" : "",
-            .sprite = std::string((extra ? *extra : dailyBook).sprite),
+            .sprite = (extra ? extra->gift : dailyGift).sprite(),
             .style = extra ? "extra" : "",
             .marked = signedIn};
 }
 
 std::vector<Row> dailyGiftRows() {
-    std::vector<Row> rows;
-    rows.reserve(dailyMoney.size() + 1);
-    for (const Amount& money : dailyMoney)
-        rows.push_back({.title = std::string(nameOf(money.stock)),
-                        .detail = formatted("×{0}", money.count),
-                        .sprite = spriteOf(money.stock)});
-    rows.push_back({.title = std::string(infoOf(Consumable::basicBook).name),
-                    .detail = formatted("×{0}", dailyBook.count),
-                    .sprite = std::string(dailyBook.sprite)});
+    std::vector<Row> rows = rowsOf(dailyGift.amounts, [](const Amount& money) {
+        return giftRow(nameOf(money.stock), money.count, spriteOf(money.stock));
+    });
+    rows.push_back(giftRow(infoOf(dailyBook).name, 1, spriteOf(dailyBook)));
     return rows;
 }
 
@@ -91,8 +83,7 @@ void Sign::initSign() {
 }
 
 void Sign::OnSignClick() {
-    if (player().beiBaoLan.size() + freeSlotsNeeded > backpackCapacity)
-        return Float("请将背包栏至少留有10个格子");
+    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("请将背包栏至少留有10个格子");
     if (IsOneDay(signData, today)) return Float("今日已经签到过了");
     player().qianDaoCnt = ++signNum;
     player().qianDaoRefreshTime = signData = today;
@@ -110,9 +101,9 @@ void Sign::RefreshView() {
 }
 
 void Sign::UserGift(int curSign) {
-    grant(dailyMoney);
-    give(dailyBook);
-    if (const ItemGift* extra = extraGiftOf(curSign)) give(*extra);
+    dailyGift.grant();
+    if (const ExtraGift* extra = extraGiftOf(curSign))
+        for (int i = 0; i < extra->times; ++i) extra->gift.grant();
     Float(formatted("第{0}天签到成功", curSign));
     saveGame();
 }

@@ -7,10 +7,6 @@
 namespace morvane {
 namespace {
 
-Long percent(Long rate, Long amount) {
-    return scaled(rate * amount, 0.01f);
-}
-
 std::string timePassive(const SpellFigures& f) {
     return formatted("生命值+{0}\n星力获取+{1}\n每战斗{2}秒+{3}攻击力", 10 * f.level * f.realm,
                      timeSpellExperience(f.level, f.realm), 6 - f.level, percent(3, f.equipmentAttack));

@@ -1,5 +1,6 @@
 #include "growth/spells.h"
 
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
@@ -62,9 +63,7 @@ std::string_view Spell::refusal() const {
 }
 
 const Spell* findSpell(int code) {
-    const auto spells = allSpells();
-    const auto found = std::ranges::find(spells, code, &Spell::code);
-    return found == spells.end() ? nullptr : &*found;
+    return findBy(allSpells(), &Spell::code, code);
 }
 
 } // namespace morvane

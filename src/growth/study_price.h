@@ -22,7 +22,4 @@ constexpr StudyPrice prohibitivePrice(Long need) {
     return studyPrice(need, need, need, need);
 }
 
-/// A cost bar for each currency: its name as the title, "held/needed" as the detail, marked when it is met.
-std::vector<Row> priceRows(const StudyPrice& price);
-
 } // namespace morvane

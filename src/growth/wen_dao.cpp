@@ -1,10 +1,11 @@
 #include "growth/wen_dao.h"
 
-#include "growth/numbered.h"
 #include "growth/study_price.h"
 #include "platform/text.h"
+#include "rules/cost_rows.h"
 #include "rules/elements.h"
 #include "rules/ranks.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -20,9 +21,7 @@ int codeOf(const ElementInfo& path) {
 }
 
 const ElementInfo* findPath(int code) {
-    for (const ElementInfo& path : elementTable)
-        if (codeOf(path) == code) return &path;
-    return nullptr;
+    return findBy(elementTable, codeOf, code);
 }
 
 MaskedLong& levelOf(const ElementInfo& path) {
@@ -51,12 +50,11 @@ Long highestLevel() {
 }
 
 std::vector<Row> badgeRows(const Rank& reached) {
-    std::vector<Row> rows;
-    for (const Rank& rank : std::span(rankLadder).subspan(1))
-        rows.push_back({.title = std::string(rank.name),
-                        .note = formatted("{0}级", rank.pathLevel),
-                        .marked = rank.index <= reached.index});
-    return rows;
+    return rowsOf(std::span(rankLadder).subspan(1), [&](const Rank& rank) {
+        return Row{.title = std::string(rank.name),
+                   .note = formatted("{0}级", rank.pathLevel),
+                   .marked = rank.index <= reached.index};
+    });
 }
 
 } // namespace
@@ -84,7 +82,7 @@ void WenDao::caiLiao(int code) {
     if (!path) return;
     dangQianXuanZhong = code;
     showPaths();
-    price_.set(priceRows(priceAt(levelOf(*path))));
+    price_.set(costRows(priceAt(levelOf(*path))));
     benJiJiachengText.set(bonusText(*path, levelOf(*path)));
     xiaJiJiachengText.set(bonusText(*path, levelOf(*path) + 1));
 }
@@ -104,14 +102,12 @@ void WenDao::upLv() {
 }
 
 void WenDao::showPaths() {
-    std::vector<Row> rows;
-    rows.reserve(elementTable.size());
-    for (const ElementInfo& path : elementTable)
-        rows.push_back({.title = formatted("{0}{1}级", path.name, levelOf(path)),
-                        .sprite = spriteOf(path.element),
-                        .argument = codeOf(path),
-                        .marked = codeOf(path) == dangQianXuanZhong});
-    paths_.set(std::move(rows));
+    paths_.set(rowsOf(elementTable, [this](const ElementInfo& path) {
+        return Row{.title = formatted("{0}{1}级", path.name, levelOf(path)),
+                   .sprite = spriteOf(path.element),
+                   .argument = codeOf(path),
+                   .marked = codeOf(path) == dangQianXuanZhong};
+    }));
 }
 
 // With no path selected there is no need to show; the bars stay where they were.
@@ -122,8 +118,7 @@ void WenDao::showHoldings() {
         rows.push_back({.title = std::string(nameOf(currency.stock)),
                         .detail = formatted("{0}", held(currency.stock)),
                         .sprite = spriteOf(currency.stock),
-                        .value = before.empty() ? 0 : before[rows.size()].value,
-                        .marked = true});
+                        .value = before.empty() ? 0 : before[rows.size()].value});
     price_.set(std::move(rows));
 }
 

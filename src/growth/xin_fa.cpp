@@ -2,12 +2,11 @@
 
 #include "attributes/bonuses.h"
 #include "platform/text.h"
+#include "rules/items.h"
 #include "state/player_manager.h"
 
 namespace morvane {
 namespace {
-
-constexpr std::array<std::string_view, mindMethodBonuses.size()> names{"初级心法", "高级心法", "大师级心法"};
 
 std::string gainText(Long experience) {
     return formatted("星力获取+{0}", experience);
@@ -26,13 +25,12 @@ void XinFa::openXinFa() {
     std::vector<Row> rows;
     Long total = 0;
     for (const MindMethodBonus& method : mindMethodBonuses) {
-        const std::string_view name = names.at(rows.size());
         const Long level = player().xinFa.*method.level;
         total += method.experience * level;
-        rows.push_back({.title = std::string(name),
+        rows.push_back({.title = std::string(method.name),
                         .detail = gainText(method.experience * level),
                         .note = std::to_string(level),
-                        .sprite = formatted("心法书/{0}书", name)});
+                        .sprite = spriteOf(method.book)});
     }
     methods_.set(std::move(rows));
     zongJiXinLiHuoQuText.set(gainText(total));

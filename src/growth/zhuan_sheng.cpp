@@ -2,9 +2,9 @@
 
 #include "attributes/world_player_init.h"
 #include "growth/meditation.h"
-#include "growth/numbered.h"
 #include "growth/rebirth.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -16,16 +16,27 @@ std::string meditationCount() {
     return formatted("冥想次数:{0}/{1}", record.minXiangCnt, record.minXiangLimitCnt);
 }
 
+Row choiceRow(const MeditationStat& choice) {
+    const StatInfo& stat = infoOf(choice.stat);
+    return {.title = std::string(stat.name),
+            .sprite = std::string(stat.sprite),
+            .argument = numberOf(meditationStats, choice)};
+}
+
+Row tierRow(const MeditationStat& stat, const MeditationTier& tier) {
+    const int number = numberOf(meditationTiers, tier);
+    return {.title = formatted("{0}(+{1}%)", tier.name, nth(stat.percentByTier, number)),
+            .detail = formatted("镇魂石 {0}", tier.soulStones),
+            .argument = number};
+}
+
 std::vector<Row> rebirthPreview() {
     const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
-    std::vector<Row> rows;
-    rows.reserve(statTable.size());
-    for (const StatInfo& stat : statTable)
-        rows.push_back(
-            {.title = formatted("{0}:{1}", stat.name, totals.*stat.field),
-             .detail = formatted("{0}:{1}", stat.name, carriedValue(stat, player().playerData, totals)),
-             .sprite = std::string(stat.sprite)});
-    return rows;
+    return rowsOf(statTable, [&](const StatInfo& stat) {
+        return Row{.title = stat.line(totals.*stat.field),
+                   .detail = stat.line(carriedValue(stat, player().playerData, totals)),
+                   .sprite = std::string(stat.sprite)};
+    });
 }
 
 } // namespace
@@ -51,13 +62,7 @@ void ZhuanSheng::expose(Exposer& ui) {
 }
 
 void ZhuanSheng::start() {
-    std::vector<Row> rows;
-    rows.reserve(meditationStats.size());
-    for (const MeditationStat& stat : meditationStats)
-        rows.push_back({.title = std::string(infoOf(stat.stat).name),
-                        .sprite = std::string(infoOf(stat.stat).sprite),
-                        .argument = numberOf(meditationStats, stat)});
-    meditationStats_.set(std::move(rows));
+    meditationStats_.set(rowsOf(meditationStats, choiceRow));
 }
 
 void ZhuanSheng::refreshZhuanShengPanel() {
@@ -95,7 +100,7 @@ void ZhuanSheng::minXiang(int tierNumber) {
     if (player().money.zhenHunShi < tier->soulStones) return Float("镇魂石不足");
     player().money.zhenHunShi -= tier->soulStones;
     ++record.minXiangCnt;
-    stat->bonusIn(record) += *entryNumbered(stat->percentByTier, tierNumber);
+    stat->bonusIn(record) += nth(stat->percentByTier, tierNumber);
     Float("冥想完成");
     showTierView(false);
     refreshZhuanShengPanel();
@@ -115,13 +120,8 @@ void ZhuanSheng::refreshMinXiang() {
 
 void ZhuanSheng::showTiers(const MeditationStat& stat) {
     dangQianXuanZeText.set(formatted("当前选择:{0}", infoOf(stat.stat).name));
-    std::vector<Row> rows;
-    rows.reserve(meditationTiers.size());
-    for (const MeditationTier& tier : meditationTiers)
-        rows.push_back({.title = formatted("{0}(+{1}%)", tier.name, stat.percentByTier.at(rows.size())),
-                        .detail = formatted("镇魂石 {0}", tier.soulStones),
-                        .argument = numberOf(meditationTiers, tier)});
-    mxLeiXingText.set(std::move(rows));
+    mxLeiXingText.set(
+        rowsOf(meditationTiers, [&](const MeditationTier& tier) { return tierRow(stat, tier); }));
 }
 
 void ZhuanSheng::showTierView(bool shown) {

@@ -4,7 +4,7 @@
 #include "platform/text.h"
 #include "rules/enhancement.h"
 #include "rules/equipment.h"
-#include "rules/find_named.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
@@ -26,13 +26,6 @@ std::string slotText(SlotEffect effect, std::string_view stat, Long value, float
     return {};
 }
 
-Row lineOf(std::string text, bool trait) {
-    Row line;
-    line.title = std::move(text);
-    line.marked = trait;
-    return line;
-}
-
 } // namespace
 
 std::vector<Row> attributeLines(const Data::WuPinData& item) {
@@ -43,10 +36,10 @@ std::vector<Row> attributeLines(const Data::WuPinData& item) {
     for (const EquipmentSlot& slot : piece->slots) {
         const Long value = slotValue(item, lines.size());
         lines.push_back(
-            lineOf(slotText(wordedEffect(*piece, slot), infoOf(slot.stat).name, value, ratio), false));
+            {.title = slotText(wordedEffect(*piece, slot), infoOf(slot.stat).name, value, ratio)});
     }
     if (const TraitText* trait = findNamed(traitTexts, item.wuPinName))
-        lines.push_back(lineOf(std::string(trait->text), true));
+        lines.push_back({.title = std::string(trait->text), .marked = true});
     return lines;
 }
 

@@ -3,7 +3,8 @@
 #include "inventory/consuming.h"
 #include "inventory/item_cells.h"
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
+#include "rules/tables.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -26,11 +27,6 @@ void awardWeaponExpert() {
         if (std::ranges::count_if(player().zhuangBeiLan, reaches) >= feat.pieces)
             earnTitle(Title::weaponExpert, feat.counter);
     }
-}
-
-/// Drops the stacks that are used up.
-void clear0WuPin() {
-    std::erase_if(player().beiBaoLan, [](const Data::WuPinData& item) { return item.wuPinShuLiang <= 0; });
 }
 
 } // namespace
@@ -56,7 +52,7 @@ void BeiBao::expose(Exposer& ui) {
 void BeiBao::openBeiBao() {
     player().chiDanExtCnt = earnedPillAllowance();
     refreshiCaiLiao();
-    clear0WuPin();
+    clear0WuPin(player().beiBaoLan);
     drawGrids();
     awardWeaponExpert();
 }
@@ -90,8 +86,7 @@ ItemSlot BeiBao::selection() const {
 }
 
 void BeiBao::seeCaiLiao(int index) {
-    if (index >= 0 && index < std::ssize(backpackMaterials))
-        detail.show(backpackMaterials[static_cast<std::size_t>(index)]);
+    if (const Material* material = entryAt(backpackMaterials, index)) detail.show(*material);
 }
 
 void BeiBao::closeAndRedraw() {

@@ -6,7 +6,8 @@
 #include "inventory/smithing_costs.h"
 #include "inventory/tidying.h"
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
+#include "rules/tables.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 
@@ -118,12 +119,12 @@ void BeiBao::fenJie() {
 }
 
 void BeiBao::yiJianFenJie(int choice) {
-    if (choice < 1 || choice > std::ssize(bulkDismantlings)) return;
-    const BulkDismantling& bulk = bulkDismantlings[static_cast<std::size_t>(choice - 1)];
+    const BulkDismantling* bulk = entryNumbered(bulkDismantlings, choice);
+    if (!bulk) return;
     for (const auto& item : player().beiBaoLan)
-        if (bulk.takes(item)) refund(item);
-    std::erase_if(player().beiBaoLan, [&](const Data::WuPinData& item) { return bulk.takes(item); });
-    Float(bulk.done);
+        if (bulk->takes(item)) refund(item);
+    std::erase_if(player().beiBaoLan, [&](const Data::WuPinData& item) { return bulk->takes(item); });
+    Float(bulk->done);
     closeAndRedraw();
 }
 

@@ -1,23 +1,14 @@
 #include "inventory/consuming.h"
 
+#include "attributes/bonuses.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
 
 namespace morvane {
 namespace {
-
-struct Book {
-    Consumable item;
-    MaskedLong Data::XinFaData::*level;
-};
-
-constexpr std::array<Book, 3> books{{
-    {Consumable::basicBook, &Data::XinFaData::chuJiXinFaLv},
-    {Consumable::advancedBook, &Data::XinFaData::gaoJiXinFaLv},
-    {Consumable::masterBook, &Data::XinFaData::daShiJiXinFaLv},
-}};
 
 /// An item that gives back one of the day's entries or sweeps.
 struct Refill {
@@ -35,9 +26,9 @@ constexpr std::array<Refill, 3> refills{{
      "<color=green>扫荡次数恢复1点</color>"},
 }};
 
-UseOutcome learn(const Book& book) {
-    ++(player().xinFa.*book.level);
-    return {true, formatted("{0}层数+1", infoOf(book.item).name)};
+UseOutcome learn(const MindMethodBonus& method) {
+    ++(player().xinFa.*method.level);
+    return {true, formatted("{0}层数+1", infoOf(method.book).name)};
 }
 
 UseOutcome giveBack(const Refill& refill) {
@@ -61,7 +52,7 @@ MaskedLong* pillsEaten(const Data::WuPinData& stack) {
     const Pill* pill = findPill(stack);
     const Long tier = stack.wuPinDengJie;
     if (!pill || tier < 1 || tier > pillTierCount) return nullptr;
-    return &(player().chiDanData.at(static_cast<std::size_t>(tier - 1)).*pill->eaten);
+    return &(nth(player().chiDanData, tier).*pill->eaten);
 }
 
 bool eatPills(Data::WuPinData& stack) {
@@ -74,10 +65,9 @@ bool eatPills(Data::WuPinData& stack) {
 }
 
 UseOutcome useOne(const ConsumableInfo& item) {
-    for (const Book& book : books)
-        if (book.item == item.consumable) return learn(book);
-    for (const Refill& refill : refills)
-        if (refill.item == item.consumable) return giveBack(refill);
+    if (const auto* method = findBy(mindMethodBonuses, &MindMethodBonus::book, item.consumable))
+        return learn(*method);
+    if (const Refill* refill = findBy(refills, &Refill::item, item.consumable)) return giveBack(*refill);
     return {false, ""};
 }
 

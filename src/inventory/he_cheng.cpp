@@ -3,6 +3,8 @@
 #include "inventory/bei_bao.h"
 #include "inventory/smithing_costs.h"
 #include "platform/text.h"
+#include "rules/containers.h"
+#include "rules/tables.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -16,12 +18,11 @@ namespace {
 constexpr Long modelLevel = 10;
 
 const SynthesisRecipe* findRecipe(int code) {
-    const auto* found = std::ranges::find(synthesisRecipes, code, &SynthesisRecipe::code);
-    return found == synthesisRecipes.end() ? nullptr : found;
+    return findBy(synthesisRecipes, &SynthesisRecipe::code, code);
 }
 
 const Equipment& productOf(const SynthesisRecipe& recipe) {
-    return *std::ranges::find(equipmentCatalogue(), recipe.product, &Equipment::name);
+    return *findBy(equipmentCatalogue(), &Equipment::name, recipe.product);
 }
 
 /// Stored loadouts do not count.
@@ -35,12 +36,17 @@ Long countModels(EquipmentClass kind) {
 
 Row recipeRow(const SynthesisRecipe& recipe) {
     const Equipment& product = productOf(recipe);
-    Row row;
-    row.title = product.name;
-    row.sprite = product.sprite();
-    row.style = infoOf(product.quality).name;
-    row.argument = recipe.code;
-    return row;
+    return {.title = std::string(product.name),
+            .sprite = product.sprite(),
+            .style = std::string(infoOf(product.quality).name),
+            .argument = recipe.code};
+}
+
+std::vector<Row> recipeRows(int tier) {
+    std::vector<Row> rows;
+    for (const SynthesisRecipe& recipe : synthesisRecipes)
+        if (recipe.tier() == tier) rows.push_back(recipeRow(recipe));
+    return rows;
 }
 
 } // namespace
@@ -59,13 +65,7 @@ void HeCheng::expose(Exposer& ui) {
 }
 
 void HeCheng::start() {
-    for (int tier = 1; List & list : recipes_) {
-        std::vector<Row> rows;
-        for (const SynthesisRecipe& recipe : synthesisRecipes)
-            if (recipe.tier() == tier) rows.push_back(recipeRow(recipe));
-        list.set(std::move(rows));
-        ++tier;
-    }
+    for (int tier = 1; tier <= std::ssize(recipes_); ++tier) nth(recipes_, tier).set(recipeRows(tier));
 }
 
 void HeCheng::calCaiLiaoNumb() {

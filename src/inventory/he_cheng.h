@@ -2,9 +2,9 @@
 // one of its class at +10, which is only shown, never used up.
 #pragma once
 
-#include "inventory/cost_rows.h"
 #include "inventory/synthesis_recipes.h"
 #include "platform/component.h"
+#include "rules/cost_rows.h"
 #include "rules/equipment.h"
 
 namespace morvane {

@@ -2,18 +2,25 @@
 
 #include "inventory/materials.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
 
 Row cellOf(const Data::WuPinData& item) {
-    Row cell;
-    cell.title = item.wuPinName.get();
-    cell.sprite = spriteOf(item);
-    cell.style = item.wuPinPinZhi.get();
-    if (item.wuPinShuLiang >= 2) cell.detail = formatted("{0}", item.wuPinShuLiang);
-    if (item.wuPinQiangHuaLv >= 1) cell.note = formatted("+{0}", item.wuPinQiangHuaLv);
-    return cell;
+    return {.title = item.wuPinName.get(),
+            .detail = item.wuPinShuLiang >= 2 ? formatted("{0}", item.wuPinShuLiang) : "",
+            .note = item.wuPinQiangHuaLv >= 1 ? formatted("+{0}", item.wuPinQiangHuaLv) : "",
+            .sprite = spriteOf(item),
+            .style = item.wuPinPinZhi.get()};
+}
+
+Row counterOf(const Material& material) {
+    return {.title = std::string(nameOf(material.stock)),
+            .detail = shortAmount(held(material.stock)),
+            .sprite = spriteOf(material.stock),
+            .style = std::string(infoOf(material.quality).name),
+            .argument = numberOf(backpackMaterials, material) - 1};
 }
 
 } // namespace
@@ -28,17 +35,7 @@ std::vector<Row> itemCells(std::span<const Data::WuPinData> items, std::size_t c
 }
 
 std::vector<Row> materialCounters() {
-    std::vector<Row> counters;
-    for (const Material& material : backpackMaterials) {
-        Row counter;
-        counter.title = nameOf(material.stock);
-        counter.detail = shortAmount(held(material.stock));
-        counter.sprite = spriteOf(material.stock);
-        counter.style = infoOf(material.quality).name;
-        counter.argument = static_cast<int>(counters.size());
-        counters.push_back(std::move(counter));
-    }
-    return counters;
+    return rowsOf(backpackMaterials, counterOf);
 }
 
 } // namespace morvane

@@ -1,7 +1,8 @@
 #include "inventory/item_slot.h"
 
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "rules/equipment.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <utility>
@@ -25,8 +26,7 @@ bool isUsable(const MaskedString& type) {
 } // namespace
 
 Data::WuPinData* ItemSlot::item() const {
-    auto& items = itemsOf(list);
-    return index >= 0 && index < std::ssize(items) ? &items[static_cast<std::size_t>(index)] : nullptr;
+    return entryAt(itemsOf(list), index);
 }
 
 Data::WuPinData ItemSlot::take() const {
@@ -51,10 +51,6 @@ bool ItemSlot::offers(ItemAction action) const {
     case ItemAction::dismantle: return carried;
     }
     return false;
-}
-
-bool backpackIsFull() {
-    return player().beiBaoLan.size() >= backpackCapacity;
 }
 
 } // namespace morvane

@@ -23,7 +23,4 @@ struct ItemSlot {
     bool offers(ItemAction action) const;
 };
 
-/// Rewards can overfill the backpack, which then counts as full too.
-bool backpackIsFull();
-
 } // namespace morvane

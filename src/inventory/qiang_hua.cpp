@@ -89,7 +89,7 @@ void QiangHua::qiangHua() {
 }
 
 bool QiangHua::succeeds(Long level) const {
-    return level < firstRiskyLevel || random().range(0.0f, 100.0f) < f32(successPercent(level));
+    return level < firstRiskyLevel || random().percentRoll() < f32(successPercent(level));
 }
 
 } // namespace morvane

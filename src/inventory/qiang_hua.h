@@ -2,9 +2,9 @@
 // attempt can fail, which spends the materials and keeps the level.
 #pragma once
 
-#include "inventory/cost_rows.h"
 #include "inventory/item_slot.h"
 #include "platform/component.h"
+#include "rules/cost_rows.h"
 
 namespace morvane {
 

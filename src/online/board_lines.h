@@ -12,11 +12,7 @@ public:
     BoardLines() { list.set(std::vector<Row>(places)); }
 
     /// `index` 0 is the first place. A line stays until it is replaced, also when a later board is shorter.
-    void set(std::size_t index, std::string line) {
-        Row row;
-        row.title = std::move(line);
-        list.setRow(index, std::move(row));
-    }
+    void set(std::size_t index, std::string line) { list.setRow(index, {.title = std::move(line)}); }
 
     List list;
 };

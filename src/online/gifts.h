@@ -2,7 +2,7 @@
 // service that lets a code be used only once.
 #pragma once
 
-#include "online/reward.h"
+#include "rules/reward.h"
 
 #include <optional>
 

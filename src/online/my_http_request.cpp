@@ -4,7 +4,7 @@
 #include "online/gifts.h"
 #include "online/in_flight.h"
 #include "platform/engine.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -25,8 +25,7 @@ void MyHttpRequest::expose(Exposer& ui) {
 
 void MyHttpRequest::click() {
     if (submitting_) return;
-    if (player().beiBaoLan.size() + freeSlotsNeeded > backpackCapacity)
-        return Float("背包格子空余10个及以上才能领取礼包");
+    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("背包格子空余10个及以上才能领取礼包");
     launch(SubmitAsync());
 }
 

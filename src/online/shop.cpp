@@ -2,25 +2,13 @@
 
 #include "online/shop_rows.h"
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
+#include "rules/daily.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
 namespace morvane {
-namespace {
-
-/// Null for a slot that the table does not have.
-template <class Table>
-const typename Table::value_type* inSlot(const Table& table, int slot, int firstSlot = 0) {
-    const auto index = static_cast<std::size_t>(Long{slot} - firstSlot);
-    return index < table.size() ? &table[index] : nullptr;
-}
-
-void showHeld(Label& label, Stock stock) {
-    label.set(formatted("{0} {1}", nameOf(stock), held(stock)));
-}
-
-} // namespace
 
 void Shop::expose(Exposer& ui) {
     ui.view("shopGo", shopGo);
@@ -49,34 +37,31 @@ void Shop::expose(Exposer& ui) {
 }
 
 void Shop::openGuangGaoShop() {
-    if (!IsOneDay(player().shopRefreshTime, now())) {
-        player().shangDian = {};
-        player().shopRefreshTime = now();
-    }
+    if (beginsNewDay(player().shopRefreshTime, now())) player().shangDian = {};
     showTab(guangGaoShopGo);
-    guangGaoKaShuText.set(formatted("广告卡数量：{0}", held(Stock::adCards) + held(Stock::keptAdCards)));
+    guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
     adCardGoods_.set(adCardRows());
 }
 
 void Shop::openDuiHuanShop() {
     showTab(duiHuanShopGo);
-    showHeld(zhenHunShiSuiPianText, Stock::soulFragments);
-    showHeld(wuJinSuiPianText, Stock::endlessFragments);
-    showHeld(zhenHunShiText, Stock::soulStones);
+    zhenHunShiSuiPianText.set(holdingText(Stock::soulFragments));
+    wuJinSuiPianText.set(holdingText(Stock::endlessFragments));
+    zhenHunShiText.set(holdingText(Stock::soulStones));
     exchangeGoods_.set(offerRows(shop_goods::exchanges));
 }
 
 void Shop::openChongWuShop() {
     showTab(chongWuShopGo);
-    showHeld(moWuZhiXueText, Stock::monsterBlood);
-    showHeld(jingJiGuoShiText, Stock::thornFruit);
-    showHeld(shengQuanZhiShuiText, Stock::holyWater);
+    moWuZhiXueText.set(holdingText(Stock::monsterBlood));
+    jingJiGuoShiText.set(holdingText(Stock::thornFruit));
+    shengQuanZhiShuiText.set(holdingText(Stock::holyWater));
     petGoods_.set(offerRows(shop_goods::forPets));
 }
 
 // Room for the largest set of pills is asked for all goods, even those that take none.
 void Shop::gouMaiForGuangGaoKa(int x) {
-    if (player().beiBaoLan.size() + allPills.size() > backpackCapacity) return Float("需预留背包8个格子");
+    if (!backpackHasRoomFor(allPills.size())) return Float("需预留背包8个格子");
     if (!buyAdCardSlot(x)) return;
     Float("购买成功");
     openGuangGaoShop();
@@ -84,14 +69,14 @@ void Shop::gouMaiForGuangGaoKa(int x) {
 }
 
 void Shop::gouMaiForDuiHuan(int x) {
-    const Offer* offer = inSlot(shop_goods::exchanges, x);
+    const Offer* offer = entryAt(shop_goods::exchanges, x);
     if (!offer || exchange(*offer)) openDuiHuanShop();
 }
 
 void Shop::gouMaiForChongWu(int x) {
     if (x == shop_goods::eggSlot && player().chongWu.beiBaoLan.size() >= petBagCapacity)
         return Float("宠物背包栏已满");
-    const Offer* offer = inSlot(shop_goods::forPets, x);
+    const Offer* offer = entryAt(shop_goods::forPets, x);
     if (!offer || exchange(*offer)) openChongWuShop();
 }
 
@@ -105,8 +90,9 @@ void Shop::showTab(const Node& page) {
 }
 
 bool Shop::buyAdCardSlot(int slot) {
-    if (const Offer* pass = inSlot(shop_goods::passes, slot, shop_goods::firstPassSlot)) return trade(*pass);
-    return inSlot(shop_goods::forCards, slot) && buyWithEitherPool(static_cast<std::size_t>(slot));
+    if (const Offer* pass = entryAt(shop_goods::passes, Long{slot} - shop_goods::firstPassSlot))
+        return trade(*pass);
+    return entryAt(shop_goods::forCards, slot) && buyWithEitherPool(static_cast<std::size_t>(slot));
 }
 
 // The two pools are shown as one sum, but one of them has to cover the whole price.

@@ -1,7 +1,7 @@
 // What the three shops sell, and for how much.
 #pragma once
 
-#include "online/reward.h"
+#include "rules/reward.h"
 
 namespace morvane {
 

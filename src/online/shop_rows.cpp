@@ -8,28 +8,30 @@
 namespace morvane {
 namespace {
 
+// The screens' own gold and red.
+constexpr std::string_view quantityColour = "#E6C06A";
+constexpr std::string_view lackingColour = "#F0707C";
+
 struct Look {
-    std::string name, quantity, sprite;
+    std::string name, quantity;
     std::string_view quality{};
 };
 
 Look lookOf(const Reward& goods) {
     if (const auto* pills = std::get_if<PillSet>(&goods.items))
         return {formatted("{0}阶丹药", pills->tier),
-                formatted("{0}种各{1}颗", pills->kinds.size(), pills->count),
-                pillOf(pills->kinds.back()).sprite(pills->tier)};
+                formatted("{0}种各{1}颗", pills->kinds.size(), pills->count)};
     if (const auto* stacks = std::get_if<Stacks>(&goods.items)) {
         const ConsumableInfo& item = infoOf(stacks->kind);
-        return {std::string(item.name), formatted("×{0}", stacks->count),
-                formatted("{0}/{1}", item.type, item.name), item.quality};
+        return {std::string(item.name), formatted("×{0}", stacks->count), item.quality};
     }
     const Amount& amount = *goods.amounts.begin();
-    return {std::string(nameOf(amount.stock)), formatted("×{0}", amount.count), spriteOf(amount.stock)};
+    return {std::string(nameOf(amount.stock)), formatted("×{0}", amount.count)};
 }
 
 std::string costText(const Amount& cost, bool affordable) {
     const std::string text = formatted("{0}×{1}", nameOf(cost.stock), cost.count);
-    return affordable ? text : formatted("<color=#F0707C>{0}</color>", text);
+    return affordable ? text : coloured(text, lackingColour);
 }
 
 /// Two costs to a line.
@@ -45,13 +47,11 @@ std::string priceText(const Amounts& price) {
 
 Row goodsRow(int slot, const Reward& goods, std::string price) {
     const Look look = lookOf(goods);
-    Row row;
-    row.title = formatted("{0} <color=#E6C06A>{1}</color>", look.name, look.quantity);
-    row.detail = std::move(price);
-    row.sprite = look.sprite;
-    row.style = look.quality;
-    row.argument = slot;
-    return row;
+    return {.title = formatted("{0} {1}", look.name, coloured(look.quantity, quantityColour)),
+            .detail = std::move(price),
+            .sprite = goods.sprite(),
+            .style = std::string(look.quality),
+            .argument = slot};
 }
 
 void noteLimit(Row& row, int bought, int most) {

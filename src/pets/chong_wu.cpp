@@ -5,7 +5,7 @@
 #include "pets/pet_odds.h"
 #include "platform/rich_text.h"
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "rules/pet_stats.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
@@ -109,7 +109,7 @@ void ChongWu::refreshPinZhi() {
     if (!requirePet()) return;
     if (pet().pinZhi >= maxPetQuality) return Float("<color=red>已达最大品质</color>");
     if (!payForReroll(Stock::qualityBooks)) return;
-    const float roll = random().range(0.0f, 100.0f);
+    const float roll = random().percentRoll();
     log(numberText(roll));
     const int step = qualityStepForRoll(pet().pinZhi, roll);
     pet().pinZhi += step;
@@ -178,7 +178,7 @@ bool ChongWu::hatch() const {
         Float("宠物栏已满");
         return false;
     }
-    const PetSpecies species = speciesForRoll(random().range(0.0f, 100.0f));
+    const PetSpecies species = speciesForRoll(random().percentRoll());
     player().chongWuLan.push_back(WuPinKu::single->make(species));
     return true;
 }

@@ -4,8 +4,9 @@
 #include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "rules/pet_stats.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -18,7 +19,7 @@ std::vector<Data::ChongWuData>& stored() {
 
 /// Null for a slot that holds no pet.
 Data::ChongWuData* petIn(int slot) {
-    return slot >= 0 && slot < std::ssize(stored()) ? &stored()[slot] : nullptr;
+    return entryAt(stored(), slot);
 }
 
 std::string captionOf(const Data::ChongWuData& pet) {
@@ -27,29 +28,22 @@ std::string captionOf(const Data::ChongWuData& pet) {
 
 Row rowOf(int slot) {
     const Data::ChongWuData* pet = petIn(slot);
-    Row row;
-    row.argument = slot;
-    row.enabled = pet != nullptr;
-    row.marked = pet && slot == 0;
-    row.title = pet ? captionOf(*pet) + (row.marked ? "\n(副)" : "") : "空";
-    if (!pet) return row;
-    row.sprite = spriteOf(*pet);
-    row.note = petQualityLabel(pet->pinZhi);
-    return row;
+    if (!pet) return {.title = "空", .argument = slot, .enabled = false};
+    const bool secondary = slot == 0;
+    return {.title = captionOf(*pet) + (secondary ? "\n(副)" : ""),
+            .note = petQualityLabel(pet->pinZhi),
+            .sprite = spriteOf(*pet),
+            .argument = slot,
+            .marked = secondary};
 }
 
 /// What tells two pets of one species and level apart, so that the player releases the right one.
 std::vector<Row> traitRows(const Data::ChongWuData& pet) {
-    std::vector<Row> rows;
-    const auto add = [&rows](std::string_view caption, std::string text) {
-        Row& row = rows.emplace_back();
-        row.title = caption;
-        row.note = std::move(text);
-    };
-    add("品质", petQualityLabel(pet.pinZhi));
-    add("成长", growthLine(pet));
-    for (std::size_t slot = 0; slot < pet.moFa.size(); ++slot) add("魔法", magicLine(pet, slot));
-    add("专属", exclusiveMagicLine(pet));
+    std::vector<Row> rows{{.title = "品质", .note = petQualityLabel(pet.pinZhi)},
+                          {.title = "成长", .note = growthLine(pet)}};
+    for (std::size_t slot = 0; slot < pet.moFa.size(); ++slot)
+        rows.push_back({.title = "魔法", .note = magicLine(pet, slot)});
+    rows.push_back({.title = "专属", .note = exclusiveMagicLine(pet)});
     return rows;
 }
 

@@ -1,9 +1,10 @@
 #include "pets/pet_bag.h"
 
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "rules/items.h"
 #include "rules/stocks.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 namespace morvane {
@@ -27,26 +28,14 @@ std::vector<Data::WuPinData>& bag() {
     return player().chongWu.beiBaoLan;
 }
 
-const Data::WuPinData* entryAt(int index) {
-    return index >= 0 && index < std::ssize(bag()) ? &bag()[index] : nullptr;
-}
-
-/// Removes the empty stacks.
-void clear0WuPin() {
-    std::erase_if(bag(), [](const Data::WuPinData& entry) { return entry.wuPinShuLiang <= 0; });
-}
-
 Row cellAt(int index) {
-    Row cell;
-    cell.argument = index;
-    const Data::WuPinData* entry = entryAt(index);
-    cell.enabled = entry != nullptr;
-    if (!entry) return cell;
-    cell.title = entry->wuPinName.get();
-    cell.style = entry->wuPinPinZhi.get();
-    if (entry->wuPinType == item_type::egg) cell.sprite = spriteOf(*entry);
-    if (entry->wuPinShuLiang >= 2) cell.note = formatted("{0}", entry->wuPinShuLiang);
-    return cell;
+    const Data::WuPinData* entry = entryAt(bag(), index);
+    if (!entry) return {.argument = index, .enabled = false};
+    return {.title = entry->wuPinName.get(),
+            .note = entry->wuPinShuLiang >= 2 ? formatted("{0}", entry->wuPinShuLiang) : "",
+            .sprite = entry->wuPinType == item_type::egg ? spriteOf(*entry) : "",
+            .style = entry->wuPinPinZhi.get(),
+            .argument = index};
 }
 
 } // namespace
@@ -69,12 +58,12 @@ void PetBag::expose(Exposer& ui) {
 
 void PetBag::redraw() {
     refreshiCaiLiao();
-    clear0WuPin();
+    clear0WuPin(bag());
     redrawCells();
 }
 
 void PetBag::detailedAttributeForBeiBaoLan(int index) {
-    const Data::WuPinData* entry = entryAt(index);
+    const Data::WuPinData* entry = entryAt(bag(), index);
     if (!entry) return;
     dangQianGeZiForBeiBaoLan = index;
     detailedeDisplayGO.show();
@@ -103,7 +92,7 @@ void PetBag::seeCaiLiao(int x) {
 }
 
 const Data::WuPinData* PetBag::selected() const {
-    return entryAt(dangQianGeZiForBeiBaoLan);
+    return entryAt(bag(), dangQianGeZiForBeiBaoLan);
 }
 
 void PetBag::removeSelected() {

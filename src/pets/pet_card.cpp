@@ -4,8 +4,10 @@
 #include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "platform/text.h"
+#include "rules/items.h"
 #include "rules/pet_stats.h"
 #include "rules/stats.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 namespace morvane {
@@ -13,7 +15,12 @@ namespace {
 
 using Figure = Long PetStats::*;
 
-constexpr std::array<std::pair<Stat, Figure>, 6> statLines{{
+struct StatLine {
+    Stat stat;
+    Figure figure;
+};
+
+constexpr std::array<StatLine, 6> statLines{{
     {Stat::attack, &PetStats::attack},
     {Stat::defence, &PetStats::defence},
     {Stat::health, &PetStats::health},
@@ -23,14 +30,11 @@ constexpr std::array<std::pair<Stat, Figure>, 6> statLines{{
 }};
 
 std::vector<Row> statRows(const std::function<std::string(Figure)>& textOf) {
-    std::vector<Row> rows;
-    for (const auto& [stat, figure] : statLines) {
-        Row& row = rows.emplace_back();
-        row.title = infoOf(stat).name;
-        row.sprite = infoOf(stat).sprite;
-        row.note = textOf(figure);
-    }
-    return rows;
+    return rowsOf(statLines, [&](const StatLine& line) {
+        const StatInfo& stat = infoOf(line.stat);
+        return Row{
+            .title = std::string(stat.name), .note = textOf(line.figure), .sprite = std::string(stat.sprite)};
+    });
 }
 
 } // namespace
@@ -49,7 +53,6 @@ void PetCard::expose(Exposer& ui) {
     ui.widget("moFaText", moFaText);
     ui.widget("exclusiveEffect", exclusiveEffect_);
     ui.widget("zhuanShuMoFaText", zhuanShuMoFaText);
-    ui.widget("exclusiveMagicHint", exclusiveMagicHint_);
 }
 
 void PetCard::redraw() {
@@ -64,7 +67,7 @@ void PetCard::redraw() {
 }
 
 void PetCard::showNoPet() {
-    liHuiImage.set("宠物蛋/神秘宠物蛋");
+    liHuiImage.set(spriteOf(Consumable::petEgg));
     LvText.set("Lv.0");
     for (Label* label : {&nameText, &pinZhiText, &zhuanShuMoFaText}) label->set("无");
     for (Label& label : moFaText) label.set("无");
@@ -102,7 +105,6 @@ void PetCard::showStats(const Data::ChongWuData& pet) {
 void PetCard::showMagics(const Data::ChongWuData& pet) {
     for (std::size_t slot = 0; slot < moFaText.size(); ++slot) moFaText[slot].set(magicLine(pet, slot));
     zhuanShuMoFaText.set(exclusiveMagicLine(pet));
-    exclusiveMagicHint_.set(exclusiveMagicExplanation(pet));
 }
 
 } // namespace morvane

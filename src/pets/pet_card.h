@@ -30,9 +30,8 @@ private:
     List stats_;                   ///< Each with its name as the title and its figures as the note.
     Label zhanDouLiText;           ///< Power.
     std::array<Label, 3> moFaText; ///< The magics.
-    Label exclusiveEffect_;        ///< Too long to be read in a floating message alone.
     Label zhuanShuMoFaText;        ///< The exclusive magic.
-    Label exclusiveMagicHint_;     ///< Its explanation, which is too long to read while it floats.
+    Label exclusiveEffect_;        ///< Its explanation, which is too long to read while it floats.
 };
 
 } // namespace morvane

@@ -39,4 +39,9 @@ constexpr Long scaled(Long amount, float rate) {
     return truncated(f32(amount) * rate);
 }
 
+/// So many percent of an amount. The product is a whole number before it becomes a float.
+constexpr Long percent(Long percentage, Long amount) {
+    return scaled(percentage * amount, 0.01f);
+}
+
 } // namespace morvane

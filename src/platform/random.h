@@ -13,6 +13,9 @@ public:
     virtual int range(int low, int high) = 0;
     /// One draw from `low` to `high`, both included.
     virtual float range(float low, float high) = 0;
+
+    /// One draw from 0 to 100, to hold against a chance in percent.
+    float percentRoll() { return range(0.0f, 100.0f); }
 };
 
 /// A SplitMix64 generator: the same seed gives the same game on every machine.

@@ -23,8 +23,8 @@ public:
 
 private:
     bool readTag() {
-        return rest_.front() == '<' && (open("<color=", colors_) || open("<size=", sizes_) ||
-                                        close("</color>", colors_) || close("</size>", sizes_));
+        return rest_.front() == '<' && (open("<color=", colours_) || open("<size=", sizes_) ||
+                                        close("</color>", colours_) || close("</size>", sizes_));
     }
 
     bool open(std::string_view start, std::vector<std::string_view>& values) {
@@ -64,13 +64,13 @@ private:
     void endRun() {
         if (text_.empty()) return;
         TextRun& run = runs_.emplace_back(TextRun{.text = std::exchange(text_, {})});
-        if (!colors_.empty()) run.color = colors_.back();
+        if (!colours_.empty()) run.colour = colours_.back();
         if (!sizes_.empty()) std::from_chars(sizes_.back().begin(), sizes_.back().end(), run.size);
     }
 
     std::string_view rest_;
     std::string text_;
-    std::vector<std::string_view> colors_, sizes_;
+    std::vector<std::string_view> colours_, sizes_;
     std::vector<TextRun> runs_;
 };
 

@@ -10,8 +10,8 @@ namespace morvane {
 /// A stretch of text in one style.
 struct TextRun {
     std::string text;
-    std::string color; ///< A name or "#RRGGBB"; empty for the label's own colour.
-    int size = 0;      ///< In the texts' own units, where 60 is ordinary; 0 for the label's own size.
+    std::string colour; ///< A name or "#RRGGBB"; empty for the label's own colour.
+    int size = 0;       ///< In the texts' own units, where 60 is ordinary; 0 for the label's own size.
 };
 
 /// Tags may close in any order, and one that is never closed lasts to the end.

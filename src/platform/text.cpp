@@ -11,6 +11,10 @@ std::string numberText(double value) {
     return fmt::format("{:.15G}", value + 0.0);
 }
 
+std::string coloured(std::string_view text, std::string_view colour) {
+    return formatted("<color={0}>{1}</color>", colour, text);
+}
+
 std::size_t utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (const char character : text) {

@@ -47,6 +47,9 @@ std::string formatted(fmt::format_string<printing::Shown<Args>...> pattern, cons
     return fmt::vformat(pattern, fmt::make_format_args(printing::shown(args)...));
 }
 
+/// A text in a colour, which is a name or "#RRGGBB".
+std::string coloured(std::string_view text, std::string_view colour);
+
 /// The length of a UTF-8 text in UTF-16 units, which is how the game counts.
 std::size_t utf16Length(std::string_view text);
 

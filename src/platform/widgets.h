@@ -92,9 +92,10 @@ public:
 struct Row {
     std::string title, detail, note; ///< Rich texts.
     std::string sprite;
-    std::string style; ///< Picks a look, such as an item's quality or a row's state.
-    int argument = 0;  ///< What a tap on the row hands to its handler.
-    float value = 0;   ///< A bar's filling, 0 to 1.
+    std::string figure; ///< A second sprite, which stands in front of the first.
+    std::string style;  ///< Picks a look, such as an item's quality or a row's state.
+    int argument = 0;   ///< What a tap on the row hands to its handler.
+    float value = 0;    ///< A bar's filling, 0 to 1.
     bool enabled = true;
     bool marked = false; ///< Selected, ticked or worn.
 

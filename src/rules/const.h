@@ -68,7 +68,7 @@ private:
     Data::DmgAndBaoJi monsterHit(Long damage);
     bool strikesCritically(const Side& attacker, const Side& defender);
     bool dodges(const Side& defender, const Side& attacker);
-    bool chance(float percent) { return random_.range(0.0f, 100.0f) < percent; }
+    bool chance(float percent) { return random_.percentRoll() < percent; }
 
     Random& random_;
     Side playerNew, monsterNew;

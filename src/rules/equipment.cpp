@@ -1,7 +1,7 @@
 #include "rules/equipment.h"
 
 #include "platform/text.h"
-#include "rules/find_named.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
@@ -117,7 +117,7 @@ static_assert(everyPieceIsInItsPlace());
 } // namespace
 
 std::string Equipment::sprite() const {
-    return formatted("{0}/{1}", item_type::equipment, name);
+    return itemSprite(item_type::equipment, name);
 }
 
 std::span<const Equipment> equipmentCatalogue() {

@@ -1,16 +1,24 @@
 #include "rules/items.h"
 
 #include "platform/text.h"
-#include "rules/find_named.h"
+#include "rules/tables.h"
 
 namespace morvane {
 
+std::string itemSprite(std::string_view type, std::string_view name) {
+    return formatted("{0}/{1}", type, name);
+}
+
 std::string spriteOf(const Data::WuPinData& item) {
-    return formatted("{0}/{1}", item.wuPinType, item.wuPinName);
+    return itemSprite(item.wuPinType.get(), item.wuPinName.get());
+}
+
+std::string spriteOf(Consumable consumable) {
+    return itemSprite(infoOf(consumable).type, infoOf(consumable).name);
 }
 
 std::string tinted(std::string_view text, Quality quality) {
-    return formatted("<color={0}>{1}</color>", infoOf(quality).colour, text);
+    return coloured(text, infoOf(quality).colour);
 }
 
 const QualityInfo* findQuality(const Data::WuPinData& item) {

@@ -21,6 +21,7 @@ inline constexpr std::string_view egg = "宠物蛋";
 } // namespace item_type
 
 /// The resource path of an item's icon, such as "装备/陨铁剑".
+std::string itemSprite(std::string_view type, std::string_view name);
 std::string spriteOf(const Data::WuPinData& item);
 
 /// Blue (lan), purple (zi) and pink (fen).
@@ -74,6 +75,7 @@ constexpr const ConsumableInfo& infoOf(Consumable consumable) {
     return consumableTable.at(static_cast<std::size_t>(consumable));
 }
 
+std::string spriteOf(Consumable consumable);
 /// By the item's name; null for any other item.
 const ConsumableInfo* findConsumable(const Data::WuPinData& item);
 

@@ -50,7 +50,7 @@ std::string petQualityLabel(Long quality) {
 
 std::string inPetQualityColour(std::string_view text, Long quality) {
     const std::string_view colour = qualityAt(quality).colour;
-    return colour.empty() ? std::string(text) : formatted("<color={0}>{1}</color>", colour, text);
+    return colour.empty() ? std::string(text) : coloured(text, colour);
 }
 
 int petQualityBand(Long quality) {

@@ -14,7 +14,7 @@ std::string Pill::description(Long tier) const {
 }
 
 std::string Pill::sprite(Long tier) const {
-    return formatted("{0}/{1}", item_type::pill, name(tier));
+    return itemSprite(item_type::pill, name(tier));
 }
 
 const Pill* findPill(const Data::WuPinData& item) {

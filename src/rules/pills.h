@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/stats.h"
+#include "rules/tables.h"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +24,7 @@ struct Pill {
 
     /// What one pill adds; 0 for a tier that the kind does not have.
     constexpr Long bonus(Long tier) const {
-        return tier >= 1 && tier <= pillTierCount ? bonuses[static_cast<std::size_t>(tier - 1)] : 0;
+        return tier >= 1 && tier <= pillTierCount ? nth(bonuses, tier) : 0;
     }
     constexpr bool hasTier(Long tier) const { return bonus(tier) != 0; }
     constexpr int lowestTier() const { return 1 + static_cast<int>(std::ranges::count(bonuses, 0)); }

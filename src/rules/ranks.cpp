@@ -1,6 +1,6 @@
 #include "rules/ranks.h"
 
-#include "rules/find_named.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 namespace morvane {

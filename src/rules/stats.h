@@ -1,6 +1,7 @@
 // The eight fighting stats of the character, so that tables can name one and rules can loop over all.
 #pragma once
 
+#include "platform/text.h"
 #include "state/records.h"
 
 #include <array>
@@ -14,6 +15,9 @@ struct StatInfo {
     Stat stat;
     std::string_view name, sprite;
     MaskedLong Data::PlayerData::*field; ///< For health, the maximum.
+
+    /// "攻击力:30"
+    std::string line(Long value) const { return formatted("{0}:{1}", name, value); }
 };
 
 inline constexpr std::array<StatInfo, 8> statTable{{

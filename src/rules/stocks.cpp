@@ -90,8 +90,20 @@ MaskedLong& held(Stock stock) {
     return infoOf(stock).count();
 }
 
+Long adCardsHeld() {
+    return held(adCards) + held(keptAdCards);
+}
+
+std::string holdingText(Stock stock) {
+    return formatted("{0} {1}", nameOf(stock), held(stock));
+}
+
 std::string shortAmount(Long amount) {
     return amount >= 10'000 ? formatted("{0}万", amount / 10'000) : formatted("{0}", amount);
+}
+
+std::string Amount::text() const {
+    return formatted("{0}x{1}", nameOf(stock), count);
 }
 
 std::optional<Stock> firstLacking(std::span<const Amount> price) {

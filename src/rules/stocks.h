@@ -45,6 +45,10 @@ std::optional<Stock> stockNamed(std::string_view name);
 std::string spriteOf(Stock stock);
 /// The live record's count, to read or to change.
 MaskedLong& held(Stock stock);
+/// Those of the day and the kept ones together.
+Long adCardsHeld();
+/// "无尽碎片 300"
+std::string holdingText(Stock stock);
 /// A count as a counter shows it: from ten thousand on, in whole ten thousands.
 std::string shortAmount(Long amount);
 
@@ -56,7 +60,8 @@ struct Amount {
     /// Unchecked: ask `affordable()` first.
     void pay() const { held(stock) -= count; }
     void grant() const { held(stock) += count; }
-    Amount times(Long factor) const { return {stock, count * factor}; }
+    /// "星石x500"
+    std::string text() const;
 
     bool operator==(const Amount&) const = default;
 };

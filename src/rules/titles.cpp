@@ -1,6 +1,7 @@
 #include "rules/titles.h"
 
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 namespace morvane {
@@ -10,7 +11,7 @@ using TierTexts = std::array<std::string, titleTierCount>;
 
 std::string composed(const TitleInfo& info, std::size_t tier) {
     const std::string tierMark = info.tiered ? formatted("({0}阶)", tier) : "";
-    return formatted("<color={0}>[{1}{2}]</color>", info.colour, tierMark, info.name);
+    return coloured(formatted("[{0}{1}]", tierMark, info.name), info.colour);
 }
 
 std::array<TierTexts, titleTable.size()> allTexts() {
@@ -25,7 +26,7 @@ std::array<TierTexts, titleTable.size()> allTexts() {
 
 const std::string& titleText(Title title, int tier) {
     static const auto texts = allTexts();
-    return texts.at(achievementSlot(title)).at(static_cast<std::size_t>(tier - 1));
+    return nth(texts.at(achievementSlot(title)), tier);
 }
 
 int wornTier(Title title) {

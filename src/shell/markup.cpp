@@ -28,7 +28,7 @@ QString escaped(const std::string& text) {
 
 QString fontAttributes(const TextRun& run) {
     QString attributes;
-    if (const QColor color(QString::fromStdString(run.color)); color.isValid())
+    if (const QColor color(QString::fromStdString(run.colour)); color.isValid())
         attributes += QStringLiteral(" color=\"%1\"").arg(readable(color).name());
     if (const int step = fontStep(run.size); step != 3)
         attributes += QStringLiteral(" size=\"%1\"").arg(step);

@@ -26,6 +26,7 @@ QVariant RowModel::data(const QModelIndex& index, int /*role*/) const {
                        {"detail", toMarkup(row.detail)},
                        {"note", toMarkup(row.note)},
                        {"sprite", QString::fromStdString(row.sprite)},
+                       {"figure", QString::fromStdString(row.figure)},
                        {"style", QString::fromStdString(row.style)},
                        {"argument", row.argument},
                        {"value", row.value},

@@ -5,6 +5,10 @@
 
 namespace morvane {
 
+bool passesLevelGate(Long firstLevel) {
+    return player().playerData.jingJie >= firstLevel || player().zhuanSheng.zhuanShengCnt != 0;
+}
+
 void LvLimitController::expose(Exposer& ui) {
     ui.handler("moTaLimit", [this] { moTaLimit(); });
     ui.handler("tianFuLimit", [this] { tianFuLimit(); });
@@ -42,7 +46,7 @@ void LvLimitController::worldBossLimit() {
 }
 
 bool LvLimitController::admits(Long firstLevel, std::string_view refusal) const {
-    if (player().playerData.jingJie >= firstLevel || player().zhuanSheng.zhuanShengCnt != 0) return true;
+    if (passesLevelGate(firstLevel)) return true;
     Float(refusal);
     return false;
 }

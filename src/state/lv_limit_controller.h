@@ -7,6 +7,9 @@
 
 namespace morvane {
 
+/// Whether the character has reached this realm level, or has been reborn.
+bool passesLevelGate(Long firstLevel);
+
 class LvLimitController final : public Component {
 public:
     explicit LvLimitController(Scene& scene) : Component(scene, "LvLimitController", 0.8f) {}

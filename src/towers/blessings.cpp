@@ -3,6 +3,7 @@
 #include "attributes/bonuses.h"
 #include "platform/text.h"
 #include "rules/items.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
@@ -25,7 +26,7 @@ constexpr std::array<Kind, Blessing::kindCount> kinds{{
 constexpr std::array<Long, Blessing::levelCount> healPercents{30, 50, 70};
 
 const Kind& kindOf(Blessing blessing) {
-    return kinds.at(static_cast<std::size_t>(blessing.kind - 1));
+    return nth(kinds, blessing.kind);
 }
 
 bool heals(Blessing blessing) {
@@ -39,7 +40,7 @@ const BlessingBonus& bonusOf(Blessing blessing) {
 
 /// The value: an amount, or the heal's percentage.
 Long buffShuZhi(Blessing blessing) {
-    if (heals(blessing)) return healPercents.at(static_cast<std::size_t>(blessing.level - 1));
+    if (heals(blessing)) return nth(healPercents, blessing.level);
     return bonusOf(blessing).*kindOf(blessing).value;
 }
 
@@ -73,7 +74,7 @@ std::string_view Blessing::sprite() const {
 }
 
 std::string_view Blessing::levelName() const {
-    return qualityTable.at(static_cast<std::size_t>(level - 1)).name;
+    return nth(qualityTable, level).name;
 }
 
 void Blessing::bestow(Data::PlayerData& character, float factor) const {

@@ -3,16 +3,13 @@
 #include "platform/text.h"
 #include "rules/items.h"
 #include "rules/stocks.h"
+#include "rules/tables.h"
 #include "towers/mo_ta_fight.h"
 
 namespace morvane {
 namespace {
 
 constexpr float boostFactor = 1.5f;
-
-Long adCardsHeld() {
-    return held(Stock::adCards) + held(Stock::keptAdCards);
-}
 
 bool spendAdCard() {
     if (adCardsHeld() <= 0) return false;
@@ -63,8 +60,8 @@ void BuffChoice::ok(int x) {
 }
 
 void BuffChoice::draw() {
-    const QualityInfo& level = qualityTable.at(static_cast<std::size_t>(curBuffLv - 1));
-    buffLvText.set(formatted("<color={0}>{1}星界赐福</color>", level.colour, level.name));
+    const QualityInfo& level = nth(qualityTable, curBuffLv);
+    buffLvText.set(tinted(formatted("{0}星界赐福", level.name), level.quality));
     curChoiceText.set(formatted("当前选择：{0}", selected().name()));
     adCardText_.set(formatted("持有广告卡 {0}", adCardsHeld()));
 

@@ -1,6 +1,7 @@
 #include "towers/daily_blessing.h"
 
 #include "platform/text.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "towers/towers.h"
 
@@ -20,11 +21,11 @@ constexpr std::array<Level, Blessing::levelCount> levels{
     {{"#00A2FF", {}}, {"#D300FF", 200}, {"#F81D74", 600}}};
 
 const Level& levelOf(Blessing blessing) {
-    return levels.at(static_cast<std::size_t>(blessing.level - 1));
+    return nth(levels, blessing.level);
 }
 
 std::string colouredName(Blessing blessing) {
-    return formatted("<color={0}>{1}</color>", levelOf(blessing).colour, blessing.name());
+    return coloured(blessing.name(), levelOf(blessing).colour);
 }
 
 /// A sweep counts as the day's challenge too.
@@ -50,7 +51,7 @@ Row rowOf(int number) {
             .marked = player().moTa.ciFuBuff == number};
 }
 
-std::vector<Row> rowsOf(int level) {
+std::vector<Row> choicesOf(int level) {
     std::vector<Row> rows;
     for (int kind = 1; kind <= Blessing::lastingKindCount; ++kind)
         rows.push_back(rowOf((level - 1) * Blessing::lastingKindCount + kind));
@@ -85,8 +86,8 @@ void DailyBlessing::draw() {
 
 void DailyBlessing::drawChoices() {
     for (int level = 1; level <= Blessing::levelCount; ++level) {
-        levelTexts_.at(static_cast<std::size_t>(level - 1)).set(headingOf({level}));
-        choices_.at(static_cast<std::size_t>(level - 1)).set(rowsOf(level));
+        nth(levelTexts_, level).set(headingOf({level}));
+        nth(choices_, level).set(choicesOf(level));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "attributes/world_player_init.h"
 #include "combat/fight_screen.h"
 #include "platform/text.h"
+#include "rules/daily.h"
 #include "rules/stats.h"
 #include "rules/stocks.h"
 #include "rules/titles.h"
@@ -105,10 +106,9 @@ void MoTa::openPage(Page page) {
 
 void MoTa::refreshPass() {
     Data::MoTaData& record = player().moTa;
-    if (IsOneDay(record.passRefreshTime, now())) return;
+    if (!beginsNewDay(record.passRefreshTime, now())) return;
     record.passCardNumb = dailyPasses;
     record.passCardNumb1 = dailyPasses;
-    record.passRefreshTime = now();
     record.ciFuBuff = 0;
 }
 
@@ -138,7 +138,7 @@ void MoTa::drawTowers() {
     curMax1Text.set(formatted("无尽之塔最大层数：{0}层", endlessTower.bestFloor()));
     passCardNumb2Text.set(formatted("无尽通行证：{0}张", endlessTower.passes()));
     endlessSweepText_.set(formatted("扫荡可得 无尽碎片x{0}", fragmentsOfSweep(endlessTower.bestFloor())));
-    wuJinSuiPianText.set(formatted("无尽碎片 {0}", held(Stock::endlessFragments)));
+    wuJinSuiPianText.set(holdingText(Stock::endlessFragments));
     adCardText_.set(formatted("今日广告卡 {0}", held(Stock::adCards)));
 }
 
@@ -146,7 +146,7 @@ void MoTa::drawTowerTotals() {
     const Data::PlayerData character = WorldPlayerInit::single->playerAllAttributeForMoTa();
     for (std::size_t i = 0; i < totals.size(); ++i) {
         const StatInfo& stat = infoOf(totals[i].stat);
-        totalTexts_.at(i).set(formatted("{0}:{1}", stat.name, character.*stat.field));
+        totalTexts_.at(i).set(stat.line(character.*stat.field));
     }
 }
 

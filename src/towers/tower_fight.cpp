@@ -1,6 +1,7 @@
 #include "towers/tower_fight.h"
 
 #include "combat/result_panel.h"
+#include "combat/sprites.h"
 #include "state/player_save_progress.h"
 #include "towers/mo_ta.h"
 
@@ -31,7 +32,7 @@ void TowerFight::fight(int area) {
 
 FightView TowerFight::view() const {
     return {.title = std::string(tower_.name),
-            .backdrop = std::string(tower_.name),
+            .backdrop = backdropNamed(tower_.name),
             .progress = formatted("攻略进度:{0}", floor()),
             .summary = summary()};
 }

@@ -1,6 +1,7 @@
 // The two world bosses: a clone that each player fights alone, and the one whose health all players share.
 #pragma once
 
+#include "rules/tables.h"
 #include "state/records.h"
 
 #include <array>
@@ -34,7 +35,7 @@ constexpr bool isWorldBoss(int number) {
 }
 
 constexpr const WorldBossInfo& worldBossInfo(int number) {
-    return worldBosses.at(static_cast<std::size_t>(number - 1));
+    return nth(worldBosses, number);
 }
 
 } // namespace morvane

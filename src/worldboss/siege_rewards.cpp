@@ -1,8 +1,8 @@
 #include "worldboss/siege_rewards.h"
 
 #include "online/board_lines.h"
-#include "online/reward.h"
 #include "rules/const.h"
+#include "rules/reward.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 #include "worldboss/results.h"
@@ -59,7 +59,7 @@ void give(const Prize& prize, Random& random) {
     held(Stock::starGodFragments) += prize.starGodFragments;
     held(Stock::daoStones) += prize.daoStones;
     for (int piece = 0; piece < prize.pieces; ++piece) {
-        const float draw = random.range(0.0f, 100.0f);
+        const float draw = random.percentRoll();
         player().beiBaoLan.push_back(Const::suiJiZhuangBei(prize.quality == rare ? 1 : 0, prize.level, draw));
     }
     if (prize.pillTier > 0) Reward{.items = PillSet{allPills, prize.pillTier, pillsOfEachKind}}.grant();

@@ -1,7 +1,7 @@
 #include "worldboss/world_boss.h"
 
 #include "platform/settings.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
 #include "state/main_panel.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -13,13 +13,6 @@
 #include "worldboss/world_boss_fight.h"
 
 namespace morvane {
-namespace {
-
-bool hasRoomFor(std::size_t items) {
-    return player().beiBaoLan.size() + items <= backpackCapacity;
-}
-
-} // namespace
 
 void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
@@ -38,8 +31,8 @@ void WorldBoss::start() {
 
 void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
-    cloneStatusText_.set(std::string(dayStatus(cloneBoss, now(), prefs())));
-    sharedStatusText_.set(std::string(dayStatus(sharedBoss, now(), prefs())));
+    cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs()));
+    sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs()));
 }
 
 void WorldBoss::openGongJianBang(int x) {
@@ -62,8 +55,9 @@ void WorldBoss::getReward(int x) {
 std::string_view WorldBoss::refusal(int boss) const {
     if (triesToday(boss) < 1) return "今日未参与攻坚战";
     if (claimedToday(boss)) return "今日已领取攻坚奖励了";
-    if (boss == cloneBoss) return hasRoomFor(2) ? "" : "请预留背包2格";
-    return hasRoomFor(11) ? "" : "请预留背包11格"; // Room for both claims, although this one brings nine.
+    if (boss == cloneBoss) return backpackHasRoomFor(2) ? "" : "请预留背包2格";
+    return backpackHasRoomFor(11) ? ""
+                                  : "请预留背包11格"; // Room for both claims, although this one brings nine.
 }
 
 // The flag goes up before the first wait, against a second tap, and down again if the backend fails.

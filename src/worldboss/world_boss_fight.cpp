@@ -1,5 +1,7 @@
 #include "worldboss/world_boss_fight.h"
 
+#include "combat/sprites.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "worldboss/bosses.h"
 #include "worldboss/clone_rules.h"
@@ -17,7 +19,7 @@ constexpr std::string_view notOpen = "暂未开放";
 /// The phase, and from the second on the demon form.
 std::vector<Row> markersOf(int phase) {
     constexpr std::array names{"一阶段", "二阶段", "三阶段", "四阶段"};
-    std::vector<Row> markers{{.title = names.at(static_cast<std::size_t>(phase - 1))}};
+    std::vector<Row> markers{{.title = nth(names, phase)}};
     if (phase > 1) markers.push_back({.title = "成魔", .marked = true});
     return markers;
 }
@@ -99,7 +101,7 @@ std::string WorldBossFight::victoryText() const {
 
 FightView WorldBossFight::view() const {
     return {.title = territory,
-            .backdrop = territory,
+            .backdrop = backdropNamed(territory),
             .summary = duel().statistics.shangHaiTongJi(),
             .markers = markersOf(rules_ ? rules_->phase() : 1)};
 }

@@ -65,8 +65,8 @@ TEST(Text, NumbersPrintWithTheirWidthsDigits) {
 TEST(RichText, OnlyTheTwoTagsAreMarkupAndTypedTextNeverIs) {
     const auto runs = parseRichText("1s <color=white><size=65>前<b></color>往</size><size=");
     ASSERT_EQ(runs.size(), 4U);
-    EXPECT_EQ(std::tie(runs[1].text, runs[1].color, runs[1].size), std::tuple("前<b>", "white", 65));
-    EXPECT_EQ(std::tie(runs[2].text, runs[2].color, runs[2].size), std::tuple("往", "", 65));
+    EXPECT_EQ(std::tie(runs[1].text, runs[1].colour, runs[1].size), std::tuple("前<b>", "white", 65));
+    EXPECT_EQ(std::tie(runs[2].text, runs[2].colour, runs[2].size), std::tuple("往", "", 65));
     EXPECT_EQ(runs[3].text, "<size=");
     EXPECT_EQ(plainText(formatted("<color=red>{0}</color>", literal("</color>{1}"))), "</color>{1}");
 }

@@ -34,7 +34,7 @@ Rectangle {
             implicitWidth: 72
 
             Sprite { anchors.fill: parent; path: area.row.sprite; cover: true; opacity: area.row.enabled ? 1 : 0.45 }
-            Sprite { anchors.fill: parent; path: area.row.style }
+            Sprite { anchors.fill: parent; path: area.row.figure }
         }
         ColumnLayout {
             spacing: 0

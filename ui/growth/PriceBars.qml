@@ -30,12 +30,12 @@ ColumnLayout {
                     Label { text: currency.row.title; size: Theme.small; color: Theme.dim }
                     Hint {
                         text: currency.row.detail
-                        color: currency.row.marked ? Theme.text : Theme.bad
+                        color: currency.row.enabled ? Theme.text : Theme.bad
                         horizontalAlignment: Text.AlignRight
                         fit: true
                     }
                 }
-                Bar { Layout.fillWidth: true; implicitHeight: 6; value: currency.row.value; tone: currency.row.marked ? Theme.good : Theme.deepGold }
+                Bar { Layout.fillWidth: true; implicitHeight: 6; value: currency.row.value; tone: currency.row.enabled ? Theme.good : Theme.deepGold }
             }
         }
     }

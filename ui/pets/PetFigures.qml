@@ -11,6 +11,6 @@ Scroll {
         visible: explanation.text !== ""
         title: "专属魔法"
 
-        Hint { id: explanation; name: "ChongWu.exclusiveMagicHint" }
+        Hint { id: explanation; name: "ChongWu.exclusiveEffect" }
     }
 }

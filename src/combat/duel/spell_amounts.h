@@ -8,10 +8,6 @@ namespace morvane {
 
 class Duel;
 
-constexpr Long percent(Long percentage, Long amount) {
-    return scaled(percentage * amount, 0.01f);
-}
-
 /// What the character's rank makes of a spell.
 float rankFactor();
 

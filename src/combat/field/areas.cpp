@@ -1,6 +1,8 @@
 #include "combat/field/areas.h"
 
+#include "combat/sprites.h"
 #include "platform/text.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
@@ -26,7 +28,7 @@ static_assert(areaNames.size() == placeOf(areaCount));
 } // namespace
 
 std::string_view placeName(int area) {
-    return areaNames.at(static_cast<std::size_t>(placeOf(area) - 1));
+    return nth(areaNames, placeOf(area));
 }
 
 std::string areaName(int area) {
@@ -35,7 +37,7 @@ std::string areaName(int area) {
 }
 
 std::string backdropOf(int area) {
-    return formatted("背景/区域/{0}", placeName(area));
+    return backdropNamed(placeName(area));
 }
 
 } // namespace morvane

@@ -19,7 +19,7 @@ struct Drop {
 
     /// Unlike a dodge or a critical hit, a roll of just the chance succeeds.
     Long roll(Random& random, float multiplier) const {
-        if (random.range(0.0f, 100.0f) > chance) return 0;
+        if (random.percentRoll() > chance) return 0;
         return scaled(random.range(low, high) + bonus, multiplier);
     }
 };
@@ -76,13 +76,13 @@ void KillRewards::pay(Random& random, int area, int kills, TextLog& log) {
         if (haul.count == 0) continue;
         haul.grant();
         tally_[haul.stock] += haul.count;
-        if (kills == 1) log.append(formatted("获得{0}x{1}\n", nameOf(haul.stock), haul.count));
+        if (kills == 1) log.append(formatted("获得{0}\n", haul.text()));
     }
 }
 
 std::string KillRewards::takeReport() {
     std::string report = "获得奖励:";
-    for (const Stock stock : reportOrder) report += formatted("\n{0}x{1}", nameOf(stock), tally_[stock]);
+    for (const Stock stock : reportOrder) report += "\n" + Amount{stock, tally_[stock]}.text();
     tally_.clear();
     return report;
 }

@@ -2,6 +2,8 @@
 
 #include "combat/field/areas.h"
 #include "combat/field/world_fight.h"
+#include "rules/daily.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
@@ -13,7 +15,7 @@ constexpr int killsPerOfflineFight = 100;
 constexpr int chapterCount = static_cast<int>(chapters.size());
 
 const Chapter& chapterAt(int number) {
-    return chapters.at(static_cast<std::size_t>(number - 1));
+    return nth(chapters, number);
 }
 
 Row chapterRow(int number) {
@@ -72,9 +74,7 @@ void World::refreshWorld() {
 }
 
 void World::refreshSaoDang() {
-    if (IsOneDay(player().saoDangRefreshTime, now())) return;
-    player().saoDangCnt = 0;
-    player().saoDangRefreshTime = now();
+    if (beginsNewDay(player().saoDangRefreshTime, now())) player().saoDangCnt = 0;
 }
 
 int World::sweepAllowance() {

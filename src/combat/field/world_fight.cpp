@@ -5,6 +5,7 @@
 #include "combat/field/field_monsters.h"
 #include "combat/field/world.h"
 #include "combat/result_panel.h"
+#include "rules/tables.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -27,9 +28,7 @@ void openWhatFollows(int area) {
     Data::WorldData& world = player().worldData;
     if (world.maxAreaRecord == area) ++world.maxAreaRecord;
     for (int number = 1; number < std::ssize(chapters); ++number)
-        if (area == chapters.at(static_cast<std::size_t>(number - 1)).lastArea &&
-            world.maxMapRecord <= number)
-            ++world.maxMapRecord;
+        if (area == nth(chapters, number).lastArea && world.maxMapRecord <= number) ++world.maxMapRecord;
     if (area == demonHunterArea) earnTitle(Title::demonHunter);
 }
 
@@ -74,7 +73,7 @@ std::vector<FightExit> WorldFight::exits() {
 
 FightView WorldFight::view() const {
     return {.title = areaName(choiceArea),
-            .backdrop = std::string(placeName(choiceArea)),
+            .backdrop = backdropOf(choiceArea),
             .progress = formatted("攻略进度:{0}/100", progress()),
             .summary = duel().statistics.summary(),
             .crimson = isCrimson(choiceArea)};

@@ -1,5 +1,6 @@
 #include "towers/dungeons/dungeon_page.h"
 
+#include "combat/sprites.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
 #include "towers/dungeons/stage_monsters.h"
@@ -34,7 +35,7 @@ Row rowOf(int area, DateTime now) {
     return {.title = dungeon.title(),
             .detail = obstacle.empty() ? prospectOf(dungeon) : obstacle,
             .note = formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries()),
-            .sprite = formatted("背景/区域/{0}", dungeon.name()),
+            .sprite = backdropNamed(dungeon.name()),
             .style = dungeon.realmReached() ? "" : "locked",
             .argument = area,
             .enabled = obstacle.empty() && left > 0,

@@ -1,7 +1,8 @@
 #include "towers/dungeons/dungeons.h"
 
 #include "platform/text.h"
-#include "rules/capacities.h"
+#include "rules/containers.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "towers/dungeons/stage_rewards.h"
 
@@ -16,15 +17,14 @@ Long Dungeon::dailyEntries() const {
 }
 
 bool Dungeon::realmReached() const {
-    return player().playerData.jingJie >= firstRealm || player().zhuanSheng.zhuanShengCnt != 0;
+    return passesLevelGate(firstRealm);
 }
 
 std::string Dungeon::obstacle() const {
     if (!realmReached()) return formatted("{0}({1}级)开放{2}", realmName, firstRealm, title());
     // The backpack must have one free place more than the text asks for.
     const std::size_t pieces = piecesOfFullRun(*this);
-    if (pieces > 0 && player().beiBaoLan.size() + pieces >= backpackCapacity)
-        return formatted("请至少预留背包{0}格", pieces);
+    if (pieces > 0 && !backpackHasRoomFor(pieces + 1)) return formatted("请至少预留背包{0}格", pieces);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The four special dungeons, two forests and two treasure grounds, and the gates before each.
 #pragma once
 
+#include "rules/tables.h"
 #include "state/records.h"
 
 #include <array>
@@ -41,7 +42,7 @@ inline constexpr std::array<Dungeon, 4> dungeons{{
 }};
 
 constexpr const Dungeon& dungeonAt(int area) {
-    return dungeons.at(static_cast<std::size_t>(area - 1));
+    return nth(dungeons, area);
 }
 
 } // namespace morvane

@@ -1,6 +1,7 @@
 #include "towers/dungeons/stage_monsters.h"
 
 #include "platform/text.h"
+#include "rules/tables.h"
 
 namespace morvane {
 namespace {
@@ -72,7 +73,7 @@ constexpr Stages hardTreasure{{
 // clang-format on
 
 void setFigures(Data::MonsterData& monster, const Stages& stages, int stage) {
-    const Figures& figures = stages.at(static_cast<std::size_t>(stage - 1));
+    const Figures& figures = nth(stages, stage);
     monster.HP = monster.maxHP = figures.health;
     monster.Attack = figures.attack;
     monster.Def = figures.defence;
@@ -82,7 +83,7 @@ void setFigures(Data::MonsterData& monster, const Stages& stages, int stage) {
 Data::MonsterData forestDweller(const Dungeon& dungeon, int stage) {
     Data::MonsterData monster;
     monster.qianZhui = formatted("({0})", dungeon.nanDu());
-    monster.name = monsterName.at(static_cast<std::size_t>(stage - 1));
+    monster.name = nth(monsterName, stage);
     monster.jingJie = realmsAt(dungeon, stage).lowest;
     setFigures(monster, dungeon.hard ? hardForest : normalForest, stage);
     return monster;

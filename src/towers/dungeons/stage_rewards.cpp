@@ -60,13 +60,13 @@ std::vector<std::string> payMaterials(double factor) {
     for (const Amount& yield : forestYield) {
         const Amount amount{yield.stock, truncated(f64(yield.count) * factor)};
         amount.grant();
-        won.push_back(formatted("{0}x{1}", nameOf(amount.stock), amount.count));
+        won.push_back(amount.text());
     }
     return won;
 }
 
 std::vector<std::string> payEquipment(Random& random, const Hoard& hoard) {
-    const Bundle& bundle = random.range(0.0f, 100.0f) > 50 ? hoard.first : hoard.second;
+    const Bundle& bundle = random.percentRoll() > 50 ? hoard.first : hoard.second;
     bundle.grant(Quality::advanced);
     return {formatted("高级装备{0}", bundle.countWords())};
 }

@@ -1,5 +1,7 @@
 #include "towers/dungeons/te_shu_fight.h"
 
+#include "combat/sprites.h"
+#include "rules/daily.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "towers/dungeons/stage_monsters.h"
@@ -20,9 +22,8 @@ void TeShuFight::openFuBen() {
 
 void TeShuFight::refreshTeShuFuBenCnt() {
     Data::WorldData& world = player().worldData;
-    if (IsOneDay(world.teShuRefreshTime, now())) return;
+    if (!beginsNewDay(world.teShuRefreshTime, now())) return;
     for (const Dungeon& each : dungeons) world.*each.entriesToday = 0;
-    world.teShuRefreshTime = now();
 }
 
 void TeShuFight::fight(int area) {
@@ -45,7 +46,7 @@ void TeShuFight::enter(int area) {
 
 FightView TeShuFight::view() const {
     return {.title = dungeon().title(),
-            .backdrop = std::string(dungeon().name()),
+            .backdrop = backdropNamed(dungeon().name()),
             .summary = duel().statistics.summary()};
 }
 

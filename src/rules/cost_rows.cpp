@@ -1,18 +1,23 @@
-#include "inventory/cost_rows.h"
+#include "rules/cost_rows.h"
 
 #include "platform/text.h"
+#include "rules/tables.h"
 
 namespace morvane {
 
 Row costRow(std::string_view name, std::string sprite, Long have, Long need) {
-    Row row;
-    row.title = name;
-    row.detail = formatted("{0}/{1}", have, need);
-    row.sprite = std::move(sprite);
-    row.value = share(have, need, 1);
-    row.enabled = have >= need;
-    row.marked = need > 0;
-    return row;
+    return {.title = std::string(name),
+            .detail = formatted("{0}/{1}", have, need),
+            .sprite = std::move(sprite),
+            .value = share(have, need, 1),
+            .enabled = have >= need,
+            .marked = need > 0};
+}
+
+std::vector<Row> costRows(std::span<const Amount> cost) {
+    StockSnapshot present;
+    present.take(cost);
+    return present.rows(cost);
 }
 
 void StockSnapshot::take(std::span<const Amount> cost) {
@@ -20,13 +25,11 @@ void StockSnapshot::take(std::span<const Amount> cost) {
 }
 
 std::vector<Row> StockSnapshot::rows(std::span<const Amount> cost) const {
-    std::vector<Row> rows;
-    for (const Amount& need : cost) {
+    return rowsOf(cost, [this](const Amount& need) {
         const auto copy = counts_.find(need.stock);
         const Long have = copy == counts_.end() ? 0 : copy->second.get();
-        rows.push_back(costRow(nameOf(need.stock), spriteOf(need.stock), have, need.count));
-    }
-    return rows;
+        return costRow(nameOf(need.stock), spriteOf(need.stock), have, need.count);
+    });
 }
 
 bool StockSnapshot::covers(std::span<const Amount> cost) {

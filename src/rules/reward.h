@@ -1,4 +1,4 @@
-// What a shop, a gift code or an event hands out, in a form that fits a constant table:
+// What a sign-in, a shop, a gift code or an event hands out, in a form that fits a constant table:
 //
 //     constexpr Reward prize{{{Stock::daoStones, 2000}}, PillSet{allPills, 5, 10}};
 #pragma once
@@ -22,6 +22,7 @@ public:
 
     constexpr const Amount* begin() const { return amounts_.data(); }
     constexpr const Amount* end() const { return begin() + count_; }
+    constexpr std::size_t size() const { return count_; }
 
 private:
     std::array<Amount, 4> amounts_{};
@@ -60,6 +61,8 @@ struct Reward {
 
     /// Each item becomes a new entry, however full its bag is: the caller tests for room, and saves.
     void grant() const;
+    /// The picture of its items or, without any, of its first amount.
+    std::string sprite() const;
 };
 
 } // namespace morvane

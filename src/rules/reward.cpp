@@ -1,4 +1,4 @@
-#include "online/reward.h"
+#include "rules/reward.h"
 
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
@@ -27,6 +27,15 @@ void give(const Piece& piece) {
 void Reward::grant() const {
     morvane::grant(amounts);
     std::visit([](const auto& gift) { give(gift); }, items);
+}
+
+std::string Reward::sprite() const {
+    if (const auto* stacks = std::get_if<Stacks>(&items)) return spriteOf(stacks->kind);
+    if (const auto* pills = std::get_if<PillSet>(&items))
+        return pillOf(pills->kinds.back()).sprite(pills->tier);
+    if (const auto* piece = std::get_if<Piece>(&items))
+        return equipmentOf(piece->kind, piece->quality).sprite();
+    return spriteOf(amounts.begin()->stock);
 }
 
 } // namespace morvane

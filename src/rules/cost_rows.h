@@ -1,4 +1,4 @@
-// The cost rows of synthesis, enhancement and alchemy: what the player holds against what is needed.
+// A price on screen: what the player holds against what is needed.
 #pragma once
 
 #include "platform/widgets.h"
@@ -10,6 +10,8 @@ namespace morvane {
 
 /// "3000/50000" with its bar. The row is enabled when the need is covered, and marked when there is a need.
 Row costRow(std::string_view name, std::string sprite, Long have, Long need);
+/// One row for each stock, by the live record.
+std::vector<Row> costRows(std::span<const Amount> cost);
 
 /// A panel's copy of the stocks that it spends, so that its figures stand still while the player reads.
 class StockSnapshot {
