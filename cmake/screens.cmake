@@ -9,12 +9,14 @@ endforeach()
 set_source_files_properties(${PROJECT_SOURCE_DIR}/ui/Theme.qml ${PROJECT_SOURCE_DIR}/ui/Layers.qml
     PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
-if(NOT MORVANE_PRECOMPILE_QML)
+# The release compiles its QML ahead, for a quicker start; the other builds would rather be built quickly.
+string(COMPARE EQUAL "${CMAKE_BUILD_TYPE}" Release precompile_qml)
+if(NOT precompile_qml)
     set(no_cachegen NO_CACHEGEN)
 endif()
 # Bindings this thin gain nothing from becoming C++, and their bytecode builds far sooner in a few big files.
 set_target_properties(morvane_shell PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode
-    UNITY_BUILD ${MORVANE_PRECOMPILE_QML} UNITY_BUILD_BATCH_SIZE 40)
+    UNITY_BUILD ${precompile_qml} UNITY_BUILD_BATCH_SIZE 40)
 get_target_property(shell_sources morvane_shell SOURCES)
 set_source_files_properties(${shell_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 qt_add_qml_module(morvane_shell URI Morvane VERSION 1.0 RESOURCE_PREFIX / ${no_cachegen} NO_LINT
