@@ -16,8 +16,6 @@ Window {
     minimumWidth: 360
     minimumHeight: 640
 
-    Binding { target: Theme; property: "zoom"; value: stage.scale }
-
     Item {
         id: stage
 

@@ -32,9 +32,6 @@ QtObject {
     // The least width and height of anything that can be tapped.
     readonly property int touch: 44
 
-    // How much the window enlarges the screens; set by the window.
-    property real zoom: 1
-
     // The frame of an item cell.
     function quality(name: string): color {
         return ({ "普通": "#3d9fe8", "高级": "#c165f5", "稀有": "#ffa6b4", "神秘": gold })[name] ?? line

@@ -6,12 +6,11 @@
 
 namespace morvane {
 
-GameWindow::GameWindow(Game& game, std::unique_ptr<QQuickImageProvider> sprites) : bridge_(game) {
+GameWindow::GameWindow(Game& game) : bridge_(game) {
     // The software renderer repaints only what changed, starts sooner and needs no GPU.
     if (QQuickWindow::sceneGraphBackend() != u"software") QQuickWindow::setSceneGraphBackend("software");
     bridge_.attachTo(qml_);
     qml_.addImportPath("qrc:/");
-    qml_.addImageProvider("sprite", sprites.release());
 
     QQmlComponent app(&qml_, QUrl("qrc:/Morvane/App.qml"));
     window_.reset(qobject_cast<QQuickWindow*>(app.create()));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "shell/bridge.h"
-#include "shell/sprite_provider.h"
 
 #include <QQuickWindow>
 
@@ -13,8 +12,7 @@ namespace morvane {
 class GameWindow {
 public:
     /// Opens the window. The game must outlive it.
-    explicit GameWindow(Game& game,
-                        std::unique_ptr<QQuickImageProvider> sprites = std::make_unique<SpriteProvider>());
+    explicit GameWindow(Game& game);
 
     QQuickWindow& window() { return *window_; }
     void sync() { bridge_.sync(); }

@@ -2,7 +2,7 @@
 
 #include "scene/game.h"
 #include "shell/screen_saver.h"
-#include "shell/sprite_provider.h"
+#include "shell/sprites.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,15 +17,10 @@ constexpr int frameMilliseconds = 33;
 
 volatile std::sig_atomic_t endSignalled = 0;
 
-QIcon appIcon() {
-    QSize size;
-    return QPixmap::fromImage(SpriteProvider().requestImage("图标/游戏", &size, {96, 96}));
-}
-
 } // namespace
 
 Host::Host(Game& game) : game_(game), window_(game) {
-    window_.window().setIcon(appIcon());
+    window_.window().setIcon(QPixmap::fromImage(spriteImage("图标/游戏", {96, 96})));
     QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames_,
                      [this](Qt::ApplicationState state) { changeState(state); });

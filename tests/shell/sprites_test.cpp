@@ -8,7 +8,7 @@
 #include "rules/pet_stats.h"
 #include "rules/stocks.h"
 #include "rules/wu_pin_ku.h"
-#include "shell/sprite_provider.h"
+#include "shell/sprites.h"
 #include "support/test_game.h"
 #include "towers/dungeons/stage_monsters.h"
 #include "towers/floor_monsters.h"
@@ -76,8 +76,7 @@ TEST(Sprites, EverythingInTheGamesTablesHasAPictureOfItsOwn) {
 
     std::map<QByteArray, std::string> pathsByPicture;
     for (const std::string& path : paths) {
-        QSize size;
-        const QImage picture = SpriteProvider().requestImage(QString::fromStdString(path), &size, {48, 48});
+        const QImage picture = spriteImage(QString::fromStdString(path), {48, 48});
         const QByteArray pixels(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
         EXPECT_LT(pixels.count('\0'), pixels.size() * 95 / 100) << path << " is blank";
         const auto [first, fresh] = pathsByPicture.emplace(pixels, path);
