@@ -39,8 +39,9 @@ void Bridge::tap(const QVariant& action, int argument) {
 }
 
 void Bridge::sync() {
-    // Showing a page loads it, which adds views while this runs.
+    // A new row makes its delegate, which may add views while this runs.
     for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->sync(); // NOLINT(modernize-loop-convert)
+    emit synced();
 }
 
 } // namespace morvane

@@ -29,6 +29,10 @@ public:
     /// Brings the screen up to date with the widgets.
     void sync();
 
+signals:
+    /// Every view is up to date.
+    void synced();
+
 private:
     Game& game_;
     QHash<QString, WidgetView*> viewsByName_;

@@ -15,6 +15,7 @@ GameWindow::GameWindow(Game& game) : bridge_(game) {
     QQmlComponent app(&qml_, QUrl("qrc:/Morvane/App.qml"));
     window_.reset(qobject_cast<QQuickWindow*>(app.create()));
     if (!window_) throw std::runtime_error(app.errorString().toStdString());
+    sync();
     window_->show();
 }
 

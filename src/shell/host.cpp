@@ -20,7 +20,7 @@ volatile std::sig_atomic_t endSignalled = 0;
 } // namespace
 
 Host::Host(Game& game) : game_(game), window_(game) {
-    window_.window().setIcon(QPixmap::fromImage(spriteImage("图标/游戏", {96, 96})));
+    window_.window().setIcon(QPixmap::fromImage(spriteImage("图标/游戏", {96, 96}).get()));
     QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames_,
                      [this](Qt::ApplicationState state) { changeState(state); });

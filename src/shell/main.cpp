@@ -9,6 +9,13 @@
 namespace morvane {
 namespace {
 
+/// A remembered player is through the start scene in a few steps. Taking them before the window opens spares
+/// him a title that would only flash by.
+void hurryThroughStart(Game& game) {
+    constexpr int mostSteps = 12;
+    for (int step = 0; step < mostSteps && !game.inGameScene(); ++step) game.step();
+}
+
 int play(Log& log, int argc, char** argv) {
     const std::string folder = makeDataFolder();
     const FolderLock lock(folder);
@@ -17,12 +24,14 @@ int play(Log& log, int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // Qt would otherwise wait 5 ms before it draws each frame.
     const QGuiApplication app(argc, argv);
     SystemClock clock;
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
     PlatformServices services(folder, log);
     Game game({clock, random, log, files, folder, services.installer()});
+    hurryThroughStart(game);
     return Host(game).run();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/sprites.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
@@ -24,7 +25,11 @@ public:
         painter.resetTransform();
         painter.setClipRegion(*state->clipRegion());
         painter.setOpacity(inheritedOpacity());
-        painter.drawImage(target, spriteImage(path_, target.size() * window_.devicePixelRatio(), cover_));
+        painter.drawImage(target, imageFor(target).get());
+    }
+
+    std::shared_future<QImage> imageFor(const QRect& target) const {
+        return spriteImage(path_, target.size() * window_.devicePixelRatio(), cover_);
     }
 
 private:
@@ -38,6 +43,10 @@ private:
     QRectF place_;
     bool cover_;
 };
+
+bool isShown(const QQuickItem* item) {
+    return !item || (item->isVisible() && item->opacity() > 0 && isShown(item->parentItem()));
+}
 
 } // namespace
 
@@ -55,7 +64,13 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     delete old;
     if (path_.isEmpty() || size().isEmpty()) return nullptr;
-    return new PictureNode(*window(), path_, boundingRect(), cover_);
+    if (!QFile::exists(spriteFile(path_))) qWarning() << "No sprite lies at" << path_;
+
+    auto* node = new PictureNode(*window(), path_, boundingRect(), cover_);
+    // What the coming frame shows is begun now, and is drawn while the rest of the frame is prepared.
+    const QRect target = mapRectToScene(boundingRect()).toRect();
+    if (isShown(this) && target.intersects({{}, window()->size()})) node->imageFor(target);
+    return node;
 }
 
 } // namespace morvane

@@ -76,7 +76,7 @@ TEST(Sprites, EverythingInTheGamesTablesHasAPictureOfItsOwn) {
 
     std::map<QByteArray, std::string> pathsByPicture;
     for (const std::string& path : paths) {
-        const QImage picture = spriteImage(QString::fromStdString(path), {48, 48});
+        const QImage picture = spriteImage(QString::fromStdString(path), {48, 48}).get();
         const QByteArray pixels(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
         EXPECT_LT(pixels.count('\0'), pixels.size() * 95 / 100) << path << " is blank";
         const auto [first, fresh] = pathsByPicture.emplace(pixels, path);

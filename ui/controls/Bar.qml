@@ -26,14 +26,11 @@ Rectangle {
         radius: 3
         color: bar.text ? Qt.darker(bar.tone, 1.7) : bar.tone
     }
-    Label {
+    Loader {
         anchors.fill: parent
         anchors.leftMargin: 4
         anchors.rightMargin: 4
-        visible: bar.text !== ""
-        text: bar.text
-        size: Theme.small
-        centered: true
-        fit: true
+        active: bar.text !== ""
+        sourceComponent: Label { text: bar.text; size: Theme.small; centered: true; fit: true }
     }
 }

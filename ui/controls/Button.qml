@@ -16,7 +16,7 @@ Tap {
     visible: widget.visible
     enabled: widget.enabled
     label: text
-    implicitWidth: Math.max(64, Math.ceil(natural.implicitWidth) + (icon ? 52 : 24))
+    implicitWidth: Math.max(64, Math.ceil(caption.implicitWidth) + (icon ? 52 : 24))
     implicitHeight: Theme.touch
 
     Rectangle {
@@ -37,26 +37,23 @@ Tap {
         }
     }
 
-    Label { id: natural; visible: false; text: button.text; size: button.size }
+    Label {
+        id: caption
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 4
-
-        Sprite {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: button.icon !== ""
-            opacity: button.enabled ? 1 : 0.4
-            path: button.icon
-            size: 24
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(Math.ceil(natural.implicitWidth), button.width - (button.icon ? 36 : 8))
-            text: button.text
-            size: button.size
-            fit: true
-            color: !button.enabled ? Theme.faint : face.golden ? "#2a1d05" : Theme.text
-        }
+        x: button.icon ? 32 : 4
+        width: button.width - x - 4
+        height: button.height
+        text: button.text
+        size: button.size
+        centered: true
+        fit: true
+        color: !button.enabled ? Theme.faint : face.golden ? "#2a1d05" : Theme.text
+    }
+    Sprite {
+        anchors.verticalCenter: parent.verticalCenter
+        x: Math.round((button.width - caption.contentWidth - 28) / 2)
+        opacity: button.enabled ? 1 : 0.4
+        path: button.icon
+        size: 24
     }
 }

@@ -24,6 +24,11 @@ Rectangle {
         anchors.margins: card.padding
         spacing: Theme.gap
 
-        Heading { visible: card.title !== ""; text: card.title }
+        Loader {
+            Layout.fillWidth: true
+            visible: active
+            active: card.title !== ""
+            sourceComponent: Heading { text: card.title }
+        }
     }
 }

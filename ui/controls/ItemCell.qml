@@ -20,13 +20,7 @@ Rectangle {
     border.width: selected ? 2 : 1
 
     component Corner: Label {
-        anchors.right: parent.right
-        width: parent.width - 4
-        anchors.rightMargin: 3
-        visible: text !== ""
         horizontalAlignment: Text.AlignRight
-        style: Text.Outline
-        styleColor: Theme.ink
         size: Theme.tiny
         fit: true
 
@@ -44,6 +38,17 @@ Rectangle {
     }
 
     Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }
-    Corner { anchors.top: parent.top; text: cell.badge; color: Theme.gold }
-    Corner { anchors.bottom: parent.bottom; text: cell.count }
+    Loader {
+        x: 1
+        width: cell.width - 4
+        active: cell.badge !== ""
+        sourceComponent: Corner { text: cell.badge; color: Theme.gold }
+    }
+    Loader {
+        anchors.bottom: parent.bottom
+        x: 1
+        width: cell.width - 4
+        active: cell.count !== ""
+        sourceComponent: Corner { text: cell.count }
+    }
 }

@@ -13,7 +13,7 @@ Item {
     // What Esc and the way out do, and what Enter does. Empty for nothing.
     property var backAction: ""
     property var acceptAction: ""
-    // Contents are loaded when the layer is first opened.
+    // Contents are loaded when the layer is first seen.
     property bool everOpened: false
 
     signal backed
@@ -29,18 +29,19 @@ Item {
         Game.tap(acceptAction)
     }
 
-    function takePlace() {
-        Layers.place(layer, open)
-        everOpened = everOpened || open
-    }
-
     parent: level >= Layers.screen ? Layers.overlay : Layers.pageArea
     width: parent?.width ?? 0
     height: parent?.height ?? 0
     z: Layers.stack.indexOf(layer)
     visible: z >= 0 && !Layers.covers(layer)
-    onOpenChanged: takePlace()
-    Component.onCompleted: takePlace()
+    onOpenChanged: Layers.place(layer, open)
+    Component.onCompleted: Layers.place(layer, open)
+
+    // One tap may open a page and cover it with another, so what is seen is known only at the end.
+    Connections {
+        target: layer.visible && !layer.everOpened ? Game : null
+        function onSynced() { layer.everOpened = true }
+    }
 
     // Nothing behind a layer can be touched through it.
     MouseArea {

@@ -10,7 +10,7 @@ Item {
 
         Item {
             SweepChooser { anchors.fill: parent; visible: Game.widget("ShenYou.areaGo").visible }
-            RunningSweep { anchors.fill: parent; visible: Game.widget("ShenYou.sweptImage").visible }
+            Deferred { anchors.fill: parent; visible: Game.widget("ShenYou.sweptImage").visible; RunningSweep {} }
         }
     }
 }

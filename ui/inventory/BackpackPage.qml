@@ -35,17 +35,19 @@ ColumnLayout {
             }
         }
     }
-    Scroll {
+    Deferred {
         visible: tabs.current === 1
 
-        Card {
-            padding: Theme.gap
+        Scroll {
+            Card {
+                padding: Theme.gap
 
-            Tiles { name: "BeiBao.caiLiaoText"; action: "BeiBao.seeCaiLiao"; columns: 3 }
-            Hammers { Layout.alignment: Qt.AlignHCenter }
+                Tiles { name: "BeiBao.caiLiaoText"; action: "BeiBao.seeCaiLiao"; columns: 3 }
+                Hammers { Layout.alignment: Qt.AlignHCenter }
+            }
         }
     }
-    Scroll { visible: tabs.current === 2; BulkDismantling {} }
+    Deferred { visible: tabs.current === 2; Scroll { BulkDismantling {} } }
 
     RowLayout {
         Layout.leftMargin: 4

@@ -4,13 +4,6 @@ import Morvane
 
 // The three shops, each under what the player holds of its currencies.
 ColumnLayout {
-    component Tab: ColumnLayout {
-        property string name
-
-        visible: Game.widget(name).visible
-        spacing: Theme.gap
-    }
-
     component Balance: RowLayout {
         property alias name: amount.name
         property alias icon: picture.path
@@ -34,55 +27,67 @@ ColumnLayout {
         actions: openers.map((opener, tab) => tab === current ? "" : opener)
     }
 
-    Tab {
-        name: "Shop.guangGaoShopGo"
+    Deferred {
+        visible: Game.widget("Shop.guangGaoShopGo").visible
 
-        Card {
-            padding: Theme.gap
+        ColumnLayout {
+            spacing: Theme.gap
 
-            RowLayout {
-                ColumnLayout {
-                    spacing: 2
+            Card {
+                padding: Theme.gap
 
-                    Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
-                    Hint { text: "每看一次广告得一张，每日清零"; fit: true }
-                }
-                Button {
-                    text: "看广告"
-                    icon: "图标/广告"
-                    primary: true
-                    action: ["RewardedAdsButton.RequestPermission", "RewardedAdsButton.LoadRewardVideoAd"]
+                RowLayout {
+                    ColumnLayout {
+                        spacing: 2
+
+                        Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
+                        Hint { text: "每看一次广告得一张，每日清零"; fit: true }
+                    }
+                    Button {
+                        text: "看广告"
+                        icon: "图标/广告"
+                        primary: true
+                        action: ["RewardedAdsButton.RequestPermission", "RewardedAdsButton.LoadRewardVideoAd"]
+                    }
                 }
             }
+            GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }
         }
-        GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }
     }
 
-    Tab {
-        name: "Shop.duiHuanShopGo"
+    Deferred {
+        visible: Game.widget("Shop.duiHuanShopGo").visible
 
-        Card {
-            padding: Theme.gap
-            spacing: 2
+        ColumnLayout {
+            spacing: Theme.gap
 
-            Balance { name: "Shop.zhenHunShiText"; icon: "货币/镇魂石" }
-            Balance { name: "Shop.zhenHunShiSuiPianText"; icon: "货币/镇魂石碎片" }
-            Balance { name: "Shop.wuJinSuiPianText"; icon: "货币/无尽碎片" }
+            Card {
+                padding: Theme.gap
+                spacing: 2
+
+                Balance { name: "Shop.zhenHunShiText"; icon: "货币/镇魂石" }
+                Balance { name: "Shop.zhenHunShiSuiPianText"; icon: "货币/镇魂石碎片" }
+                Balance { name: "Shop.wuJinSuiPianText"; icon: "货币/无尽碎片" }
+            }
+            GoodsList { name: "Shop.exchangeGoods"; action: "Shop.gouMaiForDuiHuan" }
         }
-        GoodsList { name: "Shop.exchangeGoods"; action: "Shop.gouMaiForDuiHuan" }
     }
 
-    Tab {
-        name: "Shop.chongWuShopGo"
+    Deferred {
+        visible: Game.widget("Shop.chongWuShopGo").visible
 
-        Card {
-            padding: Theme.gap
-            spacing: 2
+        ColumnLayout {
+            spacing: Theme.gap
 
-            Balance { name: "Shop.moWuZhiXueText"; icon: "材料/魔物之血" }
-            Balance { name: "Shop.jingJiGuoShiText"; icon: "材料/荆棘果实" }
-            Balance { name: "Shop.shengQuanZhiShuiText"; icon: "材料/圣泉之水" }
+            Card {
+                padding: Theme.gap
+                spacing: 2
+
+                Balance { name: "Shop.moWuZhiXueText"; icon: "材料/魔物之血" }
+                Balance { name: "Shop.jingJiGuoShiText"; icon: "材料/荆棘果实" }
+                Balance { name: "Shop.shengQuanZhiShuiText"; icon: "材料/圣泉之水" }
+            }
+            GoodsList { name: "Shop.petGoods"; action: "Shop.gouMaiForChongWu" }
         }
-        GoodsList { name: "Shop.petGoods"; action: "Shop.gouMaiForChongWu" }
     }
 }

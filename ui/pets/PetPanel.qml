@@ -49,8 +49,8 @@ ColumnLayout {
     // A player without a pet starts at the eggs.
     Tabs { id: tabs; labels: ["培养", "魔法", "能力", "宠物蛋"]; current: panel.noPet ? 3 : 0 }
 
-    PetRaising { visible: tabs.current === 0 }
-    PetMagics { visible: tabs.current === 1 }
-    PetFigures { visible: tabs.current === 2 }
-    PetEggs { visible: tabs.current === 3 }
+    Deferred { visible: tabs.current === 0; PetRaising {} }
+    Deferred { visible: tabs.current === 1; PetMagics {} }
+    Deferred { visible: tabs.current === 2; PetFigures {} }
+    Deferred { visible: tabs.current === 3; PetEggs {} }
 }

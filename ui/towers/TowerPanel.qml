@@ -47,21 +47,24 @@ ColumnLayout {
         }
     }
 
-    TowerPage {
+    Deferred {
         visible: Game.widget("MoTa.moTa2Go").visible
-        backdrop: "背景/区域/无尽之塔"
-        bestName: "MoTa.curMax1Text"
-        passesName: "MoTa.passCardNumb2Text"
-        sweepName: "MoTa.endlessSweepText"
-        rules: "从最大层数的一半登起，生命值不恢复；扫荡另需今日广告卡"
-        fightAction: "MoTaFight1.fight"
-        sweepAction: "MoTa.saoDangMoTa1"
 
-        GridLayout {
-            columns: 2
+        TowerPage {
+            backdrop: "背景/区域/无尽之塔"
+            bestName: "MoTa.curMax1Text"
+            passesName: "MoTa.passCardNumb2Text"
+            sweepName: "MoTa.endlessSweepText"
+            rules: "从最大层数的一半登起，生命值不恢复；扫荡另需今日广告卡"
+            fightAction: "MoTaFight1.fight"
+            sweepAction: "MoTa.saoDangMoTa1"
 
-            Total { icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
-            Total { icon: "货币/广告卡"; name: "MoTa.adCardText" }
+            GridLayout {
+                columns: 2
+
+                Total { icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
+                Total { icon: "货币/广告卡"; name: "MoTa.adCardText" }
+            }
         }
     }
 

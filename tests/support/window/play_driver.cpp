@@ -43,22 +43,6 @@ private:
 
 [[maybe_unused]] const auto* const environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-/// Draws nothing, but still minds a sprite that is missing.
-class BlankSprites final : public QQuickImageProvider {
-public:
-    BlankSprites() : QQuickImageProvider(QQuickImageProvider::Image) { blank_.fill(Qt::transparent); }
-
-    QImage requestImage(const QString& path, QSize* drawn, const QSize& /*wanted*/) override {
-        const QString file = SpriteProvider::fileOf(QUrl::fromPercentEncoding(path.toUtf8()));
-        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
-        *drawn = blank_.size();
-        return blank_;
-    }
-
-private:
-    QImage blank_{1, 1, QImage::Format_ARGB32_Premultiplied};
-};
-
 auto runs(std::string_view action, std::optional<int> argument) {
     return [name = toQt(action), argument](const QQuickItem& item) {
         return isLiveTap(item) && actionsOf(item).contains(name) &&
@@ -182,10 +166,8 @@ bool PlayDriver::click(QQuickItem& control) {
 }
 
 void PlayDriver::openWindow() {
-    const bool blank = paint_ == Paint::nothing;
-    window_ = blank ? std::make_unique<GameWindow>(game(), std::make_unique<BlankSprites>())
-                    : std::make_unique<GameWindow>(game());
-    if (blank) window().contentItem()->setOpacity(0);
+    window_ = std::make_unique<GameWindow>(game());
+    if (paint_ == Paint::nothing) window().contentItem()->setOpacity(0);
     window().resize(450, 800);
     window().requestActivate();
     settle();
