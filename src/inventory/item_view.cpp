@@ -43,35 +43,21 @@ std::string holdingLine(const Data::WuPinData& item) {
     return eaten ? formatted("{0} · 已服用 {1}/{2}", count, *eaten, pillLimit()) : count;
 }
 
-std::string nameWithLevel(const Data::WuPinData& item, Quality quality) {
-    if (quality == Quality::common) return item.wuPinName.get();
-    return formatted("{0}+{1}", item.wuPinName, item.wuPinQiangHuaLv);
-}
-
 } // namespace
 
 void ItemView::expose(Exposer& ui) {
-    ui.view("detailedeDisplayGO", detailedeDisplayGO);
-    ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
-    ui.widget("frame", frame_);
+    basics.expose(ui);
     ui.widget("holding", holding_);
     ui.widget("recastPrice", recastPrice_);
-    ui.widget("wuPinMingchengText", wuPinMingchengText);
-    ui.widget("wuPinPinZhiText", wuPinPinZhiText);
     ui.widget("wuPinMingWangText", wuPinMingWangText);
-    ui.widget("wuPinMiaoShuTextPro", wuPinMiaoShuTextPro);
     ui.widget("wuPinCiTiaoText", wuPinCiTiaoText);
     for (const ActionButton& button : actionButtons) ui.widget(button.name, this->*button.node);
 }
 
 void ItemView::show(const ItemSlot& slot) {
     const Data::WuPinData& item = *slot.item();
-    detailedeDisplayGO.show();
-    wuPinTuBiaoImage.set(spriteOf(item));
-    frame_.set(item.wuPinPinZhi.get());
-    showHeading(item);
+    basics.show(item);
     wuPinMingWangText.set(fameLine(item));
-    wuPinMiaoShuTextPro.set(item.wuPinMiaoShu.get());
     wuPinCiTiaoText.set(attributeLines(item));
     holding_.set(holdingLine(item));
     recastPrice_.set(recastPriceLine(item));
@@ -80,31 +66,11 @@ void ItemView::show(const ItemSlot& slot) {
 }
 
 void ItemView::show(const Material& material) {
-    detailedeDisplayGO.show();
-    wuPinTuBiaoImage.set(spriteOf(material.stock));
-    frame_.set(infoOf(material.quality).name);
-    showHeading(nameOf(material.stock), material.quality);
+    basics.show(material);
     wuPinMingWangText.set("");
     holding_.set(formatted("数量 {0}", held(material.stock)));
-    wuPinMiaoShuTextPro.set(material.description);
     wuPinCiTiaoText.set({});
     for (const ActionButton& button : actionButtons) (this->*button.node).hide();
-}
-
-// Passes and the potion have a quality too, but only equipment and books wear its colour.
-void ItemView::showHeading(const Data::WuPinData& item) {
-    const QualityInfo* grade = findQuality(item);
-    if (grade && item.wuPinType == item_type::equipment)
-        return showHeading(nameWithLevel(item, grade->quality), grade->quality);
-    if (grade && item.wuPinType == item_type::book) return showHeading(item.wuPinName.get(), grade->quality);
-    wuPinMingchengText.set(item.wuPinName.get());
-    wuPinPinZhiText.set(item.wuPinType == item_type::pill ? formatted("{0}阶", item.wuPinDengJie)
-                                                          : item.wuPinPinZhi.get());
-}
-
-void ItemView::showHeading(std::string_view name, Quality quality) {
-    wuPinMingchengText.set(tinted(name, quality));
-    wuPinPinZhiText.set(tinted(infoOf(quality).name, quality));
 }
 
 } // namespace morvane

@@ -1,4 +1,4 @@
-// The nine materials that the backpack counts beside its grid.
+// The stocks that are shown like items, and the nine of them that the backpack counts beside its grid.
 #pragma once
 
 #include "rules/items.h"

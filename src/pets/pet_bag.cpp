@@ -10,13 +10,7 @@
 namespace morvane {
 namespace {
 
-struct PetItem {
-    Stock stock;
-    Quality quality;
-    std::string_view description;
-};
-
-constexpr std::array<PetItem, 5> petItems{{
+constexpr std::array<Material, 5> petItems{{
     {Stock::normalFeed, Quality::common, "使用后宠物经验+200"},
     {Stock::advancedFeed, Quality::rare, "使用后宠物经验+1000"},
     {Stock::magicBooks, Quality::rare, "使用后可以刷新宠物魔法"},
@@ -44,12 +38,7 @@ void PetBag::expose(Exposer& ui) {
     ui.widget("cells", cells_);
     ui.widget("itemImages", itemImages_);
     ui.widget("caiLiaoText", caiLiaoText);
-    ui.view("detailedeDisplayGO", detailedeDisplayGO);
-    ui.widget("wuPinTuBiaoImage", wuPinTuBiaoImage);
-    ui.widget("frame", frame_);
-    ui.widget("wuPinMingchengText", wuPinMingchengText);
-    ui.widget("wuPinPinZhiText", wuPinPinZhiText);
-    ui.widget("wuPinMiaoShuTextPro", wuPinMiaoShuTextPro);
+    detail.expose(ui);
     ui.widget("shiYongGO", shiYongGO);
     ui.widget("fenJieGO", fenJieGO);
     ui.handler("detailedAttributeForBeiBaoLan", [this](int index) { detailedAttributeForBeiBaoLan(index); });
@@ -66,29 +55,17 @@ void PetBag::detailedAttributeForBeiBaoLan(int index) {
     const Data::WuPinData* entry = entryAt(bag(), index);
     if (!entry) return;
     dangQianGeZiForBeiBaoLan = index;
-    detailedeDisplayGO.show();
-    if (entry->wuPinType != item_type::egg) return;
-    wuPinTuBiaoImage.set(spriteOf(*entry));
-    frame_.set(entry->wuPinPinZhi.get());
-    wuPinMingchengText.set(entry->wuPinName.get());
-    wuPinPinZhiText.set(entry->wuPinPinZhi.get());
-    wuPinMiaoShuTextPro.set(entry->wuPinMiaoShu.get());
+    if (entry->wuPinType != item_type::egg) return detail.detailedeDisplayGO.show();
+    detail.show(*entry);
     shiYongGO.show();
     fenJieGO.hide();
 }
 
 void PetBag::seeCaiLiao(int x) {
-    detailedeDisplayGO.show();
+    detail.detailedeDisplayGO.show();
     shiYongGO.hide();
     fenJieGO.hide();
-    if (x < 0 || x >= std::ssize(petItems)) return;
-    const PetItem& item = petItems[x];
-    const std::string_view quality = infoOf(item.quality).name;
-    frame_.set(quality);
-    wuPinTuBiaoImage.set(spriteOf(item.stock));
-    wuPinMingchengText.set(tinted(nameOf(item.stock), item.quality));
-    wuPinPinZhiText.set(tinted(quality, item.quality));
-    wuPinMiaoShuTextPro.set(item.description);
+    if (const Material* item = entryAt(petItems, x)) detail.show(*item);
 }
 
 const Data::WuPinData* PetBag::selected() const {
@@ -97,7 +74,7 @@ const Data::WuPinData* PetBag::selected() const {
 
 void PetBag::removeSelected() {
     bag().erase(bag().begin() + dangQianGeZiForBeiBaoLan);
-    detailedeDisplayGO.hide();
+    detail.hide();
 }
 
 void PetBag::refreshiCaiLiao() {

@@ -1,8 +1,7 @@
 // The part of the pet panel that shows the eggs and the five pet items, and the detail view of either.
 #pragma once
 
-#include "platform/bindings.h"
-#include "state/records.h"
+#include "inventory/item_detail.h"
 
 #include <array>
 
@@ -24,7 +23,7 @@ public:
     /// Takes the selected entry, which must exist, out of the bag and closes its detail view.
     void removeSelected();
 
-    Node detailedeDisplayGO; ///< The detail view.
+    ItemDetail detail;
 
 private:
     /// Redraws the counters of the pet items.
@@ -36,13 +35,8 @@ private:
     std::array<Image, 5> itemImages_;
     std::array<Label, 5> caiLiaoText; ///< The counters.
 
-    Image wuPinTuBiaoImage;    ///< The detail view's icon.
-    Label frame_;              ///< The quality that frames it.
-    Label wuPinMingchengText;  ///< Its name.
-    Label wuPinPinZhiText;     ///< Its quality.
-    Label wuPinMiaoShuTextPro; ///< Its description.
-    Node shiYongGO;            ///< The hatch button.
-    Node fenJieGO;             ///< The drop button, which neither an egg nor a pet item is given.
+    Node shiYongGO; ///< The hatch button.
+    Node fenJieGO;  ///< The drop button, which neither an egg nor a pet item is given.
 };
 
 } // namespace morvane

@@ -132,4 +132,9 @@ const Equipment* findEquipment(const Data::WuPinData& item) {
     return findNamed(catalogue, item.wuPinName);
 }
 
+std::size_t slotsNeeded(const Data::WuPinData& item) {
+    const Equipment* piece = findEquipment(item);
+    return piece ? piece->slots.size() : 0;
+}
+
 } // namespace morvane

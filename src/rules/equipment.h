@@ -53,6 +53,9 @@ const Equipment& equipmentOf(EquipmentClass kind, Quality quality);
 /// By the item's name alone; null for anything that is not in the catalogue.
 const Equipment* findEquipment(const Data::WuPinData& item);
 
+/// How many attribute slots the rules read of an item; 0 for anything but equipment.
+std::size_t slotsNeeded(const Data::WuPinData& item);
+
 /// The number in a slot of an item; 0 when the item has no such slot.
 inline Long slotValue(const Data::WuPinData& item, std::size_t slot) {
     return slot < item.wuPinAtt.size() ? item.wuPinAtt[slot].get() : 0;

@@ -50,6 +50,12 @@
 namespace morvane {
 namespace {
 
+/// Sub-pages and detail views, which are hidden whenever another panel opens.
+void closeWithPanels(std::initializer_list<Node*> views) {
+    std::vector<Node*>& closing = Main::single->closeAllObj;
+    closing.insert(closing.end(), views);
+}
+
 void addState(Scene& scene) {
     scene.add<PlayerSaveProgress>();
     scene.add<PlayerManager>();
@@ -62,24 +68,26 @@ void addState(Scene& scene) {
 
 void addRules(Scene& scene) {
     scene.add<WuPinKu>();
-    PlayerSaveProgress::single->giveStarterItems = giveStarterItems;
-    PlayerSaveProgress::single->slotsNeeded = [](const Data::WuPinData& item) {
-        const Equipment* known = findEquipment(item);
-        return known ? known->slots.size() : 0;
-    };
+
+    auto& saving = scene.get<PlayerSaveProgress>();
+    saving.giveStarterItems = giveStarterItems;
+    saving.slotsNeeded = slotsNeeded;
 }
 
 void addAttributes(Scene& scene) {
     scene.add<WorldPlayerInit>();
-    Main::single->closeAllObj.push_back(&scene.add<ShuXing>().seeDetai2Go);
+    auto& panel = scene.add<ShuXing>();
+
+    closeWithPanels({&panel.seeDetai2Go});
 }
 
 void addCombat(Scene& scene) {
     scene.add<FightScreen>();
     scene.add<ResultPanel>();
     scene.add<WorldFight>();
-    World& world = scene.add<World>();
-    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(), {&world.areaListGo, &world.shenYouGo});
+    auto& world = scene.add<World>();
+
+    closeWithPanels({&world.areaListGo, &world.shenYouGo});
 }
 
 void addGrowth(Scene& scene) {
@@ -92,50 +100,51 @@ void addGrowth(Scene& scene) {
     auto& spells = scene.add<ShuFa>();
     auto& rebirth = scene.add<ZhuanSheng>();
 
-    PlayerManager::single->payOfflineEarnings = [&offline] { offline.liXianShouYi(); };
+    closeWithPanels({&signIn.page, &mindMethods.page, &spells.xiangXiGo, &rebirth.zhuanShengGo,
+                     &rebirth.jiaChengChoiceGo});
+    scene.get<PlayerManager>().payOfflineEarnings = [&offline] { offline.liXianShouYi(); };
     scene.get<ExitGame>().payAbsence = [&offline] { offline.liXianShouYiQiePing(); };
-    for (Node* view : {&signIn.page, &mindMethods.page, &spells.xiangXiGo, &rebirth.zhuanShengGo,
-                       &rebirth.jiaChengChoiceGo})
-        Main::single->closeAllObj.push_back(view);
 }
 
 void addInventory(Scene& scene) {
-    auto& views = Main::single->closeAllObj;
-    views.push_back(&scene.add<BeiBao>().detail.detailedeDisplayGO);
-    views.push_back(&scene.add<QiangHua>().qiangHuaJieMianGo);
-    HeCheng& synthesis = scene.add<HeCheng>();
-    views.insert(views.end(), {&synthesis.heChengGo, &synthesis.xiangXiGo});
+    auto& backpack = scene.add<BeiBao>();
+    auto& enhancement = scene.add<QiangHua>();
+    auto& synthesis = scene.add<HeCheng>();
+
+    closeWithPanels({&backpack.detail.basics.detailedeDisplayGO, &enhancement.qiangHuaJieMianGo,
+                     &synthesis.heChengGo, &synthesis.xiangXiGo});
 }
 
 void addPets(Scene& scene) {
     auto& panel = scene.add<ChongWu>();
     auto& bar = scene.add<ChongWuLan>();
-    for (Node* view : {&panel.bag.detailedeDisplayGO, &panel.tipsGo, &bar.page, &bar.gongNengXuanZeGo})
-        Main::single->closeAllObj.push_back(view);
+
+    closeWithPanels({&panel.bag.detail.detailedeDisplayGO, &panel.tipsGo, &bar.page, &bar.gongNengXuanZeGo});
 }
 
 void addExpedition(Scene& scene) {
-    scene.add<ShenYou>();
+    auto& panel = scene.add<ShenYou>();
     scene.add<ShenYouFight>();
-    World::single->openShenYou = [] { ShenYou::single->openShenYou(); };
+
+    scene.get<World>().openShenYou = [&panel] { panel.openShenYou(); };
 }
 
 void addTowers(Scene& scene) {
-    MoTa& panel = scene.add<MoTa>();
+    auto& panel = scene.add<MoTa>();
     scene.add<MoTaFight>();
     scene.add<BuffChoice>();
     scene.add<MoTaFight1>();
-    TeShuFight& dungeonRuns = scene.add<TeShuFight>();
-    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(),
-                                     {&panel.blessing.ciFuGo, &dungeonRuns.page.fuBenGo});
+    auto& dungeonRuns = scene.add<TeShuFight>();
+
+    closeWithPanels({&panel.blessing.ciFuGo, &dungeonRuns.page.fuBenGo});
     scene.get<LvLimitController>().openMoTa = [&panel] { panel.openMoTa(); };
-    BeiBao::single->refreshTeShuFuBenCnt = [&dungeonRuns] { dungeonRuns.refreshTeShuFuBenCnt(); };
+    scene.get<BeiBao>().refreshTeShuFuBenCnt = [&dungeonRuns] { dungeonRuns.refreshTeShuFuBenCnt(); };
 }
 
 void addAlchemy(Scene& scene) {
-    LianDan& furnace = scene.add<LianDan>();
-    Main::single->closeAllObj.insert(Main::single->closeAllObj.end(),
-                                     {&furnace.lianDanGo, &furnace.xiangXiGo});
+    auto& furnace = scene.add<LianDan>();
+
+    closeWithPanels({&furnace.lianDanGo, &furnace.xiangXiGo});
 }
 
 void addOnline(Scene& scene) {
@@ -144,16 +153,18 @@ void addOnline(Scene& scene) {
     scene.add<MyHttpRequest>();
     scene.add<AdsInitializer>();
     scene.add<RewardedAdsButton>(settings::adSpaceId);
-    Main::single->closeAllObj.push_back(&scene.add<Shop>().shopGo);
-    Main::single->closeAllObj.push_back(&scene.add<PaiHangBang>().paiHangBangGo);
+    auto& shop = scene.add<Shop>();
+    auto& boards = scene.add<PaiHangBang>();
+
+    closeWithPanels({&shop.shopGo, &boards.paiHangBangGo});
 }
 
 void addWorldBoss(Scene& scene) {
-    scene.add<WorldBossFight>();
-    WorldBoss& panel = scene.add<WorldBoss>();
-    Main::single->findBoss = [] { WorldBossFight::single->findBoss(); };
-    for (SiegeBoard* board : {&panel.cloneBoard, &panel.sharedBoard})
-        Main::single->closeAllObj.push_back(&board->gongJianBangGo);
+    auto& tries = scene.add<WorldBossFight>();
+    auto& panel = scene.add<WorldBoss>();
+
+    closeWithPanels({&panel.cloneBoard.gongJianBangGo, &panel.sharedBoard.gongJianBangGo});
+    scene.get<Main>().findBoss = [&tries] { tries.findBoss(); };
 }
 
 } // namespace
