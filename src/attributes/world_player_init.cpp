@@ -72,9 +72,9 @@ private:
 
     void addSpells() {
         for (const PassiveSpellTerm& term : passiveSpellTerms)
-            stats_[term.stat] += term.at(passives().*infoOf(term.element).spellLevel, base_.jingJie);
+            stats_[term.stat] += term.at(passiveLevel(term.element), base_.jingJie);
         for (const ElementInfo& element : elementTable)
-            fame_ += famePerSpellLevel * (passives().*element.spellLevel + actives().*element.spellLevel);
+            fame_ += famePerSpellLevel * (passiveLevel(element.element) + activeLevel(element.element));
     }
 
     void applyMeditation() {
@@ -83,13 +83,12 @@ private:
     }
 
     void addBlessing() {
-        const Long number = save_.moTa.ciFuBuff;
-        if (number < 1 || number > std::ssize(blessingBonuses)) return;
-        const BlessingBonus& blessing = nth(blessingBonuses, number);
-        stats_[Stat::health] += blessing.health;
-        stats_[Stat::attack] += blessing.attack;
-        stats_[Stat::defence] += blessing.defence;
-        for (const Stat stat : threeBases) stats_[stat] += blessing.bases;
+        const BlessingBonus* blessing = entryNumbered(blessingBonuses, save_.moTa.ciFuBuff);
+        if (!blessing) return;
+        stats_[Stat::health] += blessing->health;
+        stats_[Stat::attack] += blessing->attack;
+        stats_[Stat::defence] += blessing->defence;
+        for (const Stat stat : threeBases) stats_[stat] += blessing->bases;
     }
 
     void applyAllStatRates() {
@@ -132,7 +131,7 @@ private:
     /// Truncated twice: before the VIP rate and after it.
     Long experiencePerTick() const {
         const Long plain = base_.getExp + fromMindMethods(&MindMethodBonus::experience) +
-                           timeSpellExperience(passives().shiJianXi, base_.jingJie);
+                           timeSpellExperience(passiveLevel(Element::time), base_.jingJie);
         const float titleRate = titleEffect(Title::abyssConqueror) + titleEffect(Title::vanguardKnights);
         const Long earned = scaled(plain, (save_.zhuanSheng.zhuanShengFinallyExp + 1) + titleRate);
         return scaled(earned, save_.viper.vipXiuLianSuDu + 1);
@@ -144,9 +143,6 @@ private:
             sum += save_.xinFa.*method.level * method.*gain;
         return sum;
     }
-
-    const Data::BeiDongShuFaLvData& passives() const { return save_.beiDongShuFaLv.at(0); }
-    const Data::BeiDongShuFaLvData& actives() const { return save_.beiDongShuFaLv.at(1); }
 
     const Data::PlayerSaveData& save_ = player();
     const Data::PlayerData& base_ = save_.playerData;

@@ -19,7 +19,7 @@ constexpr std::array<Figure, 6> figures{{
     {"生命值", &Own::maxHP, &Opposing::maxHP, "seePlayerHPText", "seeMonsterHPText"},
     {"攻击力", &Own::Attack, &Opposing::Attack, "seePlayerAttackText", "seeMonsterAttackText"},
     {"防御力", &Own::Def, &Opposing::Def, "seePlayerrDefText",
-     "seeMonsterDefText"}, // Two r's, as established.
+     "seeMonsterDefText"}, // The two r's are the label's name.
     {"暴击基数", &Own::baoJiJiShu, &Opposing::baoJiJiShu, "seePlayerBaoJiJiShuText",
      "seeMonsterBaoJiJiShuText"},
     {"速度基数", &Own::suDuJiShu, &Opposing::suDuJiShu, "seePlayerSuDuJiShuText", "seeMonsterSuDuJiShuText"},

@@ -92,7 +92,7 @@ void FightScreen::drawSides(const Duel& duel) {
 
 void FightScreen::drawSuppression(const Duel& duel) {
     const Long lead = duel.playerData.jingJie - duel.monsterData.jingJie;
-    const Long tolerated = 20 + player().zhuanSheng.zhuanShengJingJieYaZhiExt;
+    const Long tolerated = Const::toleratedLead();
     const bool suppressing = duel.area <= Const::lastSuppressedArea;
     player_.beiYaZhiGo.setVisible(suppressing && -lead > tolerated);
     monster_.beiYaZhiGo.setVisible(suppressing && lead > tolerated);

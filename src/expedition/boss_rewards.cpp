@@ -4,6 +4,7 @@
 #include "combat/field/areas.h"
 #include "expedition/boss_drops.h"
 #include "rules/stocks.h"
+#include "rules/tables.h"
 #include "rules/titles.h"
 
 namespace morvane {
@@ -25,11 +26,8 @@ constexpr std::array<TokenStairs, 6> tokenStairs{{
     {130, 71, 260, 8, 5, 50},
 }};
 
-struct TitleMilestone {
-    int area, counter;
-};
-
-constexpr std::array<TitleMilestone, 3> crimsonMilestones{{{140, 1}, {145, 2}, {150, 5}}};
+/// Whose bosses earn the tiers of the crimson destroyer's title.
+constexpr std::array<int, titleTierCount> titleAreas{140, 145, 150};
 
 Long tokensOf(int area) {
     const TokenStairs& stairs = *std::ranges::lower_bound(tokenStairs, area, {}, &TokenStairs::lastArea);
@@ -61,8 +59,8 @@ void roll(const BossDrop& drop, Random& random, Duel& duel) {
 }
 
 void payCrimson(int area, Duel& duel) {
-    for (const TitleMilestone& milestone : crimsonMilestones)
-        if (milestone.area == area) earnTitle(Title::crimsonDestroyer, milestone.counter);
+    for (int tier = 1; tier <= titleTierCount; ++tier)
+        if (area == nth(titleAreas, tier)) earnTitleTier(Title::crimsonDestroyer, tier);
     const Long depth = area - chapters.back().firstArea + 1;
     give(duel, {Stock::daoStones, 10'000 * depth});
     give(duel, {Stock::starGodFragments, 100 * depth});

@@ -1,6 +1,7 @@
 #include "expedition/bosses.h"
 
 #include "combat/field/areas.h"
+#include "combat/monster_figures.h"
 #include "platform/text.h"
 #include "rules/tables.h"
 
@@ -21,22 +22,18 @@ constexpr auto monsterName = std::to_array<std::string_view>({
     "猩红恶灵",   "猩红魔女",   "腐化守卫",     "猩红守卫",   "猩红鲛魔",     "猩红大只佬",   "喋血魔眼",
     "猩红暴君",   "猩红恶魔",
 });
-static_assert(monsterName.size() == placeOf(areaCount));
-
-struct Figures {
-    Long health, attack, defence, bases;
-};
+static_assert(std::ssize(monsterName) == placeOf(areaCount));
 
 /// The bosses of the areas after the band before, up to `lastArea`.
 struct Band {
     int lastArea;
-    Figures start;
-    Figures step{};
+    MonsterFigures start;
+    MonsterFigures step{};
     int origin = 0;        ///< The area from which the steps are counted.
     Long criticalLack = 0; ///< By how much the critical base is below the other two.
 };
 
-constexpr Figures endgame{47'900'000'000, 290'500'000, 15'200'000, 15'600'000};
+constexpr MonsterFigures endgame{47'900'000'000, 290'500'000, 15'200'000, 15'600'000};
 /// Beyond this area the steps are multiplied by the distance from it.
 constexpr int lastLinearArea = 140;
 
@@ -70,12 +67,13 @@ constexpr auto bands = std::to_array<Band>({
 void setFigures(Data::MonsterData& boss, int area) {
     const Band& band = *std::ranges::lower_bound(bands, area, {}, &Band::lastArea);
     const Long steps = Long{area - band.origin} * std::max(area - lastLinearArea, 1);
-    const auto grown = [&](Long Figures::*figure) { return band.start.*figure + band.step.*figure * steps; };
-    boss.HP = boss.maxHP = grown(&Figures::health);
-    boss.Attack = grown(&Figures::attack);
-    boss.Def = grown(&Figures::defence);
-    boss.suDuJiShu = boss.shanBiJiShu = grown(&Figures::bases);
-    boss.baoJiJiShu = grown(&Figures::bases) - band.criticalLack;
+    const auto grown = [&](Long MonsterFigures::*figure) {
+        return band.start.*figure + band.step.*figure * steps;
+    };
+    const MonsterFigures figures{grown(&MonsterFigures::health), grown(&MonsterFigures::attack),
+                                 grown(&MonsterFigures::defence), grown(&MonsterFigures::bases)};
+    figures.giveTo(boss);
+    boss.baoJiJiShu -= band.criticalLack;
 }
 
 /// It does fall where the crimson areas begin.

@@ -12,7 +12,6 @@ namespace morvane {
 namespace {
 
 constexpr int payoutsPerRun = 50;
-constexpr int killsPerPayout = 100;
 constexpr int minutesPerRun = 60;
 
 int runsLeft() {
@@ -74,8 +73,7 @@ void ShenYou::showSweeping() {
 void ShenYou::choice(int x) {
     if (!isArea(x)) return;
     dangQianArea = x;
-    shuoMingText.set(
-        description(x, formatted("扫荡次数：{0}/{1}", player().saoDangCnt, World::sweepAllowance())));
+    shuoMingText.set(description(x, World::sweepCounter()));
     pages_.mark(x);
 }
 
@@ -106,9 +104,8 @@ std::string_view ShenYou::startSweep(int runsAsked) {
 
 void ShenYou::shenYouShouYi() {
     Data::ShenYou& record = player().shenYou;
-    for (int payout = 0; payout < record.shenYouCnt; ++payout)
-        WorldFight::single->worldFightReward(record.shenYouArea, killsPerPayout);
-    WorldFight::single->fightEndShowReward(true, true, false);
+    WorldFight::single->payBatches(record.shenYouArea, record.shenYouCnt);
+    WorldFight::single->fightEndShowReward(/*isWin=*/true, /*isSaoDang=*/true, /*isLiXian=*/false);
     Float("已获得上次扫荡收益");
     record.shenYouing = false;
     saveGame();

@@ -37,14 +37,10 @@ constexpr std::array<RealmGate, Spell::topLevel> gates{{{11, "青铜级冒险家
                                                         {41, "白金级冒险家一阶可升级"},
                                                         {51, "钻石级冒险家一阶可升级"}}};
 
-MaskedLong& levelOf(Element element, Spell::Tier tier) {
-    return player().beiDongShuFaLv.at(tier).*infoOf(element).spellLevel;
-}
-
 } // namespace
 
 MaskedLong& Spell::level() const {
-    return levelOf(element, tier);
+    return tier == passive ? passiveLevel(element) : activeLevel(element);
 }
 
 const StudyPrice& Spell::price() const {
@@ -54,7 +50,7 @@ const StudyPrice& Spell::price() const {
 // The tier rule comes first, so it also answers for a mastered active spell.
 std::string_view Spell::refusal() const {
     const Long learned = level();
-    if (tier == active && learned >= levelOf(element, passive)) return "术法等级不能大于同系上一阶术法等级";
+    if (tier == active && learned >= passiveLevel(element)) return "术法等级不能大于同系上一阶术法等级";
     if (learned >= topLevel) return "已满级";
     const RealmGate& gate = gates.at(static_cast<std::size_t>(learned));
     if (player().playerData.jingJie < gate.firstLevel) return gate.refusal;

@@ -16,16 +16,16 @@ namespace {
 
 struct WeaponFeat {
     Long pieces, level;
-    Long counter; ///< Of the achievement, which only rises.
 };
 
-constexpr std::array<WeaponFeat, 3> weaponFeats{{{5, 10, 1}, {10, 10, 2}, {10, 15, 5}}};
+/// By the title's tier.
+constexpr std::array<WeaponFeat, titleTierCount> weaponFeats{{{5, 10}, {10, 10}, {10, 15}}};
 
 void awardWeaponExpert() {
     for (const WeaponFeat& feat : weaponFeats) {
         const auto reaches = [&](const Data::WuPinData& item) { return item.wuPinQiangHuaLv >= feat.level; };
         if (std::ranges::count_if(player().zhuangBeiLan, reaches) >= feat.pieces)
-            earnTitle(Title::weaponExpert, feat.counter);
+            earnTitleTier(Title::weaponExpert, numberOf(weaponFeats, feat));
     }
 }
 

@@ -119,14 +119,14 @@ void ChongWu::refreshPinZhi() {
 
 void ChongWu::refreshChengZhang() {
     if (!requirePet() || !payForReroll(Stock::growthBooks)) return;
-    pet().chengZhang = random().range(pet().chengZhangMin.get(), pet().chengZhangMax.get());
+    WuPinKu::single->rollGrowth(pet());
     Float("<color=green>成长刷新成功</color>");
     saveAndRedraw();
 }
 
 void ChongWu::refreshMoFa() {
     if (!requirePet() || !payForReroll(Stock::magicBooks)) return;
-    for (MaskedInt& magic : pet().moFa) magic = random().range(1, petMagicCount + 1);
+    WuPinKu::single->rollMagics(pet());
     Float("<color=green>魔法刷新成功</color>");
     saveAndRedraw();
 }

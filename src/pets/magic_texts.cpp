@@ -2,32 +2,25 @@
 
 #include "platform/text.h"
 #include "rules/pet_stats.h"
+#include "rules/tables.h"
 
 #include <optional>
 
 namespace morvane {
 namespace {
 
-struct Magic {
-    std::string_view name, explanation;
-    /// A magic with a factor finishes its figure in double precision, and so shows more digits.
-    std::optional<double> factor = std::nullopt;
+/// By id.
+constexpr std::array<std::string_view, petMagicCount> explanations{
+    "提升玩家攻击力{0}%",   "增加玩家防御力{0}%",   "恢复玩家当前生命值{0}%", "增加玩家暴击基数{0}%",
+    "增加玩家速度基数{0}%", "增加玩家闪避基数{0}%", "提高玩家最大生命值{0}%",
 };
 
-/// The magics (mo fa), by id.
-constexpr std::array<Magic, petMagicCount + 1> moFaNames{{
-    {"无", ""},
-    {"武器强化魔法", "提升玩家攻击力{0}%", 1.2},
-    {"体魄硬化魔法", "增加玩家防御力{0}%"},
-    {"生命复苏魔法", "恢复玩家当前生命值{0}%", 0.75},
-    {"力量增幅魔法", "增加玩家暴击基数{0}%", 1.5},
-    {"速度增幅魔法", "增加玩家速度基数{0}%", 1.5},
-    {"感官强化魔法", "增加玩家闪避基数{0}%", 1.5},
-    {"生命增幅魔法", "提高玩家最大生命值{0}%"},
-}};
+struct ExclusiveMagic {
+    std::string_view name, explanation;
+};
 
 /// The exclusive (zhuan shu) magics.
-constexpr std::array<Magic, 3> zhuanShuMoFaNames{{
+constexpr std::array<ExclusiveMagic, 3> zhuanShuMoFaNames{{
     {"无", ""},
     {"魂阎爆破",
      "魂阎爆破:第二次出手时向怪物使用一次魂阎爆破,造成玩家攻击力*2.5*宠物成长值*宠物等级,并降低怪物15%/20%/25%/30%的攻击力(每3个品质提高5%的效果强度)"},
@@ -44,16 +37,18 @@ std::string growthLine(const Data::ChongWuData& pet) {
 }
 
 std::string magicLine(const Data::ChongWuData& pet, std::size_t slot) {
-    const int id = pet.moFa.at(slot);
-    const std::string name(moFaNames.at(id).name);
-    return formatted("Lv{0}.{1}", pet.Lv, id == 0 ? name : inPetQualityColour(name, pet.pinZhi));
+    const PetMagic* magic = entryNumbered(moFaNames, pet.moFa.at(slot));
+    return formatted("Lv{0}.{1}", pet.Lv, magic ? inPetQualityColour(magic->name, pet.pinZhi) : "无");
 }
 
+// A magic with a rate of its own finishes its figure in double precision, and so shows more digits.
 std::string magicExplanation(const Data::ChongWuData& pet, std::size_t slot) {
-    const Magic& magic = moFaNames.at(pet.moFa.at(slot));
-    const float percent = 100 * petMagicStrength(pet);
-    return formatted(fmt::runtime(magic.explanation),
-                     magic.factor ? numberText(f64(percent) * *magic.factor) : numberText(percent));
+    const int id = pet.moFa.at(slot);
+    if (id == 0) return {};
+    const double rate = nth(moFaNames, id).rate;
+    const float strength = 100 * petMagicStrength(pet);
+    return formatted(fmt::runtime(nth(explanations, id)),
+                     rate == 1 ? numberText(strength) : numberText(f64(strength) * rate));
 }
 
 std::string exclusiveMagicLine(const Data::ChongWuData& pet) {

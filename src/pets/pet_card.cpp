@@ -95,8 +95,7 @@ void PetCard::showExperience(const Data::ChongWuData& pet) {
 void PetCard::showStats(const Data::ChongWuData& pet) {
     const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
     const PetStats active = petStats(pet, totals);
-    const PetStats secondary =
-        player().chongWuLan.empty() ? PetStats() : petStats(player().chongWuLan[0], totals);
+    const PetStats secondary = secondaryPet() ? petStats(*secondaryPet(), totals) : PetStats();
     stats_.set(statRows(
         [&](Figure figure) { return formatted("{0}(+{1})", active.*figure, secondary.*figure / 2); }));
     zhanDouLiText.set(formatted("{0}", petPower(active, secondary)));

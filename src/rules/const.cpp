@@ -61,6 +61,10 @@ EquipmentClass drawnClass(float draw) {
 
 } // namespace
 
+Long Const::toleratedLead() {
+    return suppressionMargin() + nearLead;
+}
+
 void Const::initPlayerMonsterNew(Player& player, Monster& monster, int area) {
     playerNew = Side::of(player);
     monsterNew = Side::of(monster);

@@ -37,6 +37,9 @@ public:
     bool dogePlayer(Player& player, Monster& monster, int area = noArea);
     bool dogeMonster(Monster& monster, Player& player, int area = noArea);
 
+    /// The greatest lead in realm levels that does not suppress the other side.
+    static Long toleratedLead();
+
     static const std::string& playerJingJie(Long level) { return playerRealmName(level); }
     static const std::string& monsterJingJie(Long level) { return monsterRealmName(level); }
 

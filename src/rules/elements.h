@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/stats.h"
+#include "state/player_manager.h"
 
 #include <string>
 
@@ -48,6 +49,14 @@ constexpr const ElementInfo& infoOf(Element element) {
 /// The resource path of the element's spell book.
 inline std::string spriteOf(Element element) {
     return "术法/魔法书" + std::string(infoOf(element).name);
+}
+
+// The live record's levels of an element's two spells.
+inline MaskedLong& passiveLevel(Element element) {
+    return player().beiDongShuFaLv.at(0).*infoOf(element).spellLevel;
+}
+inline MaskedLong& activeLevel(Element element) {
+    return player().beiDongShuFaLv.at(1).*infoOf(element).spellLevel;
 }
 
 } // namespace morvane

@@ -1,4 +1,4 @@
-// The three species of pet, with the constants that a hatchling takes into its own record.
+// The three species of pet, with the constants that a hatchling takes into its own record, and their magics.
 #pragma once
 
 #include <array>
@@ -15,8 +15,22 @@ inline constexpr int soulBlast = 1;
 inline constexpr int siphonBarrier = 2;
 } // namespace exclusive_magic
 
-/// A magic slot holds an id from 1 to this.
-inline constexpr int petMagicCount = 7;
+struct PetMagic {
+    std::string_view name;
+    double rate; ///< How much of the pet's magic strength it is worth.
+};
+
+/// The magics (mo fa) by id, from 1.
+inline constexpr std::array<PetMagic, 7> moFaNames{{
+    {"武器强化魔法", 1.2},
+    {"体魄硬化魔法", 1},
+    {"生命复苏魔法", 0.75},
+    {"力量增幅魔法", 1.5},
+    {"速度增幅魔法", 1.5},
+    {"感官强化魔法", 1.5},
+    {"生命增幅魔法", 1},
+}};
+inline constexpr int petMagicCount = moFaNames.size();
 
 struct PetSpeciesInfo {
     PetSpecies species;

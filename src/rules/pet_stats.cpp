@@ -1,6 +1,8 @@
 #include "rules/pet_stats.h"
 
 #include "platform/text.h"
+#include "rules/tables.h"
+#include "state/player_manager.h"
 
 namespace morvane {
 namespace {
@@ -59,6 +61,10 @@ int petQualityBand(Long quality) {
 
 std::string spriteOf(const Data::ChongWuData& pet) {
     return formatted("宠物/{0}({1})", pet.name, pet.jieDuan);
+}
+
+const Data::ChongWuData* secondaryPet() {
+    return entryAt(player().chongWuLan, 0);
 }
 
 float petGrowthRate(const Data::ChongWuData& pet) {

@@ -21,6 +21,9 @@ int petQualityBand(Long quality);
 /// The resource path of the portrait, such as "宠物/刺客兔(0)".
 std::string spriteOf(const Data::ChongWuData& pet);
 
+/// The first stored pet, which fights beside the active one; null when there is none.
+const Data::ChongWuData* secondaryPet();
+
 /// What each level adds to the magic strength.
 float petGrowthRate(const Data::ChongWuData& pet);
 /// The rate by which the pet's magics act, and its growth score on the leaderboard.

@@ -46,4 +46,8 @@ void earnTitle(Title title, Long counter) {
     if (achievements.cnt[slot] < counter) achievements.cnt[slot] = counter;
 }
 
+void earnTitleTier(Title title, int tier) {
+    earnTitle(title, nth(titleTierCounters, tier));
+}
+
 } // namespace morvane

@@ -48,10 +48,13 @@ constexpr const TitleInfo& infoOf(Title title) {
     return titleTable.at(achievementSlot(title));
 }
 
+/// The achievement counter that a feat of each tier sets.
+inline constexpr std::array<Long, titleTierCount> titleTierCounters{1, 2, 5};
+
 /// The tier, 1 to 3, that an achievement counter has earned.
 constexpr int titleTierFor(Long counter) {
-    if (counter >= 5) return 3;
-    return counter >= 2 ? 2 : 1;
+    if (counter >= titleTierCounters[2]) return 3;
+    return counter >= titleTierCounters[1] ? 2 : 1;
 }
 
 /// The text of `chengHao` for a tier from 1 to 3: "<color=red>[(2阶)猩红破坏者]</color>".
@@ -63,5 +66,7 @@ float titleEffect(Title title);
 
 /// Sets a title's achievement flag, and raises its counter to `counter` when it is lower.
 void earnTitle(Title title, Long counter = 0);
+/// The same for a feat that is worth a tier, 1 to 3.
+void earnTitleTier(Title title, int tier);
 
 } // namespace morvane

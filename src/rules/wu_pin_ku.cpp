@@ -49,11 +49,19 @@ Data::ChongWuData WuPinKu::make(PetSpecies species) const {
     pet.shuXingZengFu = info.statGain;
     pet.chengZhangMin = info.minGrowth;
     pet.chengZhangMax = info.maxGrowth;
-    pet.chengZhang = random().range(info.minGrowth, info.maxGrowth);
     pet.chengZhangZengFu = info.growthGain;
-    for (MaskedInt& magic : pet.moFa) magic = random().range(1, petMagicCount + 1);
     pet.zhuanShuMoFa = info.exclusiveMagic;
+    rollGrowth(pet);
+    rollMagics(pet);
     return pet;
+}
+
+void WuPinKu::rollGrowth(Pet& pet) const {
+    pet.chengZhang = random().range(pet.chengZhangMin.get(), pet.chengZhangMax.get());
+}
+
+void WuPinKu::rollMagics(Pet& pet) const {
+    for (MaskedInt& magic : pet.moFa) magic = random().range(1, petMagicCount + 1);
 }
 
 Long WuPinKu::roll(const EquipmentSlot& slot) const {

@@ -23,6 +23,9 @@ public:
     Item make(Consumable consumable, Long count = 1) const;
     /// Draws the growth, then the three magics.
     Pet make(PetSpecies species) const;
+    // A pet's books repeat those draws.
+    void rollGrowth(Pet& pet) const;
+    void rollMagics(Pet& pet) const;
 
     // Equipment, named by its quality's colour (lan blue, zi purple, fen pink) and its class.
     Item lanJian() const { return make(Class::sword, Quality::common); }

@@ -1,5 +1,7 @@
 #include "towers/floor_monsters.h"
 
+#include "combat/monster_figures.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -22,8 +24,12 @@ struct Slope {
 struct Band {
     Long firstFloor;
     Slope health, attack, defence;
-    Slope bases;            ///< Critical, speed and dodge alike, but for
-    Long extraCritical = 0; ///< this.
+    Slope bases;
+    Long extraCritical = 0; ///< By how much the critical base is above the other two.
+
+    MonsterFigures at(Long floor) const {
+        return {health.at(floor), attack.at(floor), defence.at(floor), bases.at(floor)};
+    }
 };
 
 // clang-format off
@@ -70,11 +76,8 @@ Data::MonsterData makeMonster(const Garrison& garrison, Random& random, Long flo
     monster.name = drawn(random, monsterName);
     monster.qianZhui = drawn(random, garrison.monsterQianZhui);
     monster.jingJie = floor / garrison.floorsPerTenRealms * 10 + 10;
-    monster.HP = monster.maxHP = band.health.at(floor);
-    monster.Attack = band.attack.at(floor);
-    monster.Def = band.defence.at(floor);
-    monster.suDuJiShu = monster.shanBiJiShu = band.bases.at(floor);
-    monster.baoJiJiShu = band.bases.at(floor) + band.extraCritical;
+    band.at(floor).giveTo(monster);
+    monster.baoJiJiShu += band.extraCritical;
     return monster;
 }
 

@@ -29,15 +29,11 @@ constexpr std::array<Total, 6> totals{{
     {Stat::speed, "sudujishuText"},
 }};
 
-struct Milestone {
-    Long floor, titleCounter;
-};
-
-constexpr std::array<Milestone, 3> adeptMilestones{{{600, 1}, {1200, 2}, {1800, 5}}};
+constexpr Long floorsPerAdeptTier = 600;
 
 void earnAdeptTitle() {
-    for (const Milestone& milestone : adeptMilestones)
-        if (endlessTower.bestFloor() >= milestone.floor) earnTitle(Title::towerAdept, milestone.titleCounter);
+    for (int tier = 1; tier <= titleTierCount; ++tier)
+        if (endlessTower.bestFloor() >= floorsPerAdeptTier * tier) earnTitleTier(Title::towerAdept, tier);
 }
 
 // Both sweeps return what to tell the player. They spend their price even when there is no floor to pay for.

@@ -2,6 +2,7 @@
 
 #include "combat/duel/duel.h"
 #include "combat/duel/pet_magic.h"
+#include "rules/pet_species.h"
 #include "rules/pet_stats.h"
 #include "state/player_manager.h"
 
@@ -12,22 +13,18 @@
 namespace morvane {
 namespace {
 
-enum class Exclusive { soulBlast = 1, siphonBarrier = 2 };
-
 struct Caster {
     const Data::ChongWuData& pet;
     std::string name;
 };
 
 /// An exclusive magic acts once, and the deployed pet comes first.
-std::optional<Caster> casterOf(Exclusive magic) {
-    const auto knowsIt = [&](const Data::ChongWuData& pet) {
-        return pet.zhuanShuMoFa == static_cast<int>(magic);
-    };
+std::optional<Caster> casterOf(int exclusiveMagic) {
     const Data::ChongWuData& deployed = player().chongWuData;
-    const auto& stored = player().chongWuLan;
-    if (knowsIt(deployed)) return Caster{deployed, deployed.name.get()};
-    if (!stored.empty() && knowsIt(stored[0])) return Caster{stored[0], "(副宠)" + stored[0].name.get()};
+    const Data::ChongWuData* secondary = secondaryPet();
+    if (deployed.zhuanShuMoFa == exclusiveMagic) return Caster{deployed, deployed.name.get()};
+    if (secondary && secondary->zhuanShuMoFa == exclusiveMagic)
+        return Caster{*secondary, "(副宠)" + secondary->name.get()};
     return std::nullopt;
 }
 
@@ -49,7 +46,7 @@ void soulBlast(Duel& duel, const Caster& caster) {
 } // namespace
 
 void PetSkills::chongWuJiNengPanDingChuShi(Duel& duel) {
-    const std::optional<Caster> caster = casterOf(Exclusive::siphonBarrier);
+    const std::optional<Caster> caster = casterOf(exclusive_magic::siphonBarrier);
     if (!caster) return;
     hongXiPingZhangOk = false;
     hongXiPingZhangEndTime = f32(petQualityBand(caster->pet.pinZhi));
@@ -61,7 +58,7 @@ void PetSkills::chongWuJiNengPanDing(Duel& duel) {
     if (!player().chongWu.yongYouBB) return;
     castPetMagics(duel, player().chongWuData, playerAttCnt);
     if (playerAttCnt != 2) return;
-    if (const std::optional<Caster> caster = casterOf(Exclusive::soulBlast)) soulBlast(duel, *caster);
+    if (const std::optional<Caster> caster = casterOf(exclusive_magic::soulBlast)) soulBlast(duel, *caster);
 }
 
 Long PetSkills::throughBarrier(Duel& duel, const Blow& blow) {

@@ -1,5 +1,6 @@
 #include "combat/duel/spells.h"
 
+#include "rules/elements.h"
 #include "state/player_manager.h"
 
 #include <array>
@@ -7,21 +8,19 @@
 namespace morvane {
 namespace {
 
-struct Element {
-    MaskedLong Data::BeiDongShuFaLvData::*level;
+struct SpellPair {
+    Element element;
     void (PassiveSpells::*passive)(Duel&, Long level);
     void (ActiveSpells::*active)(Duel&, Long level);
 };
 
-using Levels = Data::BeiDongShuFaLvData;
-
 /// In the order of casting: a later spell sees what the earlier ones have changed.
-constexpr std::array<Element, 5> elements{{
-    {&Levels::shiJianXi, &PassiveSpells::time, &ActiveSpells::time},
-    {&Levels::kongJianXi, &PassiveSpells::space, &ActiveSpells::space},
-    {&Levels::guangMingXi, &PassiveSpells::light, &ActiveSpells::light},
-    {&Levels::heiAnXi, &PassiveSpells::dark, &ActiveSpells::dark},
-    {&Levels::leiXi, &PassiveSpells::thunder, &ActiveSpells::thunder},
+constexpr std::array<SpellPair, elementTable.size()> pairs{{
+    {Element::time, &PassiveSpells::time, &ActiveSpells::time},
+    {Element::space, &PassiveSpells::space, &ActiveSpells::space},
+    {Element::light, &PassiveSpells::light, &ActiveSpells::light},
+    {Element::dark, &PassiveSpells::dark, &ActiveSpells::dark},
+    {Element::thunder, &PassiveSpells::thunder, &ActiveSpells::thunder},
 }};
 
 } // namespace
@@ -32,13 +31,9 @@ void Spells::advance(float seconds) {
 }
 
 void Spells::shuFaPanDing(Duel& duel) {
-    const Levels& passiveLevels = player().beiDongShuFaLv.at(0);
-    const Levels& activeLevels = player().beiDongShuFaLv.at(1);
-    for (const Element& element : elements) {
-        if (const Long level = passiveLevels.*element.level; level >= 1)
-            (passive_.*element.passive)(duel, level);
-        if (const Long level = activeLevels.*element.level; level >= 1)
-            (active_.*element.active)(duel, level);
+    for (const SpellPair& pair : pairs) {
+        if (const Long level = passiveLevel(pair.element); level >= 1) (passive_.*pair.passive)(duel, level);
+        if (const Long level = activeLevel(pair.element); level >= 1) (active_.*pair.active)(duel, level);
     }
 }
 

@@ -1,41 +1,51 @@
 #include "combat/duel/trait_counts.h"
 
+#include "rules/equipment.h"
 #include "state/player_manager.h"
 
+#include <algorithm>
 #include <array>
-#include <limits>
 
 namespace morvane {
 namespace {
 
+using enum EquipmentClass;
+using enum Quality;
+
 struct TraitItem {
-    std::string_view name;
+    EquipmentClass kind;
+    Quality quality;
     MaskedInt TraitCounts::*count;
-    int limit;
 };
 
-constexpr int unlimited = std::numeric_limits<int>::max();
+constexpr int mostRareItems = 3;
 
 constexpr std::array<TraitItem, 10> traitItems{{
-    {"天锁流川杖", &TraitCounts::ziZhangCnt, unlimited},
-    {"月影流觞之匕", &TraitCounts::ziBiCnt, unlimited},
-    {"幻影战袍", &TraitCounts::ziPaoCnt, unlimited},
-    {"暗剑-雷影", &TraitCounts::fenJianCnt, 3},
-    {"碧水澜潮-海神", &TraitCounts::fenQiangCnt, 3},
-    {"辉映流光-黎明", &TraitCounts::fenZhangCnt, 3},
-    {"天霜月寒-孤影", &TraitCounts::fenGongCnt, 3},
-    {"深渊之鳞-逆羽", &TraitCounts::fenJiaCnt, 3},
-    {"怜悯之舞-神悦", &TraitCounts::fenBiCnt, 3},
-    {"苍穹碧落-蝉鸣", &TraitCounts::fenPaoCnt, 3},
+    {staff, advanced, &TraitCounts::ziZhangCnt},
+    {dagger, advanced, &TraitCounts::ziBiCnt},
+    {robe, advanced, &TraitCounts::ziPaoCnt},
+    {sword, rare, &TraitCounts::fenJianCnt},
+    {spear, rare, &TraitCounts::fenQiangCnt},
+    {staff, rare, &TraitCounts::fenZhangCnt},
+    {bow, rare, &TraitCounts::fenGongCnt},
+    {armour, rare, &TraitCounts::fenJiaCnt},
+    {dagger, rare, &TraitCounts::fenBiCnt},
+    {robe, rare, &TraitCounts::fenPaoCnt},
 }};
+
+int countWorn(const TraitItem& item) {
+    const auto isIt = [name = equipmentOf(item.kind, item.quality).name](const Data::WuPinData& worn) {
+        return worn.wuPinName == name;
+    };
+    const auto count = static_cast<int>(std::ranges::count_if(player().zhuangBeiLan, isIt));
+    return item.quality == rare ? std::min(count, mostRareItems) : count;
+}
 
 } // namespace
 
 TraitCounts TraitCounts::ofWornItems() {
     TraitCounts counts;
-    for (const Data::WuPinData& worn : player().zhuangBeiLan)
-        for (const TraitItem& item : traitItems)
-            if (worn.wuPinName == item.name && counts.*item.count < item.limit) ++(counts.*item.count);
+    for (const TraitItem& item : traitItems) counts.*item.count = countWorn(item);
     return counts;
 }
 

@@ -72,7 +72,7 @@ void dealPetHits(Duel& duel) {
     const Data::PlayerSaveData& save = player();
     if (!save.chongWu.yongYouBB) return;
     Long damage = petAttack(save.chongWuData, duel.playerData);
-    if (!save.chongWuLan.empty()) damage += petAttack(save.chongWuLan[0], duel.playerData);
+    if (const Data::ChongWuData* secondary = secondaryPet()) damage += petAttack(*secondary, duel.playerData);
     duel.hurtOpponent(damage, Statistic::chongWuGongJi);
     sayDealt(duel, save.chongWuData.name.get(), trueDamage, damage);
 }

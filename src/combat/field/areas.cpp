@@ -23,7 +23,7 @@ constexpr auto areaNames = std::to_array<std::string_view>({
     "猩红之地-猩红峡谷", "猩红之地-弥留之地", "猩红之地-险象环生",   "猩红之地-猩红深渊",
     "猩红之地-猩红魔林", "猩红之地-猩红魔谷", "猩红之地-困兽之斗",
 });
-static_assert(areaNames.size() == placeOf(areaCount));
+static_assert(std::ssize(areaNames) == placeOf(areaCount));
 
 } // namespace
 
@@ -38,6 +38,10 @@ std::string areaName(int area) {
 
 std::string backdropOf(int area) {
     return backdropNamed(placeName(area));
+}
+
+std::string progressText(int progress) {
+    return formatted("攻略进度:{0}/{1}", progress, fullProgress);
 }
 
 } // namespace morvane

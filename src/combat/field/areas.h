@@ -1,6 +1,7 @@
 // The world's 150 areas in their five chapters.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,13 +33,14 @@ constexpr bool isCrimson(int area) {
 
 /// The fourth chapter is one place of a hundred layers. Every other area has layer 0.
 constexpr int layerOf(int area) {
-    return area >= 31 && area <= 130 ? area - 30 : 0;
+    const Chapter& layered = chapters[3];
+    return area >= layered.firstArea && area <= layered.lastArea ? area - layered.firstArea + 1 : 0;
 }
 
 /// The place that an area lies in, from 1 to 51.
 constexpr int placeOf(int area) {
-    if (isCrimson(area)) return area - 99;
-    return layerOf(area) == 0 ? area : 31;
+    const Chapter& layered = chapters[3];
+    return area <= layered.firstArea ? area : layered.firstArea + std::max(area - layered.lastArea, 0);
 }
 
 /// The name of the area's place, which is also that of its backdrop.
@@ -47,5 +49,10 @@ std::string_view placeName(int area);
 std::string areaName(int area);
 /// The resource path of the place's picture.
 std::string backdropOf(int area);
+
+/// The win that finds this progress reaches an area's deepest point, so an area takes one win more.
+inline constexpr int fullProgress = 100;
+/// "攻略进度:37/100"
+std::string progressText(int progress);
 
 } // namespace morvane

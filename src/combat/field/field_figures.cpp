@@ -6,6 +6,10 @@
 namespace morvane {
 namespace {
 
+/// The crimson areas go on counting their growth from the band before them, and surge in their second half.
+constexpr int lastCountingOrigin = 126;
+constexpr int lastAreaWithoutSurge = 140;
+
 /// A whole number from a range that each tenth of progress moves up by its own width.
 struct Steps {
     int base, perArea, width;
@@ -92,8 +96,8 @@ void drawFieldFigures(Data::MonsterData& monster, Random& random, int area, int 
         return drawFrom(band, monster, random, area - band.firstArea, tenths);
     }
     const Band<Span>& band = bandOf(farBands, area);
-    const int countedFrom = std::min(band.firstArea, 126); // The crimson areas go on counting from 126.
-    drawFrom(band, monster, random, area - countedFrom, tenths, area - 140);
+    const int countedFrom = std::min(band.firstArea, lastCountingOrigin);
+    drawFrom(band, monster, random, area - countedFrom, tenths, area - lastAreaWithoutSurge);
 }
 
 } // namespace morvane

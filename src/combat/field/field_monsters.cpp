@@ -2,6 +2,7 @@
 
 #include "combat/field/areas.h"
 #include "combat/field/field_figures.h"
+#include "combat/monster_figures.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,8 @@ constexpr auto monsterQianZhui = std::to_array<std::string_view>(
 struct Habitat {
     int lastArea;
     int firstName, endOfNames;
-    int prefixes;            ///< How many to draw from, unless
-    std::string_view prefix; ///< they all bear this one.
+    int prefixes;            ///< How many of the prefixes to draw from.
+    std::string_view prefix; ///< Borne by all, in place of a drawn one.
 };
 
 constexpr std::array<Habitat, 6> habitats{{
@@ -52,10 +53,7 @@ Long realmOf(int area, int tenths) {
 Data::MonsterData asWorldWatcher(Data::MonsterData monster) {
     monster.name = "世界看守者";
     monster.jingJie = 380;
-    monster.HP = monster.maxHP = 100'000'000'000;
-    monster.Attack = 555'555'555;
-    monster.Def = 100'000'000'000;
-    monster.baoJiJiShu = monster.suDuJiShu = monster.shanBiJiShu = 10'000'000'000;
+    MonsterFigures{100'000'000'000, 555'555'555, 100'000'000'000, 10'000'000'000}.giveTo(monster);
     return monster;
 }
 

@@ -46,9 +46,9 @@ constexpr std::array reportOrder{
     Stock::ironOre,    Stock::forgeCrystal, Stock::meteorOre,  Stock::soulFragments,
 };
 
-/// Crimson areas yield more herbs, but only to single kills and to batches of a hundred.
+/// Crimson areas yield more herbs, but only to single kills and to whole batches.
 int herbBonusOf(int area, int kills) {
-    return isCrimson(area) && (kills == 1 || kills == 100) ? (area - 129) / 2 : 0;
+    return isCrimson(area) && (kills == 1 || kills == killsPerBatch) ? (area - 129) / 2 : 0;
 }
 
 float dropMultiplier() {

@@ -12,6 +12,9 @@
 
 namespace morvane {
 
+/// What one offline fight, or one payout of a sweep, is worth.
+inline constexpr int killsPerBatch = 100;
+
 class KillRewards {
 public:
     /// Pays into the live record. Only a single kill is written to the log.

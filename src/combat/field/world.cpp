@@ -11,15 +11,10 @@
 namespace morvane {
 namespace {
 
-constexpr int killsPerOfflineFight = 100;
 constexpr int chapterCount = static_cast<int>(chapters.size());
 
-const Chapter& chapterAt(int number) {
-    return nth(chapters, number);
-}
-
 Row chapterRow(int number) {
-    const Chapter& chapter = chapterAt(number);
+    const Chapter& chapter = nth(chapters, number);
     const int areas = chapter.lastArea - chapter.firstArea + 1;
     const int cleared = std::clamp(player().worldData.maxAreaRecord - chapter.firstArea, 0, areas);
     return {.title = std::string(chapter.name),
@@ -30,11 +25,11 @@ Row chapterRow(int number) {
 
 Row areaRow(int area) {
     const Data::WorldData& world = player().worldData;
-    const int progress = std::min<int>(world.gongLueRecord.at(static_cast<std::size_t>(area)), 100);
+    const int progress = std::min<int>(world.gongLueRecord.at(static_cast<std::size_t>(area)), fullProgress);
     return {.title = areaName(area),
-            .note = formatted("攻略进度:{0}/100", progress),
+            .note = progressText(progress),
             .sprite = backdropOf(area),
-            .value = share(progress, 100, 0)};
+            .value = share(progress, fullProgress, 0)};
 }
 
 /// Those of `first` to `last` that are open, the newest one marked, and then the first locked one.
@@ -81,8 +76,12 @@ int World::sweepAllowance() {
     return player().saoDangLimitCnt + truncated<int>(player().viper.vipSaoDangCnt.get());
 }
 
+std::string World::sweepCounter() {
+    return formatted("扫荡次数：{0}/{1}", player().saoDangCnt, sweepAllowance());
+}
+
 void World::setOpenArea() {
-    piLaoText.set(formatted("扫荡次数：{0}/{1}", player().saoDangCnt, sweepAllowance()));
+    piLaoText.set(sweepCounter());
     drawChapters();
     drawAreas();
 }
@@ -94,7 +93,7 @@ void World::drawChapters() {
 }
 
 void World::drawAreas() {
-    const Chapter& chapter = chapterAt(chapter_);
+    const Chapter& chapter = nth(chapters, chapter_);
     const int newest = player().worldData.maxAreaRecord;
     furthestAreaSeen_ = std::max(furthestAreaSeen_, newest);
     chapterText_.set(chapter.name);
@@ -118,9 +117,8 @@ void World::checkLv11() {
 void World::liXianZhanDou() {
     const int area = player().worldData.maxAreaRecord - 1;
     if (player().liXianFightCnt < 1 || area < 1) return;
-    for (int fight = 0; fight < player().liXianFightCnt; ++fight)
-        WorldFight::single->worldFightReward(area, killsPerOfflineFight);
-    WorldFight::single->fightEndShowReward(false, false, true);
+    WorldFight::single->payBatches(area, player().liXianFightCnt);
+    WorldFight::single->fightEndShowReward(/*isWin=*/false, /*isSaoDang=*/false, /*isLiXian=*/true);
     player().liXianFightCnt = 0;
 }
 

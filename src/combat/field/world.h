@@ -22,6 +22,8 @@ public:
     void refreshSaoDang();
     /// The sweeps of one day.
     static int sweepAllowance();
+    /// "扫荡次数：2/5"
+    static std::string sweepCounter();
     /// Opens the expedition. Whatever its name says, it checks nothing.
     void checkLv11();
     /// Pays the stored offline fights, in the area below the highest open one.

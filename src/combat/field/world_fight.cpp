@@ -12,8 +12,6 @@
 namespace morvane {
 namespace {
 
-/// The win that finds this progress reaches the deepest point, so an area takes one win more.
-constexpr int fullProgress = 100;
 constexpr int demonHunterArea = 130;
 
 /// Unlike the expedition's bosses, the crimson monsters announce their corrosion.
@@ -74,7 +72,7 @@ std::vector<FightExit> WorldFight::exits() {
 FightView WorldFight::view() const {
     return {.title = areaName(choiceArea),
             .backdrop = backdropOf(choiceArea),
-            .progress = formatted("攻略进度:{0}/100", progress()),
+            .progress = progressText(progress()),
             .summary = duel().statistics.summary(),
             .crimson = isCrimson(choiceArea)};
 }
@@ -101,11 +99,15 @@ FightController::AfterKill WorldFight::onKill() {
 void WorldFight::onRunEnded(Ending ending) {
     World::single->setOpenArea();
     if (ending == Ending::completed) saveGame();
-    fightEndShowReward(ending == Ending::completed, false, false);
+    fightEndShowReward(ending == Ending::completed, /*isSaoDang=*/false, /*isLiXian=*/false);
 }
 
 void WorldFight::worldFightReward(int area, int cnt) {
     rewards_.pay(random(), area, cnt, fightText());
+}
+
+void WorldFight::payBatches(int area, int batches) {
+    for (int batch = 0; batch < batches; ++batch) worldFightReward(area, killsPerBatch);
 }
 
 void WorldFight::fightEndShowReward(bool isWin, bool isSaoDang, bool isLiXian) {

@@ -21,6 +21,8 @@ public:
 
     /// Pays `cnt` kills of an area. The caller saves.
     void worldFightReward(int area, int cnt);
+    /// The same for the payouts of a sweep and for offline fights, each a batch of kills.
+    void payBatches(int area, int batches);
     /// Shows what has been paid since the last result: as a win or a loss, a sweep or offline fights.
     void fightEndShowReward(bool isWin, bool isSaoDang, bool isLiXian);
 

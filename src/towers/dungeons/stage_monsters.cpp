@@ -1,17 +1,13 @@
 #include "towers/dungeons/stage_monsters.h"
 
+#include "combat/monster_figures.h"
 #include "platform/text.h"
 #include "rules/tables.h"
 
 namespace morvane {
 namespace {
 
-struct Figures {
-    Long health, attack, defence;
-    Long bases; ///< Critical, speed and dodge alike.
-};
-
-using Stages = std::array<Figures, dungeonStageCount>;
+using Stages = std::array<MonsterFigures, dungeonStageCount>;
 
 /// Of the forests, by stage.
 constexpr std::array<std::string_view, dungeonStageCount> monsterName{
@@ -72,20 +68,12 @@ constexpr Stages hardTreasure{{
 }};
 // clang-format on
 
-void setFigures(Data::MonsterData& monster, const Stages& stages, int stage) {
-    const Figures& figures = nth(stages, stage);
-    monster.HP = monster.maxHP = figures.health;
-    monster.Attack = figures.attack;
-    monster.Def = figures.defence;
-    monster.suDuJiShu = monster.shanBiJiShu = monster.baoJiJiShu = figures.bases;
-}
-
 Data::MonsterData forestDweller(const Dungeon& dungeon, int stage) {
     Data::MonsterData monster;
     monster.qianZhui = formatted("({0})", dungeon.nanDu());
     monster.name = nth(monsterName, stage);
     monster.jingJie = realmsAt(dungeon, stage).lowest;
-    setFigures(monster, dungeon.hard ? hardForest : normalForest, stage);
+    nth(dungeon.hard ? hardForest : normalForest, stage).giveTo(monster);
     return monster;
 }
 
@@ -95,7 +83,7 @@ Data::MonsterData goldEater(Random& random, const Dungeon& dungeon, int stage) {
     monster.name = "噬金兽";
     const RealmRange realms = realmsAt(dungeon, stage);
     monster.jingJie = random.range(realms.lowest, realms.highest + 1);
-    setFigures(monster, dungeon.hard ? hardTreasure : normalTreasure, stage);
+    nth(dungeon.hard ? hardTreasure : normalTreasure, stage).giveTo(monster);
     return monster;
 }
 
