@@ -1,4 +1,4 @@
-// The title (称号) panel. Titles are earned elsewhere in the game; here one of them is put on.
+// The title (cheng hao) panel. Titles are earned elsewhere in the game; here one of them is put on.
 #pragma once
 
 #include "platform/component.h"
@@ -11,7 +11,7 @@ public:
 
     void expose(Exposer& ui) override;
 
-    /// Lists the titles by the achievements (成就) as they stand.
+    /// Lists the titles by the achievements (cheng jiu) as they stand.
     void openChengJiu();
     /// Equips title 1 to 6 at the tier earned so far, which it keeps until it is equipped again.
     void zhuangBeiChengHao(int number);

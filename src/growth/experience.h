@@ -1,4 +1,4 @@
-// The experience (星力) curve: what a breakthrough costs, and how often cultivation pays.
+// The experience (xing li) curve: what a breakthrough costs, and how often cultivation pays.
 #pragma once
 
 #include "platform/numbers.h"

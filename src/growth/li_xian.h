@@ -1,4 +1,4 @@
-// Offline earnings (离线): cultivation goes on while the game is closed or in the background.
+// Offline earnings (li xian): cultivation goes on while the game is closed or in the background.
 #pragma once
 
 #include "platform/component.h"
@@ -13,7 +13,7 @@ public:
 
     /// Pays the experience and the fights of the time since the last save, and reports them.
     void liXianShouYi();
-    /// Pays the experience alone and in silence: a stay in the background (切屏) earns no fights.
+    /// Pays the experience alone and in silence: a stay in the background (qie ping) earns no fights.
     void liXianShouYiQiePing();
 
 private:

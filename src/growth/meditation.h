@@ -1,4 +1,5 @@
-// What meditation (冥想) sells for soul stones: a percentage on one of six stats, until the next rebirth.
+// What meditation (min xiang) sells for soul stones: a percentage on one of six stats, until the next
+// rebirth.
 #pragma once
 
 #include "attributes/bonuses.h"

@@ -1,4 +1,4 @@
-// The rules of rebirth (转生): what it takes, what it carries over, what it gives and what it resets.
+// The rules of rebirth (zhuan sheng): what it takes, what it carries over, what it gives and what it resets.
 #pragma once
 
 #include "rules/stats.h"

@@ -1,4 +1,4 @@
-// The spell (术法) panel: the list of the ten spells, and the detail view in which one is learned.
+// The spell (shu fa) panel: the list of the ten spells, and the detail view in which one is learned.
 #pragma once
 
 #include "platform/component.h"
@@ -17,7 +17,7 @@ public:
     void openShuFa();
     /// Shows the detail view of the spell with this code.
     void seeMore(int code);
-    /// Learn (学习): raises the selected spell by one level.
+    /// Learn (xue xi): raises the selected spell by one level.
     void xueXi();
 
     Node xiangXiGo; ///< The detail view.

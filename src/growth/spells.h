@@ -1,4 +1,4 @@
-// The ten spells (术法) as the player reads of them, and what it takes to learn them. Each of the five
+// The ten spells (shu fa) as the player reads of them, and what it takes to learn them. Each of the five
 // elements has a passive spell and an active one; what they do in a fight is the fight engine's business.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The five element paths (问道): their levels are bought one at a time, and the highest sets the rank.
+// The five element paths (wen dao): their levels are bought one at a time, and the highest sets the rank.
 #pragma once
 
 #include "platform/component.h"
@@ -16,7 +16,7 @@ public:
 
     /// Clears the selection, and brings the rank and its spell bonus up to date.
     void refreshWenDao();
-    /// Selects a path by its code, 101 to 505, and shows the materials (材料) of its next step.
+    /// Selects a path by its code, 101 to 505, and shows the materials (cai liao) of its next step.
     void caiLiao(int code);
     /// Raises the selected path by one level.
     void upLv();

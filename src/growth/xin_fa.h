@@ -1,4 +1,4 @@
-// The mind-method (心法) panel. It only shows: the levels rise by books, which are read in the backpack.
+// The mind-method (xin fa) panel. It only shows: the levels rise by books, which are read in the backpack.
 #pragma once
 
 #include "platform/component.h"

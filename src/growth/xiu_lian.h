@@ -1,5 +1,5 @@
-// Cultivation (修炼), the idle heart of the game: experience every five seconds, and the breakthrough to the
-// next realm level. It runs whichever panel is in front.
+// Cultivation (xiu lian), the idle heart of the game: experience every five seconds, and the breakthrough to
+// the next realm level. It runs whichever panel is in front.
 #pragma once
 
 #include "growth/experience.h"
@@ -26,7 +26,7 @@ private:
     void enforceBan();
     void showProgress();
     void showRate();
-    /// Sitting in meditation (打坐): the timer and its payment.
+    /// Sitting in meditation (da zuo): the timer and its payment.
     void daZuo();
     void LvUpReward();
 
@@ -35,7 +35,7 @@ private:
     Label curLvText;    ///< The realm's name.
     Label ExpText;      ///< Experience held and needed.
     Bar progress_;      ///< The same, as a bar.
-    Button tupoButton;  ///< Break through (突破).
+    Button tupoButton;  ///< Break through (tu po).
     Bar ExpSlider;      ///< The timer.
     Label ExpRangeText; ///< What the next tick pays.
 

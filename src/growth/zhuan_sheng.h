@@ -1,4 +1,4 @@
-// The rebirth pool (转生池): the panel of rebirth and of meditation.
+// The rebirth pool (zhuan sheng): the panel of rebirth and of meditation.
 #pragma once
 
 #include "platform/component.h"

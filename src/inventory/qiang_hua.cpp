@@ -23,7 +23,8 @@ std::string oddsText(Long level) {
 
 std::string bonusText(Long level) {
     std::string text = formatted("提升装备基础属性的\n{0}%", steepEnhancementPercent(level));
-    if (level > lastGentleEnhancement) text += formatted("\n额外提供基础面板{0}%的属性", 2 * level - 30);
+    if (level > lastGentleEnhancement)
+        text += formatted("\n额外提供基础面板{0}%的属性", 2 * (level - lastGentleEnhancement));
     return text;
 }
 

@@ -10,8 +10,6 @@
 namespace morvane {
 namespace {
 
-using Lines = Data::PaiHangBangData::Lines;
-
 constexpr int rowsFetched = 50;
 /// The place of a player who is not among the rows fetched.
 constexpr int unplaced = 100001;
@@ -20,22 +18,14 @@ Data::PaiHangBangData& cache() {
     return player().paiHangBang;
 }
 
-template <class Describe>
-Lines topLines(const Ranking& ranking, Describe describe) {
-    Lines lines;
-    for (std::size_t i = 0; i < std::min(lines.size(), ranking.rows.size()); ++i)
-        lines[i] = describe(ranking.rows[i]);
-    return lines;
-}
-
 std::string ageOf(const BackendRow& row) {
     return shownText(row, "Day");
 }
 
 void rememberAges(const Ranking& ranking, DateTime now) {
     const BackendRow* own = ranking.ownRow();
-    cache().suiYueBangNames = topLines(ranking, titleAndName);
-    cache().suiYueBangDays = topLines(ranking, ageOf);
+    cache().suiYueBangNames = ranking.topLines(titleAndName);
+    cache().suiYueBangDays = ranking.topLines(ageOf);
     cache().mySuiYueLv = own ? ranking.ownPlace() : unplaced;
     cache().mySuiYue = own ? ageOf(*own) : std::to_string(ageInMinutes(now));
 }
@@ -73,8 +63,8 @@ std::string ownPet(const BackendRow* row) {
 
 void rememberPets(const Ranking& ranking, DateTime /*now*/) {
     const BackendRow* own = ranking.ownRow();
-    cache().chongWuBangNames = topLines(ranking, ownerAndPet);
-    cache().chongWuBangPinZhi = topLines(ranking, petGradeOf);
+    cache().chongWuBangNames = ranking.topLines(ownerAndPet);
+    cache().chongWuBangPinZhi = ranking.topLines(petGradeOf);
     cache().myChongWuLv = own ? ranking.ownPlace() : unplaced;
     cache().myPinZhi = "我的" + ownPet(own);
 }

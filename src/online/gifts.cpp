@@ -16,6 +16,7 @@ using enum EquipmentClass;
 constexpr std::array giftPills{PillKind::attack,      PillKind::defence,   PillKind::health,
                                PillKind::critical,    PillKind::dodge,     PillKind::speed,
                                PillKind::trueDefence, PillKind::trueDamage};
+/// Follows the other arguments of a gift that also marks its player as a VIP.
 constexpr bool vip = true;
 
 constexpr Gift book(int row, Consumable kind, std::string_view text, bool marksVip = false) {

@@ -8,6 +8,8 @@
 namespace morvane {
 namespace {
 
+constexpr int ageTab = 0, petTab = 1;
+
 constexpr std::string_view welfareKey = "suiYuePaiHangRewardDate";
 constexpr std::string_view petRewardKey = "chongWuPaiHangRewardDate";
 constexpr std::string_view alreadyClaimed = "今日已领取福利";
@@ -45,14 +47,14 @@ void PaiHangBang::open() {
     paiHangBangGo.show();
     for (Button* button : {&suiYueRewardBt, &chongWuRewardBt}) button->setInteractable(true);
     for (Label* message : {&suiYueRewardText, &chongWuRewardText}) message->set("");
-    qieHuanBangDan(0);
+    qieHuanBangDan(ageTab);
 }
 
 void PaiHangBang::qieHuanBangDan(int x) {
-    if (x != 0 && x != 1) return;
-    suiYueBangGo.setVisible(x == 0);
-    chongWuBangGo.setVisible(x == 1);
-    x == 0 ? refreshPaiHang() : refreshPaiHang1();
+    if (x != ageTab && x != petTab) return;
+    suiYueBangGo.setVisible(x == ageTab);
+    chongWuBangGo.setVisible(x == petTab);
+    x == ageTab ? refreshPaiHang() : refreshPaiHang1();
 }
 
 void PaiHangBang::getReward() {

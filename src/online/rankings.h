@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "state/records/online.h"
 
 namespace morvane {
 
@@ -18,6 +19,14 @@ struct Ranking {
     int ownPlace() const;
     /// Null when the player is not among the rows.
     const BackendRow* ownRow() const;
+
+    /// What `describe` says of each row in the first ten places, as the live record keeps a board.
+    template <class Describe>
+    Data::PaiHangBangData::Lines topLines(Describe describe) const {
+        Data::PaiHangBangData::Lines lines;
+        for (std::size_t i = 0; i < lines.size() && i < rows.size(); ++i) lines[i] = describe(rows[i]);
+        return lines;
+    }
 
     BackendRows rows;
     User user;

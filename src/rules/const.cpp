@@ -12,11 +12,12 @@ namespace {
 constexpr Long nearLead = 20;
 constexpr Long farLead = 30;
 
-Data::DmgAndBaoJi hit(Long damage, bool critical) {
-    Data::DmgAndBaoJi result;
-    result.dmg = damage;
-    result.baoJi = critical;
-    return result;
+Data::DmgAndBaoJi plainHit(Long damage) {
+    return {.dmg = damage, .baoJi = false};
+}
+
+Data::DmgAndBaoJi criticalHit(Long damage) {
+    return {.dmg = damage, .baoJi = true};
 }
 
 Long suppressionMargin() {
@@ -86,15 +87,15 @@ void Const::initPlayerMonsterNew(Player& player, Monster& monster, int area) {
 
 Data::DmgAndBaoJi Const::attackDmgPlayer(Player& player, Monster& monster, int area) {
     initPlayerMonsterNew(player, monster, area);
-    if (playerNew.attack <= monsterNew.defence) return hit(1, false);
+    if (playerNew.attack <= monsterNew.defence) return plainHit(1);
     const Long damage = playerNew.attack - monsterNew.defence;
-    if (!strikesCritically(playerNew, monsterNew)) return hit(damage, false);
-    return hit(scaled(damage, player.eWaiBaoJiShangHai + 2.0f), true);
+    if (!strikesCritically(playerNew, monsterNew)) return plainHit(damage);
+    return criticalHit(scaled(damage, player.eWaiBaoJiShangHai + 2.0f));
 }
 
 Data::DmgAndBaoJi Const::AttackDmgMonster(Monster& monster, Player& player, int area) {
     initPlayerMonsterNew(player, monster, area);
-    if (monsterNew.attack <= playerNew.defence) return hit(1, false);
+    if (monsterNew.attack <= playerNew.defence) return plainHit(1);
     return monsterHit(monsterNew.attack - playerNew.defence);
 }
 
@@ -125,7 +126,7 @@ bool Const::dogeMonster(Monster& monster, Player& player, int area) {
 
 /// Unlike the character's, a monster's critical hit doubles in whole numbers.
 Data::DmgAndBaoJi Const::monsterHit(Long damage) {
-    return strikesCritically(monsterNew, playerNew) ? hit(2 * damage, true) : hit(damage, false);
+    return strikesCritically(monsterNew, playerNew) ? criticalHit(2 * damage) : plainHit(damage);
 }
 
 bool Const::strikesCritically(const Side& attacker, const Side& defender) {

@@ -41,7 +41,7 @@ Task<> StartMenu::admitPlayer() {
 Task<> StartMenu::signIn() {
     try {
         const User user = co_await services().accounts.signIn();
-        log(formatted("login sucess:{0}", user.objectId)); // The spelling is established.
+        log(formatted("login sucess:{0}", user.objectId));
         services().playTime.startUp(user.objectId);
     } catch (const ServiceError& error) {
         log(formatted("encounter exception:{0} message:{1}", error.code(), error.what()));

@@ -37,7 +37,7 @@ void SharedRules::bossJieDuanPanDing(Duel& duel) {
 
 Data::DmgAndBaoJi SharedRules::rollOpponentHit(Duel& duel) {
     if (!kuangNuBaoZou) return BossRules::rollOpponentHit(duel);
-    return duel.data.AttackDmgMonster(duel.monsterData, duel.playerData, duel.area, true);
+    return duel.data.AttackDmgMonster(duel.monsterData, duel.playerData, duel.area, /*ok=*/true);
 }
 
 Long SharedRules::extraBlow(Duel& duel) {

@@ -47,10 +47,8 @@ Task<> SiegeBoard::open(Engine& engine) {
 }
 
 void SiegeBoard::remember(const Ranking& ranking) const {
-    Data::PaiHangBangData::Lines lines;
-    for (std::size_t i = 0; i < std::min(lines.size(), ranking.rows.size()); ++i)
-        lines.at(i) = titleAndName(ranking.rows[i]) + kind_.result(ranking.rows[i]);
-    player().paiHangBang.*kind_.lines = lines;
+    player().paiHangBang.*kind_.lines =
+        ranking.topLines([this](const BackendRow& row) { return titleAndName(row) + kind_.result(row); });
     const BackendRow* own = ranking.ownRow();
     player().paiHangBang.*kind_.ownLine =
         own ? shownText(*own, "userName") + kind_.result(*own) : "云端无数据";

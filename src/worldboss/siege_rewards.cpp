@@ -60,7 +60,8 @@ void give(const Prize& prize, Random& random) {
     held(Stock::daoStones) += prize.daoStones;
     for (int piece = 0; piece < prize.pieces; ++piece) {
         const float draw = random.percentRoll();
-        player().beiBaoLan.push_back(Const::suiJiZhuangBei(prize.quality == rare ? 1 : 0, prize.level, draw));
+        player().beiBaoLan.push_back(
+            Const::suiJiZhuangBei(/*rare=*/prize.quality == rare ? 1 : 0, prize.level, draw));
     }
     if (prize.pillTier > 0) Reward{.items = PillSet{allPills, prize.pillTier, pillsOfEachKind}}.grant();
 }

@@ -62,8 +62,7 @@ std::string unban(Database& database, const Words& words) {
 
 std::string setMinimumVersion(Database& database, const Words& words) {
     const Long version = numberBetween(words[0], 0, std::numeric_limits<int>::max());
-    database.run("DELETE FROM Version");
-    database.run("INSERT INTO Version (objectId, version) VALUES (?, ?)", {secrets::newObjectId(), version});
+    storeMinimumVersion(database, version);
     return formatted("The minimum version is {0}", version);
 }
 
@@ -75,9 +74,7 @@ std::string announce(Database& database, const Words& words) {
 std::string resetBoss(Database& database, const Words& words) {
     const Long health =
         words.empty() ? fullBossHealth : numberBetween(words[0], 1, std::numeric_limits<Long>::max());
-    database.run("DELETE FROM WorldBoss");
-    database.run("INSERT INTO WorldBoss (objectId, bossId, HP, maxHP) VALUES (?1, 0, ?2, ?2)",
-                 {secrets::newObjectId(), health});
+    storeSharedBoss(database, health);
     return formatted("The shared boss has {0} health", health);
 }
 

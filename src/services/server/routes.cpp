@@ -65,10 +65,9 @@ Handled refuseUnmeasuredBody(const Request& request, Response& response) {
 void explainError(const Request& /*request*/, Response& response) {
     if (!response.body.empty()) return;
     const int status = response.status;
+    if (status == static_cast<int>(Status::notFound)) return refuse(response, status, "No such path");
     refuse(response, status,
-           status == 404   ? "No such path"
-           : status == 413 ? "The body is too large"
-                           : "Bad request");
+           status == static_cast<int>(Status::tooLarge) ? "The body is too large" : "Bad request");
 }
 
 } // namespace

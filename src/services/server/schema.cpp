@@ -9,6 +9,8 @@
 namespace morvane::server {
 namespace {
 
+constexpr Long firstMinimumVersion = 66;
+
 constexpr std::array statements{
     "CREATE TABLE accounts (userId TEXT PRIMARY KEY, guestKeyHash TEXT UNIQUE, name TEXT UNIQUE,"
     " passwordHash TEXT, minor INTEGER DEFAULT 0, failures INTEGER DEFAULT 0, retryAt INTEGER DEFAULT 0)",
@@ -28,28 +30,37 @@ constexpr std::array statements{
     "PRAGMA user_version = 1",
 };
 
+std::string_view columnType(Key::Type type) {
+    if (type == Key::Type::text) return "TEXT";
+    return type == Key::Type::real ? "REAL" : "INTEGER";
+}
+
 std::string tableOf(const BackendClass& kind) {
     std::string columns = "objectId TEXT NOT NULL UNIQUE, updatedAt INTEGER";
-    for (const Key& key : kind.keys) {
-        const char* type = key.type == Key::Type::text   ? "TEXT"
-                           : key.type == Key::Type::real ? "REAL"
-                                                         : "INTEGER";
-        columns += formatted(", {0} {1}", key.name, type);
-    }
+    for (const Key& key : kind.keys) columns += formatted(", {0} {1}", key.name, columnType(key.type));
     return formatted("CREATE TABLE {0} ({1})", kind.name, columns);
 }
 
 } // namespace
+
+void storeMinimumVersion(Database& database, Long version) {
+    database.run("DELETE FROM Version");
+    database.run("INSERT INTO Version (objectId, version) VALUES (?, ?)", {secrets::newObjectId(), version});
+}
+
+void storeSharedBoss(Database& database, Long health) {
+    database.run("DELETE FROM WorldBoss");
+    database.run("INSERT INTO WorldBoss (objectId, bossId, HP, maxHP) VALUES (?1, 0, ?2, ?2)",
+                 {secrets::newObjectId(), health});
+}
 
 void createTables(Database& database) {
     database.transaction([&] {
         if (integerOf(database.run("PRAGMA user_version").at(0).at(0)) != 0) return;
         for (const BackendClass& kind : backendClasses()) database.run(tableOf(kind));
         for (const char* statement : statements) database.run(statement);
-        database.run("INSERT INTO Version (objectId, version) VALUES (?, ?)",
-                     {secrets::newObjectId(), firstMinimumVersion});
-        database.run("INSERT INTO WorldBoss (objectId, bossId, HP, maxHP) VALUES (?1, 0, ?2, ?2)",
-                     {secrets::newObjectId(), fullBossHealth});
+        storeMinimumVersion(database, firstMinimumVersion);
+        storeSharedBoss(database, fullBossHealth);
     });
 }
 

@@ -5,10 +5,13 @@
 
 namespace morvane::server {
 
-inline constexpr Long firstMinimumVersion = 66;
 inline constexpr Long fullBossHealth = 1'000'000'000'000;
 
 /// Leaves a database that has its tables as it is.
 void createTables(Database& database);
+
+// Each replaces the one row of its class.
+void storeMinimumVersion(Database& database, Long version);
+void storeSharedBoss(Database& database, Long health);
 
 } // namespace morvane::server

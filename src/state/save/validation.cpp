@@ -8,8 +8,13 @@ namespace morvane {
 namespace {
 
 constexpr Long unbounded = std::numeric_limits<Long>::max();
-constexpr Long lastArea = 150;
+
+// The sizes of the tables that the rules index by a saved value.
+constexpr Long lastChapter = 5, lastArea = 150;
 constexpr Long pillTiers = 7;
+constexpr Long lastBlessing = 12;
+constexpr Long spellTiers = 2, topSpellLevel = 5;
+constexpr Long topPetQuality = 11, lastPetMagic = 7, lastExclusiveMagic = 2;
 
 void require(std::string_view field, Long value, Long low, Long high = unbounded) {
     if (value < low || value > high) throw DamagedSave(formatted("{0} is out of range: {1}", field, value));
@@ -17,25 +22,26 @@ void require(std::string_view field, Long value, Long low, Long high = unbounded
 
 void validateLengths(const Data::PlayerSaveData& save) {
     require("The length of chiDanData", std::ssize(save.chiDanData), pillTiers);
-    require("The length of beiDongShuFaLv", std::ssize(save.beiDongShuFaLv), 2);
+    require("The length of beiDongShuFaLv", std::ssize(save.beiDongShuFaLv), spellTiers);
     require("The length of zhengFu", std::ssize(save.shenYou.zhengFu), lastArea);
 }
 
 void validateProgress(const Data::PlayerSaveData& save) {
-    require("maxMapRecord", save.worldData.maxMapRecord, 1, 5);
+    require("maxMapRecord", save.worldData.maxMapRecord, 1, lastChapter);
     require("maxAreaRecord", save.worldData.maxAreaRecord, 1, lastArea + 1); // Clearing the last area counts.
     require("shenYouArea", save.shenYou.shenYouArea, save.shenYou.shenYouing ? 1 : 0, lastArea);
-    require("ciFuBuff", save.moTa.ciFuBuff, 0, 12);
+    require("ciFuBuff", save.moTa.ciFuBuff, 0, lastBlessing);
     require("qianDaoCnt", save.qianDaoCnt, 0);
     for (const Data::BeiDongShuFaLvData& spells : save.beiDongShuFaLv)
-        forEachField(spells, [](std::string_view, Long level) { require("A spell level", level, 0, 5); });
+        forEachField(spells,
+                     [](std::string_view, Long level) { require("A spell level", level, 0, topSpellLevel); });
 }
 
 void validatePet(const Data::ChongWuData& pet) {
     require("A pet's Lv", pet.Lv, 0);
-    require("A pet's pinZhi", pet.pinZhi, 0, 11);
-    require("zhuanShuMoFa", pet.zhuanShuMoFa, 0, 2);
-    for (const int magic : pet.moFa) require("moFa", magic, 0, 7);
+    require("A pet's pinZhi", pet.pinZhi, 0, topPetQuality);
+    require("zhuanShuMoFa", pet.zhuanShuMoFa, 0, lastExclusiveMagic);
+    for (const int magic : pet.moFa) require("moFa", magic, 0, lastPetMagic);
 }
 
 } // namespace
