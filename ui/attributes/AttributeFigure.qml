@@ -16,7 +16,7 @@ Rectangle {
     Layout.preferredWidth: 1 // Equal columns.
     implicitWidth: caption.x + caption.implicitWidth + (tappable ? arrow.width : 0) + 4
     implicitHeight: tappable ? Theme.touch : 32
-    radius: 8
+    radius: Theme.innerRadius
     color: tap.pressed ? Theme.line : tappable ? Theme.raised : Qt.alpha(Theme.ink, 0.45)
 
     Sprite { x: 5; anchors.verticalCenter: parent.verticalCenter; path: figure.icon; size: 24 }

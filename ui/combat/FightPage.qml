@@ -8,7 +8,8 @@ Rectangle {
 
     readonly property WidgetView exits: Game.widget("FightScreen.exits")
 
-    color: Game.widget("FightScreen.xingHongGo").visible ? Qt.tint(Theme.night, "#30ff0000") : Theme.night
+    color: Game.widget("FightScreen.xingHongGo").visible ? Qt.tint(Theme.night, Qt.alpha(Theme.crimson, 0.19))
+                                                         : Theme.night
 
     FightStage {
         id: stage
@@ -108,10 +109,5 @@ Rectangle {
         }
     }
 
-    component Pane: Rectangle {
-        Layout.fillWidth: true
-        radius: Theme.radius
-        color: Theme.card
-        border.color: Theme.line
-    }
+    component Pane: Plate { Layout.fillWidth: true }
 }

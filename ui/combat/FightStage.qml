@@ -8,7 +8,11 @@ Item {
     readonly property int figure: Math.round(height * 0.6)
 
     Sprite { anchors.fill: parent; name: "FightScreen.areaImage"; cover: true }
-    Rectangle { anchors.fill: parent; visible: Game.widget("FightScreen.xingHongGo").visible; color: "#38ff0000" }
+    Rectangle {
+        anchors.fill: parent
+        visible: Game.widget("FightScreen.xingHongGo").visible
+        color: Qt.alpha(Theme.crimson, 0.22)
+    }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.deepGold }
 
     Caption { y: 6; name: "FightScreen.areaText"; size: Theme.large; color: Theme.gold }

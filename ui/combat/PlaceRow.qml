@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Morvane
 
 // A chapter or an area: its landscape, its name and how far the player has come, or what would unlock it.
-Rectangle {
+Plate {
     id: place
 
     required property var row
@@ -11,9 +11,8 @@ Rectangle {
     property string lockedText
 
     width: ListView.view.width
-    radius: Theme.radius
-    color: tap.pressed ? Theme.raised : Theme.card
-    border.color: row.marked ? Theme.gold : Theme.line
+    lit: tap.pressed
+    marked: row.marked
 
     Tap {
         id: tap

@@ -10,7 +10,7 @@ Rectangle {
     property string text
     property string completeText
     readonly property bool complete: Game.widget(name).visible
-    readonly property color tone: complete ? "#00ffbe" : Theme.gold
+    readonly property color tone: complete ? Theme.jade : Theme.gold
 
     Layout.fillWidth: true
     implicitHeight: 26

@@ -23,13 +23,13 @@ Tap {
         id: face
 
         readonly property bool golden: button.primary && button.enabled
-        readonly property color tone: !button.enabled ? "#161c36" : golden ? Theme.gold
-                                      : button.danger ? "#5a2738" : "#2d3a6e"
+        readonly property color tone: !button.enabled ? Theme.disabledButton : golden ? Theme.gold
+                                      : button.danger ? Theme.dangerButton : Theme.button
 
         anchors.fill: parent
         anchors.topMargin: 2
         anchors.bottomMargin: 2
-        radius: 8
+        radius: Theme.innerRadius
         border.color: !button.enabled ? Theme.raised : Qt.lighter(tone, golden ? 1.2 : 1.5)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.darker(face.tone, button.pressed ? 1.4 : 1) }
@@ -47,7 +47,7 @@ Tap {
         size: button.size
         centered: true
         fit: true
-        color: !button.enabled ? Theme.faint : face.golden ? "#2a1d05" : Theme.text
+        color: !button.enabled ? Theme.faint : face.golden ? Theme.textOnGold : Theme.text
     }
     Sprite {
         anchors.verticalCenter: parent.verticalCenter

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Morvane
 
 // A card whose children stand in a column, under an optional title.
-Rectangle {
+Plate {
     id: card
 
     default property alias content: column.data
@@ -13,9 +13,6 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * padding
-    radius: Theme.radius
-    color: Theme.card
-    border.color: Theme.line
 
     ColumnLayout {
         id: column

@@ -6,8 +6,6 @@ import Morvane
 Tap {
     id: entry
 
-    property string icon: "图标/" + label
-
     Layout.fillWidth: true
     implicitWidth: 48
     implicitHeight: 62
@@ -20,7 +18,7 @@ Tap {
         color: entry.pressed ? Theme.line : Theme.raised
         border.color: Theme.line
 
-        Sprite { anchors.centerIn: parent; path: entry.icon; size: 34 }
+        Sprite { anchors.centerIn: parent; path: "图标/" + entry.label; size: 34 }
     }
     Label {
         anchors.bottom: parent.bottom

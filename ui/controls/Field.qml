@@ -21,7 +21,7 @@ Rectangle {
     objectName: "field"
     Layout.fillWidth: true
     implicitHeight: Theme.touch
-    radius: 8
+    radius: Theme.innerRadius
     color: Theme.ink
     border.color: input.activeFocus ? Theme.gold : Theme.line
     onVisibleChanged: Qt.callLater(offerFocus) // qmllint disable

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: size
     implicitHeight: size
-    radius: 8
+    radius: Theme.innerRadius
     color: sprite && quality ? Qt.tint(Theme.ink, Qt.alpha(Theme.quality(quality), 0.18)) : Theme.ink
     border.color: selected ? Theme.gold : sprite ? Theme.quality(quality) : Theme.raised
     border.width: selected ? 2 : 1

@@ -7,6 +7,8 @@ Text {
     // Stay on one line, and shrink where the line is too long.
     property bool fit: false
     property bool centered: false
+    // For a text that stands on a picture.
+    property bool outlined: false
     property int size: Theme.body
     readonly property WidgetView widget: Game.widget(name)
 
@@ -14,6 +16,8 @@ Text {
     text: widget.text
     textFormat: Text.StyledText
     color: Theme.text
+    style: outlined ? Text.Outline : Text.Normal
+    styleColor: Theme.ink
     font.family: Theme.font
     font.pixelSize: size
     fontSizeMode: fit ? Text.HorizontalFit : Text.FixedSize

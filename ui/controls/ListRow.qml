@@ -2,32 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// The usual look of a row: its sprite, its title over its detail, its note, then any children. With an
-// `action`, the whole row can be tapped, and hands over the row's argument.
-Rectangle {
+// The usual look of a row: its sprite, its title over its detail, its note, then any children.
+Plate {
     id: listRow
 
     required property var row
-    property var action: ""
     default property alias trailing: line.data
 
     Layout.fillWidth: true
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: Math.max(Theme.touch, line.implicitHeight + 2 * Theme.gap)
-    radius: Theme.radius
-    color: tap.pressed ? Theme.raised : Theme.card
-    border.color: row.marked ? Theme.gold : Theme.line
-
-    Tap {
-        id: tap
-
-        anchors.fill: parent
-        visible: listRow.action !== ""
-        enabled: listRow.row.enabled
-        action: listRow.action
-        argument: listRow.row.argument
-        label: listRow.row.title
-    }
+    marked: row.marked
 
     RowLayout {
         id: line

@@ -28,7 +28,7 @@ Layer {
                 height: Math.min(parent.height - 2 * Theme.margin,
                                  Math.ceil(body.implicitHeight) + body.anchors.topMargin + Theme.margin)
                 radius: 14
-                color: "#131a36"
+                color: Theme.sheet
                 border.color: Theme.deepGold
 
                 Label {

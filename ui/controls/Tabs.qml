@@ -2,17 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// A strip of tabs. Choosing one sets `current`; when the game decides which is current, bind `current` and
-// give each tab's handler in `actions`, and its number in `numbers` where that is not the tab's index.
+// A strip of tabs. Choosing one sets `current`. When the game decides which is current, bind `current` and
+// give each tab's handler in `actions`; a handler is handed its tab's index.
 Rectangle {
     id: tabs
 
     property var labels: []
     property var actions: []
-    property var numbers: []
     property int current: 0
-    // False when `current` is bound to the game's state.
-    property bool selfSelecting: true
 
     Layout.fillWidth: true
     implicitHeight: Theme.touch
@@ -35,14 +32,14 @@ Rectangle {
             height: tabs.height
             label: modelData
             action: tabs.actions[index] ?? ""
-            argument: tabs.numbers[index] ?? index
-            onTapped: if (tabs.selfSelecting) tabs.current = index
+            argument: index
+            onTapped: if (tabs.actions.length === 0) tabs.current = index
 
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 3
                 visible: tab.current
-                radius: 8
+                radius: Theme.innerRadius
                 color: Theme.raised
                 border.color: Theme.deepGold
             }

@@ -3,16 +3,15 @@ import QtQuick.Layouts
 import Morvane
 
 // A cleared area. Once conquered it can be chosen; until then its boss stands in it and can be challenged.
-Rectangle {
+Plate {
     id: area
 
     required property var row
 
     width: ListView.view.width
     height: 64
-    radius: Theme.radius
-    color: tap.pressed || row.marked ? Theme.raised : Theme.card
-    border.color: row.marked ? Theme.gold : Theme.line
+    lit: tap.pressed || row.marked
+    marked: row.marked
 
     Tap {
         id: tap

@@ -23,7 +23,7 @@ Item {
                 width: text.contentWidth + 32
                 height: text.height + 14
                 radius: 16
-                color: "#f2090d1c"
+                color: Qt.alpha(Theme.ink, 0.95)
                 border.color: Theme.deepGold
 
                 Label {
@@ -57,7 +57,7 @@ Item {
             border.color: Qt.alpha(Theme.azure, 0.5)
 
             Sprite { x: 3; y: 1; path: income.row.sprite; size: 14 }
-            Label { id: amount; x: 18; height: parent.height; text: income.row.title; size: 11; color: Theme.azure }
+            Label { id: amount; x: 18; height: parent.height; text: income.row.title; size: Theme.tiny; color: Theme.azure }
         }
     }
 }

@@ -3,8 +3,6 @@ import Morvane
 
 // The seven panels. The game switches off the button of the open one, which shows here as the lit one.
 Rectangle {
-    id: bar
-
     component Destination: Tap {
         id: destination
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
+// The settings: a card from each feature that has any.
 Scroll {
     CloudSaveCard {}
 

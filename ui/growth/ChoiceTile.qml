@@ -13,11 +13,10 @@ Tap {
     implicitWidth: Theme.touch
     implicitHeight: 64
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
-        radius: Theme.radius
-        color: tile.selected || tile.pressed ? Theme.raised : Theme.card
-        border.color: tile.selected ? Theme.gold : Theme.line
+        lit: tile.selected || tile.pressed
+        marked: tile.selected
         border.width: tile.selected ? 2 : 1
     }
     Sprite { anchors.fill: parent; anchors.margins: 6; anchors.bottomMargin: 24; path: tile.icon }

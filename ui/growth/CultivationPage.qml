@@ -43,8 +43,7 @@ ColumnLayout {
             name: "XiuLian.curLvText"
             size: Theme.huge
             color: Theme.gold
-            style: Text.Outline
-            styleColor: Theme.ink
+            outlined: true
             centered: true
             fit: true
         }

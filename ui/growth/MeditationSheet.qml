@@ -19,8 +19,5 @@ ColumnLayout {
             Button { text: "冥想"; primary: true; action: "ZhuanSheng.minXiang"; argument: tier.row.argument }
         }
     }
-    RowLayout {
-        Sprite { path: "货币/镇魂石"; size: 24 }
-        Label { Layout.fillWidth: true; name: "ZhuanSheng.zhenHunShiText"; fit: true }
-    }
+    IconLabel { name: "ZhuanSheng.zhenHunShiText"; icon: "货币/镇魂石" }
 }

@@ -4,17 +4,7 @@ import Morvane
 
 // What the time away has earned.
 ColumnLayout {
-    component Earning: RowLayout {
-        id: earning
-
-        property string icon
-        property string name
-
-        spacing: Theme.gap
-
-        Sprite { path: earning.icon; size: 28 }
-        Label { Layout.fillWidth: true; name: earning.name; fit: true }
-    }
+    component Earning: IconLabel { spacing: Theme.gap; iconSize: 28 }
 
     spacing: Theme.margin
 

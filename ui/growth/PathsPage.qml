@@ -18,7 +18,7 @@ ColumnLayout {
 
         Layout.fillWidth: true
         implicitHeight: 66
-        radius: 8
+        radius: Theme.innerRadius
         color: Theme.night
 
         Label { x: Theme.gap; y: 5; text: bonus.title; size: Theme.small; color: Theme.dim }

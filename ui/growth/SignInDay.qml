@@ -11,7 +11,7 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    radius: 8
+    radius: Theme.innerRadius
     color: row.marked ? Theme.ink : extra ? Qt.tint(Theme.card, Qt.alpha(Theme.gold, 0.16)) : Theme.card
     border.color: row.marked ? Qt.alpha(Theme.good, 0.6) : extra ? Theme.gold : Theme.line
 
@@ -34,8 +34,7 @@ Rectangle {
             visible: !day.row.marked
             text: day.row.detail
             size: Theme.tiny
-            style: Text.Outline
-            styleColor: Theme.ink
+            outlined: true
         }
     }
 }

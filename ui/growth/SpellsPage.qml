@@ -11,7 +11,6 @@ ColumnLayout {
         labels: ["全系", "时间", "空间", "光明", "黑暗", "雷"]
         actions: ["", "ShuFa.shiJianXiShaiXuan"]
         current: Game.widget("ShuFa.quanXiBt").enabled ? -1 : 0
-        selfSelecting: false
     }
 
     GridLayout {
@@ -33,10 +32,9 @@ ColumnLayout {
                 action: "ShuFa.seeMore"
                 argument: row.argument
 
-                Rectangle {
+                Plate {
                     anchors.fill: parent
-                    radius: Theme.radius
-                    color: spell.pressed ? Theme.raised : Theme.card
+                    lit: spell.pressed
                     border.color: spell.row.marked ? Theme.deepGold : Theme.line
                 }
                 RowLayout {

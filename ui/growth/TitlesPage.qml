@@ -13,7 +13,7 @@ Rows {
 
         width: ListView.view.width
         padding: Theme.gap
-        border.color: row.marked ? Theme.gold : Theme.line
+        marked: row.marked
 
         RowLayout {
             spacing: Theme.gap

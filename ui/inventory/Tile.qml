@@ -14,7 +14,7 @@ Tap {
     label: row.title
     argument: row.argument
 
-    Rectangle { anchors.fill: parent; radius: 8; color: tile.pressed ? Theme.line : Theme.raised }
+    Rectangle { anchors.fill: parent; radius: Theme.innerRadius; color: tile.pressed ? Theme.line : Theme.raised }
     Column {
         id: column
 

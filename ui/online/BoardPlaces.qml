@@ -14,11 +14,11 @@ Rows {
         required property int index
         readonly property bool filled: row.title !== ""
         readonly property bool medalled: filled && index < 3
-        readonly property color metal: medalled ? [Theme.gold, "#c9d3e6", "#d9925a"][index] : Theme.raised
+        readonly property color metal: medalled ? [Theme.gold, Theme.silver, Theme.bronze][index] : Theme.raised
 
         width: places.width
         height: Math.max(Math.floor((places.height - 9 * places.spacing) / 10), line.implicitHeight + 6, 32)
-        radius: 8
+        radius: Theme.innerRadius
         color: medalled ? Qt.tint(Theme.card, Qt.alpha(metal, 0.1)) : Theme.card
         border.color: medalled ? Qt.darker(metal, 1.6) : Theme.raised
 

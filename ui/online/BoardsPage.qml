@@ -19,17 +19,10 @@ ColumnLayout {
         spacing: Theme.gap
 
         BoardPlaces { id: places }
-        Card {
-            padding: Theme.gap
+        OwnPlace {
+            name: board.ownLine
             spacing: 0
-            border.color: Theme.deepGold
 
-            Label {
-                Layout.fillWidth: true
-                text: Game.widget(board.ownLine).text || "尚未取得榜单"
-                color: Theme.gold
-                fit: true
-            }
             RowLayout {
                 spacing: Theme.gap
 
@@ -50,7 +43,6 @@ ColumnLayout {
     Tabs {
         labels: ["岁月榜", "宠物榜"]
         actions: ["PaiHangBang.qieHuanBangDan", "PaiHangBang.qieHuanBangDan"]
-        selfSelecting: false
         current: Game.widget("PaiHangBang.chongWuBangGo").visible ? 1 : 0
     }
     Board {

@@ -11,16 +11,13 @@ Rows {
 
     spacing: 6
 
-    delegate: Rectangle {
+    delegate: Plate {
         id: offer
 
         required property var row
 
         width: goods.width
         height: Math.max(66, line.implicitHeight + Theme.gap)
-        radius: Theme.radius
-        color: Theme.card
-        border.color: Theme.line
 
         RowLayout {
             id: line

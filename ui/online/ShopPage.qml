@@ -4,16 +4,7 @@ import Morvane
 
 // The three shops, each under what the player holds of its currencies.
 ColumnLayout {
-    component Balance: RowLayout {
-        property alias name: amount.name
-        property alias icon: picture.path
-        property alias size: amount.size
-
-        spacing: 6
-
-        Sprite { id: picture; size: amount.size + 7 }
-        Label { id: amount; Layout.fillWidth: true; size: Theme.small; fit: true }
-    }
+    component Balance: IconLabel { spacing: 6; size: Theme.small; iconSize: size + 7 }
 
     spacing: Theme.gap
 
@@ -22,7 +13,6 @@ ColumnLayout {
         readonly property var openers: ["Shop.openGuangGaoShop", "Shop.openDuiHuanShop", "Shop.openChongWuShop"]
 
         labels: ["广告卡商店", "兑换商店", "宠物商店"]
-        selfSelecting: false
         current: buttons.findIndex(button => !Game.widget(button).enabled)
         actions: openers.map((opener, tab) => tab === current ? "" : opener)
     }

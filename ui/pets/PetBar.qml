@@ -46,7 +46,7 @@ ColumnLayout {
                         centered: true
                     }
                 }
-                Label { x: 6; y: 4; text: slot.row.note; size: Theme.tiny; style: Text.Outline; styleColor: Theme.ink }
+                Label { x: 6; y: 4; text: slot.row.note; size: Theme.tiny; outlined: true }
             }
         }
     }

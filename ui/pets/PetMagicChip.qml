@@ -10,7 +10,7 @@ Tap {
     Layout.preferredWidth: 1 // Equal columns.
     implicitHeight: Theme.touch
 
-    Rectangle { anchors.fill: parent; radius: 8; color: chip.pressed ? Theme.line : Qt.alpha(Theme.ink, 0.6) }
+    Rectangle { anchors.fill: parent; radius: Theme.innerRadius; color: chip.pressed ? Theme.line : Qt.alpha(Theme.ink, 0.6) }
     Label {
         anchors.fill: parent
         anchors.margins: 4

@@ -16,7 +16,6 @@ Item {
             size: 56
             color: Theme.gold
             style: Text.Raised
-            styleColor: Theme.ink
             centered: true
         }
         Label { width: parent.width; text: "引星入体 · 问道长生"; font.letterSpacing: 3; centered: true }

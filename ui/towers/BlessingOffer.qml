@@ -30,11 +30,11 @@ ColumnLayout {
             action: "BuffChoice.choice"
             argument: row.argument
 
-            Rectangle {
+            Plate {
                 anchors.fill: parent
-                radius: 8
-                color: offer.row.marked || offer.pressed ? Theme.raised : Theme.card
-                border.color: offer.row.marked ? Theme.gold : Theme.line
+                radius: Theme.innerRadius
+                lit: offer.row.marked || offer.pressed
+                marked: offer.row.marked
             }
             RowLayout {
                 anchors.fill: parent

@@ -18,11 +18,11 @@ ColumnLayout {
         action: "MoTa.choiceXingJieBuff"
         argument: row.argument
 
-        Rectangle {
+        Plate {
             anchors.fill: parent
-            radius: 8
-            color: choice.row.marked || choice.pressed ? Theme.raised : Theme.card
-            border.color: choice.row.marked ? Theme.gold : Theme.line
+            radius: Theme.innerRadius
+            lit: choice.row.marked || choice.pressed
+            marked: choice.row.marked
             border.width: choice.row.marked ? 2 : 1
         }
         RowLayout {

@@ -23,7 +23,7 @@ Tap {
         anchors.fill: parent
         anchors.margins: 1
         color: !dungeon.row.enabled || dungeon.pressed ? Qt.alpha(Theme.ink, 0.5)
-               : dungeon.row.marked ? "#28c01030" : "transparent"
+               : dungeon.row.marked ? Qt.alpha(Theme.blood, 0.157) : "transparent"
     }
     Badge {
         anchors.top: parent.top

@@ -6,22 +6,12 @@ import Morvane
 ColumnLayout {
     spacing: Theme.gap
 
-    component Total: RowLayout {
-        property alias icon: picture.path
-        property alias name: figure.name
-
-        Layout.preferredWidth: 100
-        spacing: 4
-
-        Sprite { id: picture; size: 20 }
-        Label { id: figure; Layout.fillWidth: true; size: Theme.small; fit: true }
-    }
+    component Total: IconLabel { Layout.preferredWidth: 100; spacing: 4; size: Theme.small; iconSize: 20 }
 
     Tabs {
         labels: ["欲望之塔", "无尽之塔"]
         actions: ["MoTa.openMoTa", "MoTa.openMoTa1"]
         current: Game.widget("MoTa.moTa2Go").visible ? 1 : 0
-        selfSelecting: false
     }
 
     TowerPage {

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Morvane
 
 // A world boss in its territory, above any children and its try, board and claim buttons.
-Rectangle {
+Plate {
     id: card
 
     property int number
@@ -15,9 +15,6 @@ Rectangle {
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: column.implicitHeight + 2 * Theme.gap
-    radius: Theme.radius
-    color: Theme.card
-    border.color: Theme.line
 
     ColumnLayout {
         id: column
@@ -61,6 +58,6 @@ Rectangle {
         }
     }
 
-    component Caption: Label { Layout.fillWidth: true; style: Text.Outline; styleColor: Theme.ink }
+    component Caption: Label { Layout.fillWidth: true; outlined: true }
     component Choice: Button { Layout.fillWidth: true; Layout.preferredWidth: 90 }
 }

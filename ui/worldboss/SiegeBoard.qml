@@ -13,17 +13,10 @@ ColumnLayout {
     spacing: Theme.gap
 
     BoardPlaces { id: places }
-    Card {
-        padding: Theme.gap
+    OwnPlace {
+        name: board.ownLine
         spacing: 2
-        border.color: Theme.deepGold
 
-        Label {
-            Layout.fillWidth: true
-            text: Game.widget(board.ownLine).text || "尚未取得榜单"
-            color: Theme.gold
-            fit: true
-        }
         Hint { text: board.order + "，每日20:00后更新"; fit: true }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Morvane
 
-// A few words about a fighter's state.
+// A few words on a dark pill, to stand on a picture where a Chip would not be readable.
 Rectangle {
     id: badge
 
