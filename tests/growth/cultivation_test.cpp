@@ -1,6 +1,6 @@
 #include "growth/experience.h"
 #include "platform/text.h"
-#include "saved.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "saved.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

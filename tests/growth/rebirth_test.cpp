@@ -1,7 +1,7 @@
 #include "growth/rebirth.h"
 #include "platform/text.h"
-#include "saved.h"
 #include "support/full_save.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 #include "support/veteran.h"
 

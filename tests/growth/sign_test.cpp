@@ -1,5 +1,5 @@
 #include "rules/wu_pin_ku.h"
-#include "saved.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@ namespace morvane {
 namespace {
 
 using Names = std::vector<std::string>;
-constexpr double day = 86400;
 
 Names takeBackpack() {
     Names names;

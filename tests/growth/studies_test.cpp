@@ -1,5 +1,5 @@
 #include "growth/spells.h"
-#include "saved.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

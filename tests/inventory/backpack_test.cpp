@@ -18,7 +18,7 @@ TEST_F(Backpack, RefreshDropsEmptyStacksAndShortensLargeAmounts) {
     EXPECT_EQ(cells[1].sprite, "丹药/2阶护体丸");
     EXPECT_EQ(cells[1].detail, "");
     EXPECT_EQ(cells[2].sprite, "");
-    EXPECT_EQ(column("BeiBao.caiLiaoText", &Row::detail),
+    EXPECT_EQ(game.column("BeiBao.caiLiaoText", &Row::detail),
               (Texts{"9999", "1万", "0", "0", "0", "0", "0", "0", "2万"}));
     EXPECT_EQ(game.text("BeiBao.jingLianCaiLiaoText"), "装备重铸锤:25000");
 }

@@ -83,7 +83,7 @@ TEST_F(Synthesis, TheViewShowsTheSnapshotAndIgnoresAnUnknownCode) {
     held(starStones) = 4000;
     game.call("HeCheng.choice", 1007);
     game.call("HeCheng.choice", 1008);
-    EXPECT_EQ(column("HeCheng.costs", &Row::detail),
+    EXPECT_EQ(game.column("HeCheng.costs", &Row::detail),
               (Texts{"3000/50000", "0/1000", "0/500", "0/300", "0/300", "35/0", "0/0", "0/0", "0/0"}));
     EXPECT_THAT(game.text("HeCheng.shuoMinText"), testing::StartsWith("名称:侠客战衣\n\n生命值:500~700\n"));
 }

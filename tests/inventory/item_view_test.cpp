@@ -11,7 +11,7 @@ protected:
         selectCarried(0);
     }
 
-    Texts lines() { return column("BeiBao.wuPinCiTiaoText", &Row::title); }
+    Texts lines() { return game.column("BeiBao.wuPinCiTiaoText"); }
 
     Texts heading() {
         return {game.richText("BeiBao.wuPinMingchengText"), game.richText("BeiBao.wuPinPinZhiText"),

@@ -9,8 +9,6 @@
 
 namespace morvane {
 
-inline constexpr double hour = 3600;
-
 class OnlineGame : public testing::Test {
 protected:
     OnlineGame() { game.awaitAnswers(); }

@@ -21,9 +21,7 @@ protected:
     }
 
     std::string buy(std::string_view shop, int slot) {
-        engine().messages.age(2);
-        call("Shop.gouMaiFor" + std::string(shop), slot);
-        return message();
+        return answerTo("Shop.gouMaiFor" + std::string(shop), slot);
     }
 
     static std::vector<std::string> takeBackpack() {

@@ -6,6 +6,7 @@
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "state/save/save_codec.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -23,19 +24,10 @@ struct Pets : testing::Test {
         supplies().yongYouBB = true;
     }
 
-    static bool saved() { return PlayerSaveProgress::single->savedBytes() == encodeSave(player()); }
-
-    /// The floating message that a handler shows; "" for none.
-    std::string say(std::string_view handler, int argument = 0) {
-        game.engine().messages.age(10);
-        game.call(handler, argument);
-        return game.message();
-    }
-
     /// The same for a handler that must change nothing.
     std::string refusal(std::string_view handler, int argument = 0) {
         const Data::PlayerSaveData before = player();
-        std::string message = say(handler, argument);
+        std::string message = game.answerTo(handler, argument);
         EXPECT_TRUE(player() == before) << handler;
         return message;
     }

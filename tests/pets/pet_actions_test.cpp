@@ -40,15 +40,15 @@ TEST_F(Pets, FeedingUsesAdvancedFeedFirstAndMayRaiseSeveralLevels) {
     EXPECT_EQ(refusal("ChongWu.getExp", 3), "");
 
     const auto progress = [] { return std::vector<Long>{pet().Lv, pet().Exp, pet().allExp}; };
-    EXPECT_EQ(say("ChongWu.getExp", 1), "<color=green>使用高级宠物饲料经验+1000</color>");
+    EXPECT_EQ(game.answerTo("ChongWu.getExp", 1), "<color=green>使用高级宠物饲料经验+1000</color>");
     EXPECT_THAT(progress(), ElementsAre(2, 400, 1000));
-    EXPECT_EQ(say("ChongWu.getExp", 1), "<color=green>使用普通宠物饲料经验+200</color>");
+    EXPECT_EQ(game.answerTo("ChongWu.getExp", 1), "<color=green>使用普通宠物饲料经验+200</color>");
     EXPECT_THAT(progress(), ElementsAre(3, 0, 1200));
     supplies().gaoJiSiLiao = 2;
-    EXPECT_EQ(say("ChongWu.getExp", 2), "<color=green>使用宠物饲料经验+3000</color>");
+    EXPECT_EQ(game.answerTo("ChongWu.getExp", 2), "<color=green>使用宠物饲料经验+3000</color>");
     EXPECT_THAT(progress(), ElementsAre(6, 0, 4200));
     EXPECT_EQ(supplies().gaoJiSiLiao + supplies().puTongSiLiao, 0);
-    EXPECT_TRUE(saved());
+    EXPECT_TRUE(isSaved());
 }
 
 TEST_F(Pets, TheFirstEggHatchesARabbitFromLevel21) {
@@ -59,10 +59,10 @@ TEST_F(Pets, TheFirstEggHatchesARabbitFromLevel21) {
 
     player().playerData.jingJie = 21;
     game.random.luck = ScriptedRandom::Luck::highest;
-    EXPECT_EQ(say("ChongWu.shiYong"), "<color=green>已使用</color>神秘宠物蛋");
+    EXPECT_EQ(game.answerTo("ChongWu.shiYong"), "<color=green>已使用</color>神秘宠物蛋");
     EXPECT_EQ(game.text("ChongWu.nameText"), "刺客兔");
     EXPECT_FALSE(game.shown("ChongWu.detailedeDisplayGO"));
-    EXPECT_TRUE(saved());
+    EXPECT_TRUE(isSaved());
     EXPECT_EQ(refusal("ChongWu.shiYong"), "");
     EXPECT_EQ(refusal("ChongWu.fenJie"), "");
 }
@@ -78,7 +78,7 @@ TEST_F(Pets, LaterEggsRollTheirSpeciesUntilTheBarIsFull) {
     }
     player().chongWuLan.resize(9);
     EXPECT_EQ(refusal("ChongWu.shiYong"), "宠物栏已满");
-    EXPECT_EQ(say("ChongWu.fenJie"), "<color=red>已分解</color>神秘宠物蛋x1");
+    EXPECT_EQ(game.answerTo("ChongWu.fenJie"), "<color=red>已分解</color>神秘宠物蛋x1");
     EXPECT_TRUE(supplies().beiBaoLan.empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(Pets, EveryQualityRollSpendsABookAndHighRisesAreCelebrated) {
     supplies().pinZhiShuaXinShu = 5;
     const auto roll = [&](double value) {
         game.random.next = {value};
-        return say("ChongWu.refreshPinZhi");
+        return game.answerTo("ChongWu.refreshPinZhi");
     };
     EXPECT_EQ(roll(90), "<color=red>刷新失败,品质不变</color>");
     EXPECT_EQ(roll(0), "<color=green>刷新成功!品质提升</color>");
@@ -122,7 +122,7 @@ TEST_F(Pets, EveryQualityRollSpendsABookAndHighRisesAreCelebrated) {
     EXPECT_FALSE(game.shown("ChongWu.tipsGo"));
     EXPECT_EQ(pet().pinZhi, 6);
     EXPECT_EQ(supplies().pinZhiShuaXinShu, 0);
-    EXPECT_TRUE(saved());
+    EXPECT_TRUE(isSaved());
 }
 
 TEST_F(Pets, GrowthAndMagicAreDrawnAnew) {
@@ -130,10 +130,10 @@ TEST_F(Pets, GrowthAndMagicAreDrawnAnew) {
     supplies().chengZhangXinShu = supplies().moFaShuaXinShu = 1;
     game.random.recording = true;
     game.random.next = {0.0015, 7, 1, 7};
-    EXPECT_EQ(say("ChongWu.refreshChengZhang"), "<color=green>成长刷新成功</color>");
-    EXPECT_TRUE(saved());
-    EXPECT_EQ(say("ChongWu.refreshMoFa"), "<color=green>魔法刷新成功</color>");
-    EXPECT_TRUE(saved());
+    EXPECT_EQ(game.answerTo("ChongWu.refreshChengZhang"), "<color=green>成长刷新成功</color>");
+    EXPECT_TRUE(isSaved());
+    EXPECT_EQ(game.answerTo("ChongWu.refreshMoFa"), "<color=green>魔法刷新成功</color>");
+    EXPECT_TRUE(isSaved());
 
     using Draw = ScriptedRandom::Draw;
     EXPECT_THAT(game.random.draws, ElementsAre(Draw{0.0012f, 0.0018f}, Draw{1, 8}, Draw{1, 8}, Draw{1, 8}));

@@ -22,7 +22,7 @@ struct PetBar : Pets {
 
     std::string act(int slot, std::string_view action) {
         game.call("ChongWuLan.choiceChongWu", slot);
-        return say(action);
+        return game.answerTo(action);
     }
 
     void expectNothingSelected() {
@@ -66,7 +66,7 @@ TEST_F(PetBar, ReleasingPaysFeedAndASecondTapReleasesNoOtherPet) {
     EXPECT_THAT(levels(), ElementsAre(1, 3, 4));
     EXPECT_EQ(game.text("ChongWu.caiLiaoText[0]"), "5");
     EXPECT_EQ(game.text("ChongWuLan.chongWuCntText"), "2/9");
-    EXPECT_TRUE(saved());
+    EXPECT_TRUE(isSaved());
     expectNothingSelected();
 }
 
@@ -84,7 +84,7 @@ TEST_F(PetBar, RandomCallsLoseNoPetAndOverdrawNothing) {
     for (int round = 0; round < 3000; ++round) {
         const std::string& handler = handlers[chance.range(0, static_cast<int>(handlers.size()))];
         const std::size_t before = petsAndEggs();
-        const bool released = say(handler, chance.range(-1, 11)).starts_with("<color=red>已放生");
+        const bool released = game.answerTo(handler, chance.range(-1, 11)).starts_with("<color=red>已放生");
         ASSERT_EQ(petsAndEggs(), before - (released ? 1 : 0)) << handler;
         for (const Stock stock : stocks) ASSERT_GE(held(stock), 0) << handler;
     }

@@ -5,18 +5,12 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<std::string> notes(const std::vector<Row>& rows) {
-    std::vector<std::string> texts;
-    for (const Row& row : rows) texts.push_back(row.note);
-    return texts;
-}
-
 TEST_F(Pets, WithoutAPetThePanelShowsAnEgg) {
     game.call("ChongWu.openChongWu");
     EXPECT_EQ(game.widget("ChongWu.liHuiImage").state().sprite, "宠物蛋/神秘宠物蛋");
     EXPECT_EQ(game.text("ChongWu.chengZhangText"), "0%");
     EXPECT_EQ(game.text("ChongWu.moFaText[2]"), "无");
-    EXPECT_THAT(notes(game.rows("ChongWu.stats")), testing::Each("0"));
+    EXPECT_THAT(game.column("ChongWu.stats", &Row::note), testing::Each("0"));
     EXPECT_EQ(refusal("ChongWu.moFa"), "<color=red>你还没有宠物</color>");
     EXPECT_EQ(refusal("ChongWu.zhuanShuMoFa"), "");
 }
@@ -35,7 +29,7 @@ TEST_F(Pets, TheBracketsHalveTheSecondaryPetAndThePowerDoesNot) {
     pet().pinZhi = 3;
     player().chongWuLan = {WuPinKu::single->fuLingYuChongWu()};
     game.call("ChongWu.openChongWu");
-    EXPECT_THAT(notes(game.rows("ChongWu.stats")),
+    EXPECT_THAT(game.column("ChongWu.stats", &Row::note),
                 ElementsAre("315(+75)", "50(+10)", "2000(+400)", "25(+5)", "50(+10)", "75(+15)"));
     EXPECT_EQ(game.text("ChongWu.zhanDouLiText"), "1585");
 }
@@ -55,7 +49,7 @@ TEST_F(Pets, MagicsShowTheirColourGradeAndStrength) {
         EXPECT_EQ(game.text("ChongWu.zhuanShuMoFaText"), exclusive);
     }
     EXPECT_EQ(game.text("ChongWu.expText"), "37.5%");
-    EXPECT_THAT(say("ChongWu.zhuanShuMoFa"), testing::StartsWith("虹吸屏障:"));
+    EXPECT_THAT(game.answerTo("ChongWu.zhuanShuMoFa"), testing::StartsWith("虹吸屏障:"));
 
     adopt();
     pet().chengZhang = 0.0015f;
@@ -63,7 +57,7 @@ TEST_F(Pets, MagicsShowTheirColourGradeAndStrength) {
     pet().Lv = 50;
     const auto explanation = [&](int magic) {
         pet().moFa[1] = magic;
-        return say("ChongWu.moFa", 1);
+        return game.answerTo("ChongWu.moFa", 1);
     };
     EXPECT_EQ(explanation(0), "");
     EXPECT_EQ(explanation(1), "提升玩家攻击力27%");

@@ -9,8 +9,6 @@
 namespace morvane {
 namespace {
 
-constexpr double day = 86400;
-
 void goHome(PlayDriver& game) {
     if (game.canTap("Main.xiuLian")) game.tap("Main.xiuLian");
 }

@@ -12,8 +12,6 @@
 namespace morvane {
 namespace {
 
-constexpr double hour = 3600;
-
 void tapAndWait(PlayDriver& game, std::string_view label) {
     game.tapLabel(label);
     game.awaitAnswers();

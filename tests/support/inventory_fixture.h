@@ -4,6 +4,7 @@
 #include "rules/stocks.h"
 #include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 #include "support/veteran.h"
 
@@ -24,20 +25,11 @@ protected:
 
     /// Runs a handler, and tells whether it saved.
     bool saves(std::string_view handler, int argument = 0) {
-        player().logoutTime = {};
-        game.call(handler, argument);
-        return player().logoutTime != DateTime();
+        return savesDuring([&] { game.call(handler, argument); });
     }
 
     void selectCarried(int slot) { game.call("BeiBao.detailedAttributeForBeiBaoLan", slot); }
     void selectWorn(int slot) { game.call("BeiBao.detailedAttributeForZhuangBeiLan", slot); }
-
-    /// One text of each row of a list.
-    Texts column(std::string_view list, std::string Row::*field) {
-        Texts texts;
-        for (const Row& row : game.rows(list)) texts.push_back(row.*field);
-        return texts;
-    }
 
     /// "陨铁剑", or "1阶战力丸x5" for a stack.
     static Texts contents(const std::vector<Data::WuPinData>& items) {

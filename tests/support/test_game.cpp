@@ -114,9 +114,21 @@ const std::vector<Row>& TestGame::rows(std::string_view name) {
     return dynamic_cast<const List&>(widget(name)).rows();
 }
 
+std::vector<std::string> TestGame::column(std::string_view list, std::string Row::*field) {
+    std::vector<std::string> texts;
+    for (const Row& row : rows(list)) texts.push_back(row.*field);
+    return texts;
+}
+
 std::string TestGame::message() {
     const std::vector<Row>& messages = engine().messages.list().rows();
     return messages.empty() ? std::string() : messages.back().title;
+}
+
+std::string TestGame::answerTo(std::string_view handler, int argument) {
+    engine().messages.age(hour);
+    call(handler, argument);
+    return message();
 }
 
 } // namespace morvane

@@ -17,6 +17,10 @@ namespace morvane {
 
 class AccountFile;
 
+// In seconds.
+inline constexpr double hour = 3600;
+inline constexpr double day = 24 * hour;
+
 /// Where a launch leaves the game.
 enum class Arrival { gameScene, startScene };
 
@@ -55,8 +59,12 @@ public:
     std::string richText(std::string_view name);
     std::string text(std::string_view name);
     const std::vector<Row>& rows(std::string_view name);
+    /// One text of each row of a list.
+    std::vector<std::string> column(std::string_view list, std::string Row::*field = &Row::title);
     /// The newest floating message on screen, with its tags; "" when there is none.
     std::string message();
+    /// Clears the screen of messages, runs a handler, and gives the message that it shows.
+    std::string answerTo(std::string_view handler, int argument = 0);
 
     /// The signed-in user's object id; "" when there is none.
     std::string userId();

@@ -79,13 +79,13 @@ TEST_F(DesireRun, OnlyPlainHitsTrueDamageAndThePetsStrikeAreLeft) {
 TEST_F(DesireRun, AWinPaysByTheNewFloorAndOnlyALossSaves) {
     held(Stock::starStones) = 0;
     enter();
-    EXPECT_FALSE(saves([&] { winFloor(48); }));
+    EXPECT_FALSE(savesDuring([&] { winFloor(48); }));
     EXPECT_THAT(log(), EndsWith("0s 战斗获胜\n0s 获得星石x100,三种炼丹材料x5\n"));
     rest();
     winFloor(49);
     take(1);
     rest();
-    EXPECT_TRUE(saves([&] { lose(); }));
+    EXPECT_TRUE(savesDuring([&] { lose(); }));
     EXPECT_EQ(result(), "止步于50层 获得奖励:\n星石x300\n三种炼丹材料x15\n");
     EXPECT_EQ(record.curMax, 49);
     EXPECT_EQ(held(Stock::starStones), 300);
@@ -98,7 +98,7 @@ TEST_F(DesireRun, AWinPaysByTheNewFloorAndOnlyALossSaves) {
 
     enter();
     EXPECT_EQ(summary(), "");
-    EXPECT_FALSE(saves([&] { leave(); }));
+    EXPECT_FALSE(savesDuring([&] { leave(); }));
     EXPECT_EQ(result(), "止步于0层 获得奖励:\n星石x0\n三种炼丹材料x0\n");
 }
 

@@ -99,7 +99,7 @@ TEST_F(DungeonRun, EachStageIsFoughtAfreshPaidByItsOwnNumberAndSaved) {
     EXPECT_EQ(game.text("FightScreen.areaText"), "萦纡之森(普通)");
     EXPECT_EQ(game.text("FightScreen.monsterNameText"), "(普通)绿地野猪战士");
     hero.HP = 1;
-    EXPECT_TRUE(saves([&] { win(); }));
+    EXPECT_TRUE(savesDuring([&] { win(); }));
     EXPECT_EQ(
         log(),
         "0s 前往下一区域···\n0s 战斗获胜\n0s 获得魔物之血x250\n0s 获得荆棘果实x250\n0s 获得圣泉之水x100\n");
@@ -118,7 +118,7 @@ TEST_F(DungeonRun, EachStageIsFoughtAfreshPaidByItsOwnNumberAndSaved) {
 
 TEST_F(DungeonRun, ALossNeitherSavesNorReportsButAKillInItsStepPays) {
     enter();
-    EXPECT_FALSE(saves([&] { lose(); }));
+    EXPECT_FALSE(savesDuring([&] { lose(); }));
     enter();
     hero.HP = 0;
     win();

@@ -29,11 +29,11 @@ TEST_F(EndlessRun, ItStartsAtHalfTheBestFloorAndPaysByTheNewOne) {
     EXPECT_EQ(game.text("MoTa.passCardNumb2Text"), "无尽通行证：4张");
     EXPECT_EQ(game.text("MoTa.passCardNumb1Text"), "欲望通行证：5张");
 
-    EXPECT_FALSE(saves([&] { EXPECT_THAT(drawsOf([&] { win(); }), ElementsAre(Draw{3, 5})); }));
+    EXPECT_FALSE(savesDuring([&] { EXPECT_THAT(drawsOf([&] { win(); }), ElementsAre(Draw{3, 5})); }));
     EXPECT_THAT(log(), EndsWith("0s 战斗获胜\n0s 获得无尽碎片x6\n"));
     EXPECT_EQ(record.curMax1, 599);
     rest();
-    EXPECT_TRUE(saves([&] { lose(); }));
+    EXPECT_TRUE(savesDuring([&] { lose(); }));
     EXPECT_EQ(result(), "止步于300层 获得奖励:\n无尽碎片x6\n");
     game.call("ResultPanel.close");
     EXPECT_TRUE(game.shown("MoTa.moTa2Go"));

@@ -19,7 +19,7 @@ TEST_F(TowerPanel, ANewDayRefillsThePassesAndEndsTheBlessingOnlyWhenAPageOpens) 
     EXPECT_EQ(game.text("MoTa.passCardNumb1Text"), "欲望通行证：3张");
     EXPECT_EQ(player().moTa.ciFuBuff, 2);
 
-    EXPECT_FALSE(saves([&] { game.call("MoTa.openMoTa1"); }));
+    EXPECT_FALSE(savesDuring([&] { game.call("MoTa.openMoTa1"); }));
     EXPECT_EQ(player().moTa.passCardNumb, 5);
     EXPECT_EQ(game.text("MoTa.passCardNumb2Text"), "无尽通行证：5张");
     EXPECT_EQ(game.text("MoTa.jinRiCiFuText"), "当前选择星界赐福:无");
@@ -41,9 +41,9 @@ TEST_F(TowerPanel, ADesireSweepTakesAPassAndSaves) {
     record.curMax = 49;
     record.passCardNumb = 1;
     held(Stock::starStones) = held(Stock::glassGrass) = 0;
-    EXPECT_TRUE(saves([&] { game.call("MoTa.saoDangMoTa"); }));
+    EXPECT_TRUE(savesDuring([&] { game.call("MoTa.saoDangMoTa"); }));
     EXPECT_EQ(game.message(), "获得扫荡奖励星石x4900\n三种炼丹材料x245");
-    EXPECT_FALSE(saves([&] { game.call("MoTa.saoDangMoTa"); }));
+    EXPECT_FALSE(savesDuring([&] { game.call("MoTa.saoDangMoTa"); }));
     EXPECT_EQ(game.message(), "通行证不足");
     EXPECT_EQ(held(Stock::starStones), 4900);
     EXPECT_EQ(held(Stock::glassGrass), 245);
@@ -53,7 +53,7 @@ TEST_F(TowerPanel, AnEndlessSweepTakesOnlyTheDaysAdCards) {
     record.curMax1 = 301;
     held(Stock::adCards) = 1;
     held(Stock::keptAdCards) = 3;
-    EXPECT_TRUE(saves([&] { game.call("MoTa.saoDangMoTa1"); }));
+    EXPECT_TRUE(savesDuring([&] { game.call("MoTa.saoDangMoTa1"); }));
     EXPECT_EQ(game.message(), "获得扫荡奖励无尽碎片x302");
     EXPECT_EQ(game.text("MoTa.wuJinSuiPianText"), "无尽碎片 302");
     game.call("MoTa.saoDangMoTa1");

@@ -6,6 +6,7 @@
 #include "rules/stocks.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
+#include "support/saving.h"
 #include "support/test_game.h"
 #include "support/veteran.h"
 
@@ -31,13 +32,6 @@ protected:
         player().playerData.jingJie = 21;
         player().playerData.maxHP = 100'000;
         game.call("LvLimitController.moTaLimit");
-    }
-
-    /// Whether the game is saved during `action`.
-    static bool saves(const std::function<void()>& action) {
-        player().logoutTime = {};
-        action();
-        return player().logoutTime != DateTime();
     }
 
     /// The ranges that are drawn from during `action`.

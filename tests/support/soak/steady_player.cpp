@@ -10,7 +10,6 @@
 namespace morvane {
 namespace {
 
-constexpr double day = 86400;
 constexpr std::string_view home = "Main.xiuLianObj";
 
 /// Keen at first, and later once a week. On the other days the machine only wakes for the breakthroughs.
