@@ -7,7 +7,6 @@
 #include "expedition/shen_you.h"
 #include "rules/containers.h"
 #include "rules/stocks.h"
-#include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
 #include <algorithm>

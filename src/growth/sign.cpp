@@ -5,11 +5,8 @@
 #include "rules/reward.h"
 #include "rules/stocks.h"
 #include "rules/tables.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
-
-#include <algorithm>
 
 namespace morvane {
 namespace {

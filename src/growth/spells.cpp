@@ -3,7 +3,6 @@
 #include "rules/tables.h"
 #include "state/player_manager.h"
 
-#include <algorithm>
 #include <array>
 
 namespace morvane {

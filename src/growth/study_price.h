@@ -1,7 +1,6 @@
 // The price of a step along an element path or in a spell. Both are paid in the same four currencies.
 #pragma once
 
-#include "platform/widgets.h"
 #include "rules/stocks.h"
 
 #include <array>

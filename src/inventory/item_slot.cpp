@@ -1,6 +1,5 @@
 #include "inventory/item_slot.h"
 
-#include "rules/containers.h"
 #include "rules/equipment.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"

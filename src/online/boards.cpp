@@ -5,8 +5,6 @@
 #include "rules/pet_stats.h"
 #include "state/player_manager.h"
 
-#include <algorithm>
-
 namespace morvane {
 namespace {
 

@@ -5,7 +5,6 @@
 #include "online/in_flight.h"
 #include "platform/engine.h"
 #include "rules/containers.h"
-#include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
 #include <nlohmann/json.hpp>

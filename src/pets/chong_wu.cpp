@@ -3,7 +3,6 @@
 #include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "pets/pet_odds.h"
-#include "platform/rich_text.h"
 #include "platform/text.h"
 #include "rules/containers.h"
 #include "rules/pet_stats.h"
@@ -17,11 +16,6 @@ namespace morvane {
 namespace {
 
 constexpr Long firstHatchingLevel = 21;
-constexpr Long firstCelebratedQuality = 6;
-
-Data::ChongWuData& pet() {
-    return player().chongWuData;
-}
 
 bool inStock(const PetFeed& feed) {
     return held(feed.stock) >= 1;
@@ -31,8 +25,8 @@ bool inStock(const PetFeed& feed) {
 Long eat(const PetFeed& feed, Long count) {
     const Long experience = feed.experience * count;
     held(feed.stock) -= count;
-    pet().allExp += experience;
-    pet().Exp += experience;
+    player().chongWuData.allExp += experience;
+    player().chongWuData.Exp += experience;
     return experience;
 }
 
@@ -105,37 +99,6 @@ void ChongWu::fenJie() {
     openChongWu();
 }
 
-void ChongWu::refreshPinZhi() {
-    if (!requirePet()) return;
-    if (pet().pinZhi >= maxPetQuality) return Float("<color=red>已达最大品质</color>");
-    if (!payForReroll(Stock::qualityBooks)) return;
-    const float roll = random().percentRoll();
-    log(numberText(roll));
-    const int step = qualityStepForRoll(pet().pinZhi, roll);
-    pet().pinZhi += step;
-    announceQuality(step);
-    saveAndRedraw();
-}
-
-void ChongWu::refreshChengZhang() {
-    if (!requirePet() || !payForReroll(Stock::growthBooks)) return;
-    WuPinKu::single->rollGrowth(pet());
-    Float("<color=green>成长刷新成功</color>");
-    saveAndRedraw();
-}
-
-void ChongWu::refreshMoFa() {
-    if (!requirePet() || !payForReroll(Stock::magicBooks)) return;
-    WuPinKu::single->rollMagics(pet());
-    Float("<color=green>魔法刷新成功</color>");
-    saveAndRedraw();
-}
-
-void ChongWu::suoDing() {
-    player().chongWu.suoDing = !player().chongWu.suoDing;
-    redrawLock();
-}
-
 void ChongWu::moFa(int x) const {
     if (!requirePet() || x < 0 || x >= std::ssize(pet().moFa)) return;
     if (const std::string text = magicExplanation(pet(), x); !text.empty()) Float(text);
@@ -149,22 +112,13 @@ void ChongWu::getChongWu() {
     player().chongWu.beiBaoLan.push_back(WuPinKu::single->shenMiChongWuDan());
 }
 
+Data::ChongWuData& ChongWu::pet() {
+    return player().chongWuData;
+}
+
 bool ChongWu::requirePet() const {
     if (!player().chongWu.yongYouBB) Float("<color=red>你还没有宠物</color>");
     return player().chongWu.yongYouBB;
-}
-
-bool ChongWu::payForReroll(Stock book) const {
-    if (held(book) <= 0) {
-        Float(formatted("<color=red>{0}不足</color>", nameOf(book)));
-        return false;
-    }
-    if (player().chongWu.suoDing) {
-        Float("<color=red>请先取消锁定</color>");
-        return false;
-    }
-    --held(book);
-    return true;
 }
 
 // The first pet is always a rabbit; the later ones join the pet bar.
@@ -181,19 +135,6 @@ bool ChongWu::hatch() const {
     const PetSpecies species = speciesForRoll(random().percentRoll());
     player().chongWuLan.push_back(WuPinKu::single->make(species));
     return true;
-}
-
-void ChongWu::announceQuality(int step) {
-    if (step < 0) return Float("<color=red>刷新失败,品质下降</color>");
-    if (step == 0) return Float("<color=red>刷新失败,品质不变</color>");
-    Float("<color=green>刷新成功!品质提升</color>");
-    if (pet().pinZhi < firstCelebratedQuality) return;
-    tipsText.set("宠物品质已达" + plainText(petQualityLabel(pet().pinZhi)));
-    tipsGo.show();
-}
-
-void ChongWu::redrawLock() {
-    suoDingText.set(player().chongWu.suoDing ? "已锁定" : "未锁定");
 }
 
 void ChongWu::saveAndRedraw() {

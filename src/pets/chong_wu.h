@@ -39,6 +39,8 @@ public:
     Node tipsGo; ///< Celebrates a high quality.
 
 private:
+    static Data::ChongWuData& pet();
+
     // Each of these three shows its refusal when it returns false.
     bool requirePet() const;
     bool payForReroll(Stock book) const;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/component.h"
-#include "state/records.h"
 
 namespace morvane {
 

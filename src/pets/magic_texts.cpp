@@ -4,8 +4,6 @@
 #include "rules/pet_stats.h"
 #include "rules/tables.h"
 
-#include <optional>
-
 namespace morvane {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "rules/equipment.h"
 
-#include "platform/text.h"
 #include "rules/tables.h"
 
 namespace morvane {

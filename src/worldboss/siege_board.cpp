@@ -5,8 +5,6 @@
 #include "worldboss/event_calendar.h"
 #include "worldboss/results.h"
 
-#include <algorithm>
-
 namespace morvane {
 
 const SiegeBoard::Kind SiegeBoard::clone{

@@ -5,7 +5,6 @@
 #include "rules/pet_stats.h"
 #include "rules/tables.h"
 
-#include <algorithm>
 #include <array>
 
 namespace morvane {

@@ -1,7 +1,6 @@
 #include "combat/duel/spells.h"
 
 #include "rules/elements.h"
-#include "state/player_manager.h"
 
 #include <array>
 

@@ -1,0 +1,31 @@
+#include "towers/tower_sweeps.h"
+
+#include "platform/text.h"
+#include "rules/stocks.h"
+#include "state/player_save_progress.h"
+#include "towers/tower_pay.h"
+#include "towers/towers.h"
+
+namespace morvane {
+
+std::string sweepDesireTower() {
+    if (desireTower.passes() < 1) return std::string(noPassRefusal);
+    --desireTower.passes();
+    const DesirePay pay = DesirePay::ofSweep(desireTower.bestFloor());
+    pay.grant();
+    saveGame();
+    return formatted("获得扫荡奖励星石x{0}\n三种炼丹材料x{1}", pay.starStones(), pay.herbs());
+}
+
+std::string sweepEndlessTower() {
+    if (endlessTower.passes() < 1) return std::string(noPassRefusal);
+    if (held(Stock::adCards) < 1) return std::string(noAdCardRefusal); // The kept ones do not count here.
+    --held(Stock::adCards);
+    --endlessTower.passes();
+    const Long fragments = fragmentsOfSweep(endlessTower.bestFloor());
+    held(Stock::endlessFragments) += fragments;
+    saveGame();
+    return formatted("获得扫荡奖励无尽碎片x{0}", fragments);
+}
+
+} // namespace morvane

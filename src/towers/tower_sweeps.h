@@ -1,0 +1,13 @@
+// Sweeping a tower: the pay of the floors below the best one, without a fight. A sweep spends its price even
+// when there is no floor to pay for.
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// Both return what to tell the player.
+std::string sweepDesireTower();
+std::string sweepEndlessTower();
+
+} // namespace morvane
