@@ -2,9 +2,9 @@
 
 #include "inventory/bei_bao.h"
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/tables.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 

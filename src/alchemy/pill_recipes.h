@@ -1,7 +1,7 @@
 // The furnace's 52 recipes: one for each tier in which a kind of pill exists. Cost and gates go by the tier.
 #pragma once
 
-#include "rules/pills.h"
+#include "rules/items/pills.h"
 #include "rules/stocks.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rules/elements.h"
-#include "rules/items.h"
+#include "rules/items/items.h"
 
 namespace morvane {
 

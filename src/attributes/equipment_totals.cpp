@@ -1,7 +1,7 @@
 #include "attributes/equipment_totals.h"
 
-#include "rules/enhancement.h"
-#include "rules/equipment.h"
+#include "rules/items/enhancement.h"
+#include "rules/items/equipment.h"
 
 #include <algorithm>
 

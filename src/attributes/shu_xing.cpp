@@ -3,7 +3,7 @@
 #include "attributes/world_player_init.h"
 #include "platform/text.h"
 #include "rules/elements.h"
-#include "rules/pills.h"
+#include "rules/items/pills.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"
 

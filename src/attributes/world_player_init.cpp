@@ -3,7 +3,7 @@
 #include "attributes/bonuses.h"
 #include "attributes/equipment_totals.h"
 #include "rules/const.h"
-#include "rules/pills.h"
+#include "rules/items/pills.h"
 #include "rules/ranks.h"
 #include "rules/tables.h"
 #include "rules/titles.h"

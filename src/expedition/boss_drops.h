@@ -1,7 +1,7 @@
 // The equipment that each expedition boss may leave.
 #pragma once
 
-#include "rules/bundle.h"
+#include "rules/items/bundle.h"
 
 #include <span>
 #include <vector>

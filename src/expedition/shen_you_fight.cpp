@@ -5,7 +5,7 @@
 #include "expedition/boss_rewards.h"
 #include "expedition/bosses.h"
 #include "expedition/shen_you.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
 #include "rules/stocks.h"
 #include "state/player_save_progress.h"
 

@@ -1,8 +1,8 @@
 #include "growth/sign.h"
 
 #include "platform/text.h"
-#include "rules/containers.h"
-#include "rules/reward.h"
+#include "rules/items/containers.h"
+#include "rules/items/reward.h"
 #include "rules/stocks.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"

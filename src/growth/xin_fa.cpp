@@ -2,7 +2,7 @@
 
 #include "attributes/bonuses.h"
 #include "platform/text.h"
-#include "rules/items.h"
+#include "rules/items/items.h"
 #include "state/player_manager.h"
 
 namespace morvane {

@@ -2,8 +2,8 @@
 
 #include "inventory/trait_texts.h"
 #include "platform/text.h"
-#include "rules/enhancement.h"
-#include "rules/equipment.h"
+#include "rules/items/enhancement.h"
+#include "rules/items/equipment.h"
 #include "rules/tables.h"
 
 namespace morvane {

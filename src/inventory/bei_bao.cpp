@@ -3,7 +3,7 @@
 #include "inventory/consuming.h"
 #include "inventory/item_cells.h"
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
 #include "rules/tables.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"

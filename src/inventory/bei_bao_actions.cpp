@@ -2,13 +2,13 @@
 #include "combat/field/world.h"
 #include "inventory/bei_bao.h"
 #include "inventory/consuming.h"
-#include "inventory/qiang_hua.h"
-#include "inventory/smithing_costs.h"
+#include "inventory/smithing/qiang_hua.h"
+#include "inventory/smithing/smithing_costs.h"
 #include "inventory/tidying.h"
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/tables.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 
 #include <limits>

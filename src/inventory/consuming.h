@@ -1,8 +1,8 @@
 // What eating a pill and using a book, a pass or the potion do to the live record.
 #pragma once
 
-#include "rules/items.h"
-#include "rules/pills.h"
+#include "rules/items/items.h"
+#include "rules/items/pills.h"
 
 namespace morvane {
 

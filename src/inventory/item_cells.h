@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/widgets.h"
-#include "rules/items.h"
+#include "rules/items/items.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "inventory/item_slot.h"
 
-#include "rules/equipment.h"
+#include "rules/items/equipment.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"
 

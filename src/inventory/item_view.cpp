@@ -2,10 +2,10 @@
 
 #include "inventory/attribute_lines.h"
 #include "inventory/consuming.h"
-#include "inventory/smithing_costs.h"
+#include "inventory/smithing/smithing_costs.h"
 #include "platform/text.h"
-#include "rules/enhancement.h"
-#include "rules/equipment.h"
+#include "rules/items/enhancement.h"
+#include "rules/items/equipment.h"
 
 namespace morvane {
 namespace {

@@ -1,7 +1,7 @@
 // The stocks that are shown like items, and the nine of them that the backpack counts beside its grid.
 #pragma once
 
-#include "rules/items.h"
+#include "rules/items/items.h"
 #include "rules/stocks.h"
 
 namespace morvane {

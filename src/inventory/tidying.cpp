@@ -1,6 +1,6 @@
 #include "inventory/tidying.h"
 
-#include "rules/wu_pin_ku.h"
+#include "rules/items/wu_pin_ku.h"
 
 namespace morvane {
 namespace {

@@ -4,9 +4,9 @@
 #include "pets/pet_levels.h"
 #include "pets/pet_odds.h"
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/pet_stats.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 

@@ -4,7 +4,7 @@
 #include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
 #include "rules/pet_stats.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"

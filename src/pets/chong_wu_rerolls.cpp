@@ -3,8 +3,8 @@
 #include "pets/pet_odds.h"
 #include "platform/rich_text.h"
 #include "platform/text.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/pet_stats.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 
 namespace morvane {

@@ -1,8 +1,8 @@
 #include "pets/pet_bag.h"
 
 #include "platform/text.h"
-#include "rules/containers.h"
-#include "rules/items.h"
+#include "rules/items/containers.h"
+#include "rules/items/items.h"
 #include "rules/stocks.h"
 #include "rules/tables.h"
 #include "state/player_manager.h"

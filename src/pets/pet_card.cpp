@@ -4,7 +4,7 @@
 #include "pets/magic_texts.h"
 #include "pets/pet_levels.h"
 #include "platform/text.h"
-#include "rules/items.h"
+#include "rules/items/items.h"
 #include "rules/pet_stats.h"
 #include "rules/stats.h"
 #include "rules/tables.h"

@@ -1,8 +1,8 @@
 #include "rules/const.h"
 
-#include "rules/enhancement.h"
+#include "rules/items/enhancement.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/odds.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 
 namespace morvane {

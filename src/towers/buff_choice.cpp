@@ -1,7 +1,7 @@
 #include "towers/buff_choice.h"
 
 #include "platform/text.h"
-#include "rules/items.h"
+#include "rules/items/items.h"
 #include "rules/stocks.h"
 #include "rules/tables.h"
 #include "towers/mo_ta_fight.h"

@@ -2,7 +2,7 @@
 // A task works on copies of its own, so any number may be under way.
 #pragma once
 
-#include "online/rankings.h"
+#include "online/boards/rankings.h"
 #include "platform/component.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 // from the live record at all other times.
 #pragma once
 
-#include "online/board_lines.h"
-#include "online/rankings.h"
+#include "online/boards/board_lines.h"
+#include "online/boards/rankings.h"
 #include "platform/engine.h"
 #include "state/records.h"
 

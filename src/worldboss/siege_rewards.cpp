@@ -1,8 +1,8 @@
 #include "worldboss/siege_rewards.h"
 
-#include "online/board_lines.h"
+#include "online/boards/board_lines.h"
 #include "rules/const.h"
-#include "rules/reward.h"
+#include "rules/items/reward.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 #include "worldboss/results.h"

@@ -1,7 +1,7 @@
 // What the daily siege claims pay. Nothing here tests for room or saves.
 #pragma once
 
-#include "online/rankings.h"
+#include "online/boards/rankings.h"
 #include "platform/random.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "worldboss/world_boss.h"
 
 #include "platform/settings.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
 #include "state/main_panel.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"

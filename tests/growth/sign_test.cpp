@@ -1,4 +1,4 @@
-#include "rules/wu_pin_ku.h"
+#include "rules/items/wu_pin_ku.h"
 #include "support/saving.h"
 #include "support/test_game.h"
 

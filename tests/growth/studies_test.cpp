@@ -1,4 +1,4 @@
-#include "growth/spells.h"
+#include "growth/studies/spells.h"
 #include "support/saving.h"
 #include "support/test_game.h"
 

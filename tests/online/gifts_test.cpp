@@ -1,10 +1,10 @@
-#include "online/gift_request.h"
-#include "online/my_http_request.h"
+#include "online/gifts/gift_request.h"
+#include "online/gifts/my_http_request.h"
 #include "online_game.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
-#include "rules/wu_pin_ku.h"
 
 #include <set>
 

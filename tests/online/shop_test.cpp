@@ -1,4 +1,4 @@
-#include "online/shop.h"
+#include "online/shop/shop.h"
 #include "state/player_manager.h"
 #include "support/test_game.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pets/chong_wu.h"
-#include "rules/wu_pin_ku.h"
+#include "rules/items/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "state/save/save_codec.h"

@@ -1,6 +1,6 @@
 // The backpack, the forge and the furnace, played by taps.
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "support/veteran.h"
 #include "support/window/play_driver.h"

@@ -1,6 +1,6 @@
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
 #include "rules/titles.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "support/full_save.h"

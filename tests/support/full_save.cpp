@@ -1,6 +1,6 @@
 #include "support/full_save.h"
 
-#include "rules/wu_pin_ku.h"
+#include "rules/items/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "state/save/field_lists.h"
 

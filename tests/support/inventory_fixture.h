@@ -1,8 +1,8 @@
 // A running game with an empty backpack, an empty bar and no stocks, for the tests of items and crafting.
 #pragma once
 
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "support/saving.h"
 #include "support/test_game.h"

@@ -1,7 +1,7 @@
 #include "support/veteran.h"
 
-#include "rules/equipment.h"
-#include "rules/wu_pin_ku.h"
+#include "rules/items/equipment.h"
+#include "rules/items/wu_pin_ku.h"
 #include "state/player_manager.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "rules/wu_pin_ku.h"
+#include "rules/items/wu_pin_ku.h"
 #include "runs.h"
 #include "towers/dungeons/stage_monsters.h"
 #include "towers/dungeons/stage_rewards.h"

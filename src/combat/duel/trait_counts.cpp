@@ -1,6 +1,6 @@
 #include "combat/duel/trait_counts.h"
 
-#include "rules/equipment.h"
+#include "rules/items/equipment.h"
 #include "state/player_manager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "towers/dungeons/dungeons.h"
 
 #include "platform/text.h"
-#include "rules/containers.h"
+#include "rules/items/containers.h"
 #include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "towers/dungeons/stage_rewards.h"

@@ -1,7 +1,7 @@
 #include "towers/dungeons/stage_rewards.h"
 
 #include "platform/text.h"
-#include "rules/bundle.h"
+#include "rules/items/bundle.h"
 #include "rules/stocks.h"
 
 namespace morvane {

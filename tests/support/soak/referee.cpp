@@ -1,6 +1,6 @@
 #include "support/soak/referee.h"
 
-#include "rules/items.h"
+#include "rules/items/items.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "state/save/save_codec.h"

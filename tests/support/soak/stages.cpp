@@ -1,7 +1,7 @@
 #include "support/soak/stages.h"
 
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
-#include "rules/wu_pin_ku.h"
 #include "state/player_manager.h"
 #include "support/full_save.h"
 #include "support/veteran.h"
