@@ -62,18 +62,31 @@ def start(display, folder, stack):
     return game, time.perf_counter() - began
 
 
+def changes(display, before, patience):
+    """Watches the screen until it rests, and gives the time of each change larger than a creeping bar."""
+    began, times = time.perf_counter(), []
+    while time.perf_counter() - began < (times[-1] + patience if times else 10):
+        now = display.lines()
+        if sum(map(bytes.__ne__, before, now)) > 30:
+            times.append(time.perf_counter() - began)
+        before = now
+        time.sleep(0.001)
+    return times or sys.exit("A tap of the tour changed nothing")
+
+
 def take_tour(display, plan):
-    """The seconds from each finger's lifting until the frame that answers it is on the screen."""
-    for name, x, y in map(str.split, plan.read_text().splitlines()):
+    """For each tap, the seconds from the finger's lifting until the last and the first frame that answer it."""
+    for name, x, y, over_fight in map(str.split, plan.read_text().splitlines()):
         if name == "Esc":
             display.key("Escape")
-        else:
-            display.press(int(x), int(y))
-            time.sleep(0.1)
-            before = display.lines()
-            display.release()
-            yield seconds_until(lambda: sum(map(bytes.__ne__, before, display.lines())) > 30, name), name
-        time.sleep(0.3)
+            time.sleep(0.3)
+            continue
+        display.press(int(x), int(y))
+        time.sleep(0.1)
+        before = display.lines()
+        display.release()
+        times = changes(display, before, patience=0 if int(over_fight) else 0.25)  # A fight never rests.
+        yield times[-1], times[0], name
 
 
 def cpu_percent(game, seconds):
@@ -104,8 +117,9 @@ def measure(display, folder, fight_minutes):
         print(f"idling: {cpu_percent(game, 30):.2f} % of a core, {pss_megabytes(game):.1f} MB")
 
         pages = sorted(take_tour(display, folder / "tour.txt"), reverse=True)
-        slowest = ", ".join(f"{name} {seconds * 1000:.0f}" for seconds, name in pages[:8])
-        print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms; slowest: {slowest}")
+        print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms")
+        for last, first, name in pages:
+            print(f"  {last * 1000:4.0f} ms, first frame {first * 1000:3.0f} ms: {name}")
         print(f"after the tour: {pss_megabytes(game):.1f} MB")
 
         for minute in range(1, fight_minutes + 1):

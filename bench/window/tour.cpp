@@ -8,10 +8,12 @@
 #include "support/window/play_driver.h"
 
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace morvane {
 namespace {
@@ -31,16 +33,16 @@ constexpr int fightArea = 100;
 // clang-format off
 const std::vector<std::vector<Stop>> outings{
     {"签到", "Esc"}, {"心法", "Esc"}, {"称号", "Esc"},
-    {"宠物", "能力", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}, "Esc", "宠物栏",
+    {"宠物", "魔法", "能力", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}, "Esc", "宠物栏",
      {"ChongWuLan.choiceChongWu", 0}, "Esc", "Esc", "Esc"},
     {"合成", {"HeCheng.choice", 1001}, "Esc", "Esc"},
     {"炼丹", {"LianDan.choice", 1001}, "Esc", "Esc"},
     {"神游", "修炼"},
-    {"转生", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
-    {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "修炼"},
-    {"商店", "兑换商店", "宠物商店", "Esc"},
+    {"转生", "ZhuanSheng.zhuanShengGo.open", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
+    {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "修炼"},
+    {"商店", "看广告", "Esc", "兑换商店", "宠物商店", "Esc"},
     {"排行榜", "宠物榜", "Esc"},
-    {"设置", "新手指引", "Esc"},
+    {"设置", "下载存档", "Esc", "新手指引", "Esc"},
     {"属性", {"ShuXing.seeDetail", 0}},
     {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "材料", "一键分解"},
     {"天赋"},
@@ -50,6 +52,26 @@ const std::vector<std::vector<Stop>> outings{
     {{"WorldFight.fight", fightArea}, "属性对比", "Esc"},
 };
 // clang-format on
+
+using Names = std::set<std::string>;
+
+/// The sheets that the game brings up by itself, so that no tap can be timed. The tour opens all the others.
+const Names unasked{"BuffChoice.buffGo",
+                    "ChongWu.tipsGo",
+                    "LiXian.liXianGo",
+                    "PlayTime.notice",
+                    "PlayerManager.xiuGaiName",
+                    "PlayerSaveProgress.noticeGo",
+                    "ResultPanel.zhanDouShouYiGo",
+                    "UpData.version",
+                    "XiuLian.yichangGo"};
+
+Names neverOpened(const QQuickItem& item) {
+    Names names;
+    if (item.property("everOpened") == false) names.insert(item.property("name").toString().toStdString());
+    for (const QQuickItem* child : item.childItems()) names.merge(neverOpened(*child));
+    return names;
+}
 
 class ClickWatcher final : public QObject {
 public:
@@ -87,10 +109,14 @@ TEST(Tour, Plan) {
     std::ofstream plan("tour.txt");
     for (const auto& outing : outings) {
         for (const Stop& stop : outing) {
+            const bool overFight = WorldFight::single->running();
             visit(game, stop);
-            plan << stop.name << ' ' << clicks.last.x() << ' ' << clicks.last.y() << '\n';
+            game.play(0.4);
+            game.settle();
+            plan << stop.name << ' ' << clicks.last.x() << ' ' << clicks.last.y() << ' ' << overFight << '\n';
         }
     }
+    EXPECT_EQ(neverOpened(*game.window().contentItem()), unasked);
     game.play(600);
     EXPECT_TRUE(WorldFight::single->running()) << game.text("FightScreen.fightText");
 }

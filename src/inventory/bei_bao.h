@@ -14,6 +14,8 @@ public:
     explicit BeiBao(Scene& scene) : Component(scene, "BeiBao", 0.8f) {}
 
     void expose(Exposer& ui) override;
+    /// Fills the grids, so that the page can be built before it is first opened.
+    void start() override { drawGrids(); }
 
     /// Redraws the panel without showing it. It also stores the pill allowance, drops empty stacks and
     /// awards the weapon expert's title.

@@ -5,9 +5,22 @@
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <malloc.h>
 
 namespace morvane {
 namespace {
+
+void tuneLibraries() {
+    // Qt would otherwise wait 5 ms before it draws each frame.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Bindings this thin take longer to compile to machine code than to interpret.
+    qputenv("QV4_FORCE_INTERPRETER", "1");
+#ifdef __GLIBC__
+    // Heaps grow in large steps, and keep for the next page what the last one freed.
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
 
 /// A remembered player is through the start scene in a few steps. Taking them before the window opens spares
 /// him a title that would only flash by.
@@ -24,7 +37,7 @@ int play(Log& log, int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0"); // Qt would otherwise wait 5 ms before it draws each frame.
+    tuneLibraries();
     const QGuiApplication app(argc, argv);
     SystemClock clock;
     SeededRandom random(QRandomGenerator::system()->generate64());

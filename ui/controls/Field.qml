@@ -44,6 +44,7 @@ Rectangle {
         selectionColor: Theme.deepGold
         font.family: Theme.font
         font.pixelSize: Theme.large
+        font.hintingPreference: Font.PreferNoHinting
         onTextEdited: field.widget.type(text)
     }
     Label {

@@ -20,6 +20,8 @@ Text {
     styleColor: Theme.ink
     font.family: Theme.font
     font.pixelSize: size
+    // Hinting a Chinese character costs several times what drawing it does, and does little for a brush face.
+    font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: fit ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: 8
     wrapMode: fit ? Text.NoWrap : Text.Wrap

@@ -9,6 +9,8 @@ Layer {
     default property Component content
     property string title
     property int padding: Theme.margin
+    // For a page too big to build between a tap and its frame: it is built a moment after the start.
+    property bool prepared: false
 
     level: Layers.page
     backAction: level === Layers.page ? "Main.xiuLian" : level === Layers.subPage ? name + ".close" : ""
@@ -24,7 +26,11 @@ Layer {
         Label { anchors.centerIn: parent; text: page.title; size: Theme.large; color: Theme.gold }
     }
 
+    Timer { interval: 500; running: page.prepared; onTriggered: body.active = true }
+
     Loader {
+        id: body
+
         anchors.fill: parent
         anchors.margins: page.padding
         anchors.topMargin: page.title ? titleBar.height : Math.min(page.padding, Theme.gap)

@@ -8,6 +8,7 @@ Item {
         id: backpack
 
         name: "Main.beiBaoObj"
+        prepared: true
         // Eight cells of a finger's width need nearly all of a narrow screen.
         padding: 4
 
