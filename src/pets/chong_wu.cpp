@@ -25,8 +25,9 @@ bool inStock(const PetFeed& feed) {
 Long eat(const PetFeed& feed, Long count) {
     const Long experience = feed.experience * count;
     held(feed.stock) -= count;
-    player().chongWuData.allExp += experience;
-    player().chongWuData.Exp += experience;
+    Data::ChongWuData& pet = player().chongWuData;
+    pet.allExp += experience;
+    pet.Exp += experience;
     return experience;
 }
 

@@ -31,16 +31,21 @@ constexpr bool isCrimson(int area) {
     return area >= chapters.back().firstArea;
 }
 
-/// The fourth chapter is one place of a hundred layers. Every other area has layer 0.
+/// The fourth chapter is one place of a hundred layers.
+inline constexpr Chapter layeredChapter = chapters[3];
+
+/// 0 for an area of any other chapter.
 constexpr int layerOf(int area) {
-    const Chapter& layered = chapters[3];
-    return area >= layered.firstArea && area <= layered.lastArea ? area - layered.firstArea + 1 : 0;
+    return area >= layeredChapter.firstArea && area <= layeredChapter.lastArea
+               ? area - layeredChapter.firstArea + 1
+               : 0;
 }
 
 /// The place that an area lies in, from 1 to 51.
 constexpr int placeOf(int area) {
-    const Chapter& layered = chapters[3];
-    return area <= layered.firstArea ? area : layered.firstArea + std::max(area - layered.lastArea, 0);
+    return area <= layeredChapter.firstArea
+               ? area
+               : layeredChapter.firstArea + std::max(area - layeredChapter.lastArea, 0);
 }
 
 /// The name of the area's place, which is also that of its backdrop.

@@ -24,7 +24,7 @@ struct Steps {
 struct Span {
     float perArea, low, high, perTenth;
 
-    /// `surge` counts the areas past 140, each of which multiplies the growth.
+    /// `surge` counts the areas past `lastAreaWithoutSurge`, each of which multiplies the growth.
     Long draw(Random& random, int areasIn, int tenths, int surge) const {
         const auto grown = [&](float growth) { return surge > 0 ? growth * 5 * f32(surge) : growth; };
         const float byArea = grown(f32(areasIn) * perArea);

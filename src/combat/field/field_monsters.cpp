@@ -53,7 +53,11 @@ Long realmOf(int area, int tenths) {
 Data::MonsterData asWorldWatcher(Data::MonsterData monster) {
     monster.name = "世界看守者";
     monster.jingJie = 380;
-    MonsterFigures{100'000'000'000, 555'555'555, 100'000'000'000, 10'000'000'000}.giveTo(monster);
+    constexpr MonsterFigures figures{.health = 100'000'000'000,
+                                     .attack = 555'555'555,
+                                     .defence = 100'000'000'000,
+                                     .bases = 10'000'000'000};
+    figures.giveTo(monster);
     return monster;
 }
 

@@ -48,7 +48,8 @@ constexpr std::array reportOrder{
 
 /// Crimson areas yield more herbs, but only to single kills and to whole batches.
 int herbBonusOf(int area, int kills) {
-    return isCrimson(area) && (kills == 1 || kills == killsPerBatch) ? (area - 129) / 2 : 0;
+    const bool applies = isCrimson(area) && (kills == 1 || kills == killsPerBatch);
+    return applies ? (area - chapters.back().firstArea) / 2 + 1 : 0;
 }
 
 float dropMultiplier() {
