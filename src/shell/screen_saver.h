@@ -1,3 +1,4 @@
+// Keeps the desktop from blanking the screen while the game runs.
 #pragma once
 
 namespace morvane {

@@ -1,4 +1,4 @@
-"""Helpers for drawing inside the 64 × 64 box of an icon or an item."""
+"""Shared strokes for drawing inside the 64 × 64 box of an icon or an item."""
 
 from ..svg import WHITE, document, group, line, mirrored, number, oval, path, place, solid
 
