@@ -62,9 +62,11 @@ def start(display, folder, stack):
     return game, time.perf_counter() - began
 
 
-def changes(display, before, patience):
+def release_and_watch(display, patience):
     """Watches the screen until it rests, and gives the time of each change larger than a creeping bar."""
+    before = display.lines()
     began, times = time.perf_counter(), []
+    display.release()
     while time.perf_counter() - began < (times[-1] + patience if times else 10):
         now = display.lines()
         if sum(map(bytes.__ne__, before, now)) > 30:
@@ -79,13 +81,11 @@ def take_tour(display, plan):
     for name, x, y, over_fight in map(str.split, plan.read_text().splitlines()):
         if name == "Esc":
             display.key("Escape")
-            time.sleep(0.3)
+            time.sleep(0.6)
             continue
         display.press(int(x), int(y))
         time.sleep(0.1)
-        before = display.lines()
-        display.release()
-        times = changes(display, before, patience=0 if int(over_fight) else 0.25)  # A fight never rests.
+        times = release_and_watch(display, patience=0 if int(over_fight) else 0.25)  # A fight never rests.
         yield times[-1], times[0], name
 
 

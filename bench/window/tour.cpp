@@ -40,7 +40,7 @@ const std::vector<std::vector<Stop>> outings{
     {"神游", "修炼"},
     {"转生", "ZhuanSheng.zhuanShengGo.open", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
     {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "修炼"},
-    {"商店", "看广告", "Esc", "兑换商店", "宠物商店", "Esc"},
+    {"商店", "兑换商店", "宠物商店", "广告卡商店", "看广告", "Esc", "Esc"},
     {"排行榜", "宠物榜", "Esc"},
     {"设置", "下载存档", "Esc", "新手指引", "Esc"},
     {"属性", {"ShuXing.seeDetail", 0}},
