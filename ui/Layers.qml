@@ -17,6 +17,7 @@ QtObject {
     property Item overlay
 
     property var stack: []
+    property var retired: []
     readonly property var front: stack.length > 0 ? stack[stack.length - 1] : null
     readonly property bool fullScreen: stack.some(layer => layer.opaque && layer.level >= screen)
 
@@ -27,6 +28,13 @@ QtObject {
             others.splice(others.filter(other => other.level <= layer.level).length, 0, layer)
         if (open || others.length !== stack.length)
             stack = others
+    }
+
+    // The last few layers to be closed keep their contents, and with them their tab and their place in a list.
+    function retire(layer) {
+        retired = retired.filter(other => other !== layer && !other.open).concat(layer)
+        if (retired.length > 5)
+            retired.shift().built = false
     }
 
     function covers(layer): bool {

@@ -66,10 +66,14 @@ const Names unasked{"BuffChoice.buffGo",
                     "UpData.version",
                     "XiuLian.yichangGo"};
 
-Names neverOpened(const QQuickItem& item) {
+std::string nameOf(const QQuickItem& layer) {
+    return layer.property("name").toString().toStdString();
+}
+
+Names layersIn(const QQuickItem& item) {
     Names names;
-    if (item.property("everOpened") == false) names.insert(item.property("name").toString().toStdString());
-    for (const QQuickItem* child : item.childItems()) names.merge(neverOpened(*child));
+    if (item.property("built").isValid()) names.insert(nameOf(item));
+    for (const QQuickItem* child : item.childItems()) names.merge(layersIn(*child));
     return names;
 }
 
@@ -104,6 +108,7 @@ TEST(Tour, Plan) {
     game.restart();
     game.files.write("saveData.vardenix", PlayerSaveProgress::single->savedBytes());
 
+    Names unseen = layersIn(*game.window().contentItem());
     ClickWatcher clicks;
     game.window().installEventFilter(&clicks);
     std::ofstream plan("tour.txt");
@@ -113,10 +118,11 @@ TEST(Tour, Plan) {
             visit(game, stop);
             game.play(0.4);
             game.settle();
+            unseen.erase(nameOf(*game.front()));
             plan << stop.name << ' ' << clicks.last.x() << ' ' << clicks.last.y() << ' ' << overFight << '\n';
         }
     }
-    EXPECT_EQ(neverOpened(*game.window().contentItem()), unasked);
+    EXPECT_EQ(unseen, unasked);
     game.play(600);
     EXPECT_TRUE(WorldFight::single->running()) << game.text("FightScreen.fightText");
 }

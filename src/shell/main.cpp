@@ -16,9 +16,8 @@ void tuneLibraries() {
     // Bindings this thin take longer to compile to machine code than to interpret.
     qputenv("QV4_FORCE_INTERPRETER", "1");
 #ifdef __GLIBC__
-    // Heaps grow in large steps, and keep for the next page what the last one freed.
-    mallopt(M_TOP_PAD, 4 << 20);
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    // The heap of each drawing thread would otherwise grow by one system call for every page of memory.
+    mallopt(M_TOP_PAD, 512 << 10);
 #endif
 }
 

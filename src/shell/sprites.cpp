@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr qsizetype keptPixels = 2'000'000;
+constexpr qsizetype keptPixels = 1'500'000;
 
 QImage draw(const QString& path, QSize size, bool cover) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -24,7 +24,7 @@ Item {
 
         Loader {
             anchors.fill: parent
-            active: fight.everOpened
+            active: fight.built
             sourceComponent: FightPage {}
         }
     }

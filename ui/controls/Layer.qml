@@ -13,8 +13,8 @@ Item {
     // What Esc and the way out do, and what Enter does. Empty for nothing.
     property var backAction: ""
     property var acceptAction: ""
-    // Contents are loaded when the layer is first seen.
-    property bool everOpened: false
+    // Whether its contents exist: from when it is seen until it has long been closed.
+    property bool built: false
 
     signal backed
     signal accepted
@@ -34,13 +34,17 @@ Item {
     height: parent?.height ?? 0
     z: Layers.stack.indexOf(layer)
     visible: z >= 0 && !Layers.covers(layer)
-    onOpenChanged: Layers.place(layer, open)
+    onOpenChanged: {
+        Layers.place(layer, open)
+        if (!open && built)
+            Layers.retire(layer)
+    }
     Component.onCompleted: Layers.place(layer, open)
 
     // One tap may open a page and cover it with another, so what is seen is known only at the end.
     Connections {
-        target: layer.visible && !layer.everOpened ? Game : null
-        function onSynced() { layer.everOpened = true }
+        target: layer.visible && !layer.built ? Game : null
+        function onSynced() { layer.built = true }
     }
 
     // Nothing behind a layer can be touched through it.

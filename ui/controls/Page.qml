@@ -35,7 +35,7 @@ Layer {
         anchors.margins: page.padding
         anchors.topMargin: page.title ? titleBar.height : Math.min(page.padding, Theme.gap)
         anchors.bottomMargin: Math.min(page.padding, Theme.gap)
-        active: page.everOpened
+        active: page.built
         sourceComponent: page.content
     }
 }

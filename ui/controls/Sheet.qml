@@ -19,7 +19,7 @@ Layer {
 
     Loader {
         anchors.fill: parent
-        active: sheet.everOpened
+        active: sheet.built
 
         sourceComponent: Item {
             Rectangle {

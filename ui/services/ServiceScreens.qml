@@ -17,7 +17,7 @@ Item {
         level: Layers.sheet
         backAction: "Ad.close"
 
-        Loader { anchors.fill: parent; active: ad.everOpened; source: "AdStandIn.qml" }
+        Loader { anchors.fill: parent; active: ad.built; source: "AdStandIn.qml" }
     }
 
     Sheet {

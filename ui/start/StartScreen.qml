@@ -53,7 +53,7 @@ Item {
             anchors.bottomMargin: Theme.margin
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width - 2 * Theme.margin, 420)
-            active: signIn.everOpened
+            active: signIn.built
             source: "SignInSheet.qml"
         }
     }
