@@ -23,7 +23,7 @@ Item {
         columnSpacing: 6
         rowSpacing: 6
 
-        Repeater {
+        EachRow {
             model: Game.widget(figures.name).rows
 
             AttributeFigure {

@@ -86,7 +86,7 @@ Rectangle {
                 text: "属性对比"
                 action: "FightScreen.seeAtt"
             }
-            Repeater {
+            EachRow {
                 model: page.exits.rows
 
                 Button {

@@ -47,7 +47,7 @@ Item {
         y: 50
         spacing: 4
 
-        Repeater {
+        EachRow {
             model: Game.widget("FightScreen.markers").rows
 
             Badge {

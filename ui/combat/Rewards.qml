@@ -21,7 +21,7 @@ ColumnLayout {
         Column {
             y: rewards.line - 1
 
-            Repeater {
+            EachRow {
                 model: Game.widget("ResultPanel.pictures").rows
 
                 Sprite {

@@ -10,7 +10,7 @@ Item {
         width: messages.width
         spacing: 4
 
-        Repeater {
+        EachRow {
             model: Game.widget("Game.floatingMessages").rows
 
             Rectangle {
@@ -39,7 +39,7 @@ Item {
     }
 
     // Income comes unasked on every screen, so it keeps to the foot of the portrait, where there is no text.
-    Repeater {
+    EachRow {
         model: Game.widget("Game.floatingMessages").rows
 
         Rectangle {

@@ -10,7 +10,7 @@ ColumnLayout {
         Heading { name: "ZhuanSheng.dangQianXuanZeText" }
         Chip { text: Game.widget("ZhuanSheng.mxCntText").text }
     }
-    Repeater {
+    EachRow {
         model: Game.widget("ZhuanSheng.mxLeiXingText").rows
 
         ListRow {

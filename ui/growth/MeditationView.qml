@@ -32,7 +32,7 @@ ColumnLayout {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        Repeater {
+        EachRow {
             model: Game.widget("ZhuanSheng.meditationStats").rows
 
             ChoiceTile {

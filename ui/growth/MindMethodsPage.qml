@@ -12,7 +12,7 @@ Scroll {
         Hint { text: "在背包中研读心法书即可提升层数，转生后依然保留"; centered: true; fit: true }
     }
 
-    Repeater {
+    EachRow {
         model: Game.widget("XinFa.methods").rows
 
         Card {

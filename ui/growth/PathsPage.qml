@@ -33,7 +33,7 @@ ColumnLayout {
         RowLayout {
             spacing: 4
 
-            Repeater {
+            EachRow {
                 model: Game.widget("WenDao.paths").rows
 
                 ChoiceTile {

@@ -10,7 +10,7 @@ ColumnLayout {
 
     spacing: 6
 
-    Repeater {
+    EachRow {
         model: Game.widget(price.name).rows
 
         RowLayout {

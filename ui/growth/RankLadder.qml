@@ -14,7 +14,7 @@ Card {
     RowLayout {
         spacing: 0
 
-        Repeater {
+        EachRow {
             model: Game.widget("WenDao.badges").rows
 
             Item {

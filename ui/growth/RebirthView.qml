@@ -17,7 +17,7 @@ ColumnLayout {
                 Heading { Layout.preferredWidth: 1; text: "当前属性" }
                 Heading { Layout.preferredWidth: 1; text: "转生之后" }
             }
-            Repeater {
+            EachRow {
                 model: Game.widget("ZhuanSheng.carriedStats").rows
 
                 RowLayout {

@@ -12,7 +12,7 @@ ColumnLayout {
         RowLayout {
             spacing: 2
 
-            Repeater {
+            EachRow {
                 model: Game.widget("Sign.dailyGift").rows
 
                 RowLayout {
@@ -39,7 +39,7 @@ ColumnLayout {
         columnSpacing: 4
         rowSpacing: 4
 
-        Repeater {
+        EachRow {
             model: Game.widget("Sign.dayText").rows
             delegate: SignInDay {}
         }

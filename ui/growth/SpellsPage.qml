@@ -18,7 +18,7 @@ ColumnLayout {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        Repeater {
+        EachRow {
             model: Game.widget("ShuFa.spells").rows
 
             Tap {

@@ -12,7 +12,7 @@ ColumnLayout {
     spacing: 3
 
     Heading { text: "所需材料" }
-    Repeater {
+    EachRow {
         model: Game.widget(costs.name).rows
 
         RowLayout {

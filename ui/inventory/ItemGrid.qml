@@ -14,7 +14,7 @@ Item {
     implicitWidth: cellSize * columns
     implicitHeight: cellSize * Math.ceil(widget.count / columns)
 
-    Repeater {
+    EachRow {
         model: grid.widget.rows
 
         Tap {

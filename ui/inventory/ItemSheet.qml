@@ -31,7 +31,7 @@ ColumnLayout {
             visible: lines.count > 0
             spacing: 4
 
-            Repeater {
+            EachRow {
                 id: lines
 
                 model: Game.widget("BeiBao.wuPinCiTiaoText").rows

@@ -14,5 +14,5 @@ GridLayout {
     columnSpacing: 4
     rowSpacing: 4
 
-    Repeater { model: Game.widget(tiles.name).rows; Tile { action: tiles.action } }
+    EachRow { model: Game.widget(tiles.name).rows; Tile { action: tiles.action } }
 }

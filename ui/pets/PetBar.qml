@@ -11,7 +11,7 @@ ColumnLayout {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        Repeater {
+        EachRow {
             model: Game.widget("ChongWuLan.chongWuLanBt").rows
 
             Tap {

@@ -16,7 +16,7 @@ ColumnLayout {
     Card {
         spacing: 4
 
-        Repeater { model: Game.widget("ChongWuLan.selectedTraits").rows; PetFigure {} }
+        EachRow { model: Game.widget("ChongWuLan.selectedTraits").rows; PetFigure {} }
     }
     RowLayout {
         spacing: Theme.gap

@@ -16,7 +16,7 @@ Scroll {
             columns: 7
             spacing: 2
 
-            Repeater {
+            EachRow {
                 model: Game.widget("ChongWu.cells").rows
 
                 Tap {

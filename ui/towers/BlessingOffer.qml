@@ -15,7 +15,7 @@ ColumnLayout {
             tone: Theme.good
         }
     }
-    Repeater {
+    EachRow {
         model: Game.widget("BuffChoice.offers").rows
 
         Tap {

@@ -57,7 +57,7 @@ ColumnLayout {
                 rowSpacing: 4
                 columnSpacing: 4
 
-                Repeater { model: Game.widget("MoTa.blessings[" + level.index + "]").rows; Choice {} }
+                EachRow { model: Game.widget("MoTa.blessings[" + level.index + "]").rows; Choice {} }
             }
         }
     }
