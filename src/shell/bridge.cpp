@@ -36,6 +36,7 @@ void Bridge::tap(const QVariant& action, int argument) {
         if (!name.isEmpty() && !game_.tap(name.toStdString(), argument))
             qWarning() << "No handler is named" << name;
     sync();
+    emit tapped();
 }
 
 void Bridge::sync() {

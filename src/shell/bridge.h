@@ -30,6 +30,7 @@ public:
     void sync();
 
 signals:
+    void tapped();
     /// Every view is up to date.
     void synced();
 

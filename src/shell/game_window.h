@@ -15,6 +15,7 @@ public:
     explicit GameWindow(Game& game);
 
     QQuickWindow& window() { return *window_; }
+    Bridge& bridge() { return bridge_; }
     void sync() { bridge_.sync(); }
 
 private:

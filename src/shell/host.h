@@ -17,11 +17,13 @@ public:
 
 private:
     void frame();
+    void quicken();
     void changeState(Qt::ApplicationState state);
 
     Game& game_;
     GameWindow window_;
     QTimer frames_;
+    int quickFramesLeft_ = 0;
     bool keepingScreenAwake_ = false;
 };
 
