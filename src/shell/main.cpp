@@ -22,7 +22,7 @@ void tuneLibraries() {
 }
 
 /// A remembered player is through the start scene in a few steps. Taking them before the window opens spares
-/// him a title that would only flash by.
+/// them a title that would only flash by.
 void hurryThroughStart(Game& game) {
     constexpr int mostSteps = 12;
     for (int step = 0; step < mostSteps && !game.inGameScene(); ++step) game.step();
