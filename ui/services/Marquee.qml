@@ -8,7 +8,7 @@ Rectangle {
     readonly property int pixelsPerSecond: 70
 
     height: 28
-    color: Qt.alpha(Theme.ink, 0.88)
+    color: Theme.ink
     clip: true
 
     Label { id: line; name: "Marquee.line"; height: parent.height; color: Theme.gold; wrapMode: Text.NoWrap }

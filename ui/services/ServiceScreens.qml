@@ -4,7 +4,8 @@ import Morvane
 // What the platform services show on their own, over either scene.
 Item {
     Loader {
-        y: Layers.pageArea?.y ?? 0
+        // Over the currencies at the foot of the header, where it hides no control.
+        y: Math.max(0, (Layers.pageArea?.y ?? 0) - height)
         width: parent.width
         active: Game.widget("Marquee.strip").visible
         source: "Marquee.qml"
