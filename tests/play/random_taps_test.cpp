@@ -1,9 +1,10 @@
 // Random taps over all screens, from early, middle and late saves, with a service and without a network.
-// Each shard has a seed of its own; `--gtest_random_seed=N` gives them all others.
+// Each shard has a seed of its own; `--gtest_random_seed=N` gives them all others. The service and the
+// window's animations run in real time, so two runs of one seed drift apart: a failure prints its last moves.
 #include "support/soak/random_tapper.h"
 #include "support/test_service.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace morvane {
 namespace {
@@ -26,8 +27,19 @@ bool needsNoTap(std::string_view handler) {
            || handler == "ChongWu.fenJie"; // Its button is hidden for eggs, and the pet bag holds only eggs.
 }
 
+std::vector<std::string> unreached(const RandomTapper& tapper) {
+    std::vector<std::string> handlers;
+    for (const auto& [handler, runs] : tapper.reach())
+        if (runs == 0 && !needsNoTap(handler)) handlers.push_back(handler);
+    return handlers;
+}
+
+// A few handlers lie behind rare turns of events, so a full run that has missed one plays on for it.
 void playEveryStage(RandomTapper& tapper) {
-    for (const Stage stage : stages) {
+    const std::size_t mostTurns = fullRun ? 4 * stages.size() : stages.size();
+    for (std::size_t turn = 0; turn < mostTurns; ++turn) {
+        if (turn >= stages.size() && unreached(tapper).empty()) return;
+        const Stage stage = stages.at(turn % stages.size());
         TestService service;
         tapper.play(stage, &service, tapsPerGame);
         tapper.play(stage, nullptr, tapsPerGame);
@@ -41,8 +53,7 @@ TEST_P(RandomTaps, BreakNothingAndReachEveryHandler) {
     EXPECT_NO_THROW(playEveryStage(tapper));
     ASSERT_FALSE(HasFailure()) << tapper.trail();
     if (!fullRun) return;
-    for (const auto& [handler, runs] : tapper.reach())
-        EXPECT_TRUE(runs > 0 || needsNoTap(handler)) << handler << " was never reached";
+    EXPECT_THAT(unreached(tapper), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, RandomTaps, testing::Range(0, shards));
