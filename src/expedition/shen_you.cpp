@@ -35,6 +35,7 @@ void ShenYou::expose(Exposer& ui) {
     ui.widget("sweepButtons", sweepButtons_);
     ui.widget("shenYouAllGo", shenYouAllGo);
     ui.widget("sweptImage", sweptImage_);
+    ui.widget("sweepBar", sweepBar_);
     ui.handler("choice", [this](int area) { choice(area); });
     ui.handler("saoDang50", [this] { saoDang50(); });
     ui.handler("saoDang250", [this] { saoDang250(); });
@@ -56,6 +57,13 @@ double ShenYou::secondsLeft() const {
     return player().shenYou.endTime.secondsSince(now());
 }
 
+// The record keeps the end and the payouts but not the start, so the whole is the length of those runs at
+// today's speed-up. One bought during the sweep does not shorten it, and the bar then stays empty a while.
+float ShenYou::shareDone() const {
+    const double whole = secondsOf(player().shenYou.shenYouCnt / payoutsPerRun);
+    return whole > 0 ? f32(1 - secondsLeft() / whole) : 1;
+}
+
 void ShenYou::showIdle() {
     shuoMingText.set("请选择区域");
     pages_.showFirst();
@@ -67,6 +75,7 @@ void ShenYou::showSweeping() {
     shuoMingText.set(
         description(record.shenYouArea, formatted("剩余时间：{0}时{1}分", minutes / 60, minutes % 60)));
     sweptImage_.set(backdropOf(record.shenYouArea));
+    sweepBar_.set(shareDone());
     pages_.closeAllMap();
 }
 

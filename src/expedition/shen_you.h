@@ -32,6 +32,8 @@ private:
     void shenYouShouYi();
     /// Of the sweep that has been started.
     double secondsLeft() const;
+    /// The share of it that has passed.
+    float shareDone() const;
     void showIdle();
     void showSweeping();
 
@@ -42,6 +44,7 @@ private:
     Node sweepButtons_;
     Node shenYouAllGo; ///< The one of them that has to be unlocked.
     Image sweptImage_; ///< Shown while a sweep is running.
+    Bar sweepBar_;     ///< How far it has come.
 };
 
 } // namespace morvane

@@ -52,8 +52,12 @@ TEST_F(Sweeps, TakeNoMoreRunsThanTheDayHasLeft) {
     EXPECT_EQ(player().shenYou.shenYouCnt, 100);
     EXPECT_EQ(minutesLeft(), 120);
     EXPECT_FALSE(game.shown("World.shenYouGo"));
+    EXPECT_EQ(game.widget("ShenYou.sweepBar").state().value, 0);
+    game.clock.advance(30 * 60);
+    open();
+    EXPECT_EQ(game.widget("ShenYou.sweepBar").state().value, 0.25f);
 
-    game.clock.advance(2 * 3600);
+    game.clock.advance(90 * 60);
     open();
     game.call("ShenYou.saoDang50");
     EXPECT_EQ(game.message(), "今日已达扫荡次数上限");
@@ -73,6 +77,9 @@ TEST_F(Sweeps, AVipSweepsEverythingFaster) {
     open();
     EXPECT_THAT(description(), EndsWith("60分钟/次\n剩余时间：29时58分"));
     EXPECT_FALSE(game.shown("ShenYou.sweepButtons"));
+    game.clock.advance(15 * 3600 - 65);
+    open();
+    EXPECT_EQ(game.widget("ShenYou.sweepBar").state().value, 0.5f) << "half of 30 hours";
 }
 
 TEST_F(Sweeps, AreCollectedOnceFromTheirEndOnAndSaved) {

@@ -36,6 +36,11 @@ TEST(Expedition, APlayerConquersAnAreaSweepsItAndCollects) {
     game.play(61);
     game.tap("World.checkLv11");
     EXPECT_TRUE(game.sees("剩余时间：0时58分"));
+    game.clock.advance(1800);
+    game.pressEscape();
+    game.tap("World.checkLv11");
+    EXPECT_TRUE(game.sees("剩余时间：0时28分"));
+    EXPECT_GT(game.widget("ShenYou.sweepBar").state().value, 0.5f);
     game.look("expedition-sweeping");
 
     game.restart(3600);

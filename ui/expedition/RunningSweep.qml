@@ -23,6 +23,7 @@ ColumnLayout {
         }
         Label { Layout.fillWidth: true; text: "扫荡中"; size: Theme.large; color: Theme.gold; centered: true }
         Label { Layout.fillWidth: true; name: "ShenYou.shuoMingText"; lineHeight: 1.3; centered: true }
+        Bar { Layout.fillWidth: true; Layout.margins: Theme.gap; implicitHeight: 10; name: "ShenYou.sweepBar" }
     }
     Hint { text: "离线时扫荡照常进行，结束后再次进入神游即可领取收益"; centered: true }
     Item { Layout.fillHeight: true }

@@ -7,7 +7,17 @@
 #include "towers/dungeons/stage_monsters.h"
 #include "towers/dungeons/stage_rewards.h"
 
+#include <algorithm>
+
 namespace morvane {
+namespace {
+
+/// "第3/10关". A completed run has counted past its last stage.
+std::string stageCaption(int stage) {
+    return formatted("第{0}/{1}关", std::min(stage, dungeonStageCount), dungeonStageCount);
+}
+
+} // namespace
 
 void TeShuFight::expose(Exposer& ui) {
     page.expose(ui);
@@ -47,6 +57,7 @@ void TeShuFight::enter(int area) {
 FightView TeShuFight::view() const {
     return {.title = dungeon().title(),
             .backdrop = backdropNamed(dungeon().name()),
+            .progress = stageCaption(jinDu),
             .summary = duel().statistics.summary()};
 }
 
