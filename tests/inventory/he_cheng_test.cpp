@@ -46,10 +46,12 @@ TEST_F(Synthesis, APinkPieceNeedsItsOwnPurpleOneAtTenAtHand) {
     bag = {factory.ziZhang(9), factory.ziGong(15), factory.fenZhang(15)};
     player().zhuangBeiLan2 = {factory.ziZhang(10)};
     chooseWithExactCost(3003);
+    EXPECT_FALSE(game.shown("HeCheng.affordable"));
     EXPECT_FALSE(saves("HeCheng.heCheng"));
     EXPECT_EQ(game.message(), "材料不足合成失败");
     bag.assign(2, factory.ziZhang(10));
     chooseWithExactCost(3003);
+    EXPECT_TRUE(game.shown("HeCheng.affordable"));
     EXPECT_EQ(game.rows("HeCheng.costs")[7].detail, "2/1");
     EXPECT_EQ(game.rows("HeCheng.costs")[7].sprite, "材料/紫杖+10");
     game.call("HeCheng.heCheng");
@@ -85,6 +87,7 @@ TEST_F(Synthesis, TheViewShowsTheSnapshotAndIgnoresAnUnknownCode) {
     game.call("HeCheng.choice", 1008);
     EXPECT_EQ(game.column("HeCheng.costs", &Row::detail),
               (Texts{"3000/50000", "0/1000", "0/500", "0/300", "0/300", "35/0", "0/0", "0/0", "0/0"}));
+    EXPECT_FALSE(game.shown("HeCheng.affordable"));
     EXPECT_THAT(game.text("HeCheng.shuoMinText"), testing::StartsWith("名称:侠客战衣\n\n生命值:500~700\n"));
 }
 

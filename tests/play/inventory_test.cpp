@@ -117,6 +117,8 @@ TEST_F(InventoryPlay, ANewcomersScreensFit) {
     look("synthesis");
     game.tap("HeCheng.choice", 1007);
     look("synthesis-common");
+    game.tap("HeCheng.heCheng");
+    EXPECT_TRUE(game.sees("材料不足合成失败")) << "the button looks switched off, but still answers";
     game.pressEscape();
     game.pressEscape();
     game.tapLabel("炼丹");

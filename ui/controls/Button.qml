@@ -10,6 +10,8 @@ Tap {
     property string icon
     property bool primary: false
     property bool danger: false
+    // Looks switched off, yet still takes a tap: for an action whose refusal the game gives in words.
+    property bool muted: false
     property int size: Theme.body
     readonly property WidgetView widget: Game.widget(name)
 
@@ -22,15 +24,16 @@ Tap {
     Rectangle {
         id: face
 
-        readonly property bool golden: button.primary && button.enabled
-        readonly property color tone: !button.enabled ? Theme.disabledButton : golden ? Theme.gold
+        readonly property bool off: !button.enabled || button.muted
+        readonly property bool golden: button.primary && !off
+        readonly property color tone: off ? Theme.disabledButton : golden ? Theme.gold
                                       : button.danger ? Theme.dangerButton : Theme.button
 
         anchors.fill: parent
         anchors.topMargin: 2
         anchors.bottomMargin: 2
         radius: Theme.innerRadius
-        border.color: !button.enabled ? Theme.raised : Qt.lighter(tone, golden ? 1.2 : 1.5)
+        border.color: face.off ? Theme.raised : Qt.lighter(tone, golden ? 1.2 : 1.5)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.darker(face.tone, button.pressed ? 1.4 : 1) }
             GradientStop { position: 1; color: Qt.darker(face.tone, 1.3) }
@@ -47,12 +50,12 @@ Tap {
         size: button.size
         centered: true
         fit: true
-        color: !button.enabled ? Theme.faint : face.golden ? Theme.textOnGold : Theme.text
+        color: face.off ? Theme.faint : face.golden ? Theme.textOnGold : Theme.text
     }
     Sprite {
         anchors.verticalCenter: parent.verticalCenter
         x: Math.round((button.width - caption.contentWidth - 28) / 2)
-        opacity: button.enabled ? 1 : 0.4
+        opacity: face.off ? 0.4 : 1
         path: button.icon
         size: 24
     }

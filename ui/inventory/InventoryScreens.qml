@@ -48,7 +48,13 @@ Item {
             description: "HeCheng.shuoMinText"
             costs: "HeCheng.costs"
 
-            Button { Layout.fillWidth: true; text: "合成"; primary: true; action: "HeCheng.heCheng" }
+            Button {
+                Layout.fillWidth: true
+                text: "合成"
+                primary: true
+                muted: !Game.widget("HeCheng.affordable").visible
+                action: "HeCheng.heCheng"
+            }
         }
     }
 }

@@ -59,6 +59,7 @@ void HeCheng::expose(Exposer& ui) {
     ui.widget("frame", frame_);
     ui.widget("shuoMinText", shuoMinText);
     ui.widget("costs", costs_);
+    ui.widget("affordable", affordable_);
     ui.handler("calCaiLiaoNumb", [this] { calCaiLiaoNumb(); });
     ui.handler("choice", [this](int code) { choice(code); });
     ui.handler("heCheng", [this] { heCheng(); });
@@ -81,6 +82,7 @@ void HeCheng::choice(int code) {
     const Equipment& product = productOf(*recipe);
     std::vector<Row> rows = stocks_.rows(synthesisCost(product.quality));
     rows.insert(rows.end() - 1, modelRow(product));
+    affordable_.setVisible(std::ranges::all_of(rows, &Row::enabled));
     costs_.set(std::move(rows));
     tuBiaoImage.set(product.sprite());
     frame_.set(infoOf(product.quality).name);
@@ -88,7 +90,7 @@ void HeCheng::choice(int code) {
 }
 
 Row HeCheng::modelRow(const Equipment& product) const {
-    if (product.quality != Quality::rare) return costRow("紫装+10", "按钮图标/提示图标", 0, 0);
+    if (product.quality != Quality::rare) return costRow("紫装+10", "材料/紫装+10", 0, 0);
     const std::string name = formatted("紫{0}+10", nameOf(product.kind));
     const auto counted = models_.find(product.kind);
     return costRow(name, "材料/" + name, counted == models_.end() ? 0 : counted->second.get(), 1);

@@ -40,6 +40,7 @@ private:
     Label shuoMinText; ///< Its preview.
     Label frame_;
     List costs_;
+    Node affordable_; ///< Shown while the snapshot covers the recipe on view, so that its button can say so.
 };
 
 } // namespace morvane
