@@ -42,6 +42,7 @@ Long eatAll() {
 
 void ChongWu::expose(Exposer& ui) {
     card_.expose(ui);
+    hatched_.expose(ui);
     bag.expose(ui);
     ui.view("tipsGo", tipsGo);
     ui.widget("tipsText", tipsText);
@@ -86,9 +87,11 @@ void ChongWu::shiYong() {
     const Data::WuPinData* entry = bag.selected();
     if (!entry || entry->wuPinName != eggName) return;
     if (player().playerData.jingJie < firstHatchingLevel) return Float("白银级冒险家一级可使用");
-    if (!hatch()) return;
+    const Data::ChongWuData* pet = hatch();
+    if (!pet) return;
     Float(formatted("<color=green>已使用</color>{0}", eggName));
     bag.removeSelected();
+    hatched_.show(*pet, pet == &ChongWu::pet());
     saveAndRedraw();
 }
 
@@ -123,19 +126,19 @@ bool ChongWu::requirePet() const {
 }
 
 // The first pet is always a rabbit; the later ones join the pet bar.
-bool ChongWu::hatch() const {
+const Data::ChongWuData* ChongWu::hatch() const {
     if (!player().chongWu.yongYouBB) {
         pet() = WuPinKu::single->ciKeTuChongWu();
         player().chongWu.yongYouBB = true;
-        return true;
+        return &pet();
     }
     if (player().chongWuLan.size() >= petBarCapacity) {
         Float("宠物栏已满");
-        return false;
+        return nullptr;
     }
     const PetSpecies species = speciesForRoll(random().percentRoll());
     player().chongWuLan.push_back(WuPinKu::single->make(species));
-    return true;
+    return &player().chongWuLan.back();
 }
 
 void ChongWu::saveAndRedraw() {

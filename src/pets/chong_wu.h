@@ -1,6 +1,7 @@
 // The pet (chong wu) panel: hatching eggs, and feeding and rerolling the active pet.
 #pragma once
 
+#include "pets/hatched_pet.h"
 #include "pets/pet_bag.h"
 #include "pets/pet_card.h"
 #include "platform/component.h"
@@ -41,16 +42,18 @@ public:
 private:
     static Data::ChongWuData& pet();
 
-    // Each of these three shows its refusal when it returns false.
+    // Each of these three shows its refusal when it returns false, or null.
     bool requirePet() const;
     bool payForReroll(Stock book) const;
-    bool hatch() const;
+    /// The new pet.
+    const Data::ChongWuData* hatch() const;
 
     void announceQuality(int step);
     void redrawLock();
     void saveAndRedraw();
 
     PetCard card_;
+    HatchedPet hatched_;
     Label tipsText;
     Label suoDingText;
 };

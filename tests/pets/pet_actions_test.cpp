@@ -62,22 +62,32 @@ TEST_F(Pets, TheFirstEggHatchesARabbitFromLevel21) {
     EXPECT_EQ(game.answerTo("ChongWu.shiYong"), "<color=green>已使用</color>神秘宠物蛋");
     EXPECT_EQ(game.text("ChongWu.nameText"), "刺客兔");
     EXPECT_FALSE(game.shown("ChongWu.detailedeDisplayGO"));
+    EXPECT_TRUE(game.shown("ChongWu.hatchedGo"));
+    EXPECT_EQ(game.widget("ChongWu.hatchedImage").state().sprite, "宠物/刺客兔(0)");
+    EXPECT_EQ(game.text("ChongWu.hatchedQuality"), "劣质");
+    EXPECT_EQ(game.text("ChongWu.hatchedPlace"), "出战宠物");
     EXPECT_TRUE(isSaved());
     EXPECT_EQ(refusal("ChongWu.shiYong"), "");
     EXPECT_EQ(refusal("ChongWu.fenJie"), "");
 }
 
 TEST_F(Pets, LaterEggsRollTheirSpeciesUntilTheBarIsFull) {
-    adopt();
+    adopt(PetSpecies::starfish);
     for (const auto& [roll, name] :
          {std::pair{50.0, "刺客兔"}, {50.01, "浮灵鱼"}, {79.99, "浮灵鱼"}, {80.0, "虚空海星"}}) {
         ChongWu::getChongWu();
         game.random.next = {roll};
+        game.call("ChongWu.hatchedGo.close");
         game.call("ChongWu.shiYong");
         EXPECT_EQ(player().chongWuLan.back().name.get(), name);
+        EXPECT_TRUE(game.shown("ChongWu.hatchedGo"));
+        EXPECT_EQ(game.text("ChongWu.hatchedName"), name) << "the new pet, not the active one";
     }
+    EXPECT_EQ(game.text("ChongWu.hatchedPlace"), "已放入宠物栏 4/9");
     player().chongWuLan.resize(9);
+    game.call("ChongWu.hatchedGo.close");
     EXPECT_EQ(refusal("ChongWu.shiYong"), "宠物栏已满");
+    EXPECT_FALSE(game.shown("ChongWu.hatchedGo"));
     EXPECT_EQ(game.answerTo("ChongWu.fenJie"), "<color=red>已分解</color>神秘宠物蛋x1");
     EXPECT_TRUE(supplies().beiBaoLan.empty());
 }

@@ -27,6 +27,13 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     game.tap("ChongWu.detailedAttributeForBeiBaoLan", 0);
     game.look("pets-egg");
     game.tapLabel("孵化");
+    EXPECT_TRUE(game.sees("孵化成功"));
+    EXPECT_TRUE(game.sees("刺客兔"));
+    EXPECT_TRUE(game.sees("劣质"));
+    game.play(1);
+    game.look("pets-hatched");
+    game.tapLabel("确定");
+    EXPECT_FALSE(game.sees("孵化成功"));
 
     game.tapLabel("喂食一次");
     EXPECT_TRUE(game.sees("Lv.2"));
@@ -44,7 +51,11 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     for (const double roll : {60, 90}) {
         game.random.next = {roll};
         hatch(game);
+        EXPECT_TRUE(game.sees(roll == 60 ? "浮灵鱼" : "虚空海星"));
+        if (roll == 60) game.look("pets-hatched-bar");
+        game.tapLabel("确定");
     }
+    EXPECT_FALSE(game.sees("孵化成功"));
     game.play(1);
     game.tapLabel("宠物栏");
     game.look("pets-bar");

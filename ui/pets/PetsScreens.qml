@@ -23,6 +23,14 @@ Item {
     }
 
     Sheet {
+        name: "ChongWu.hatchedGo"
+        title: "孵化成功"
+        acceptAction: "ChongWu.hatchedGo.close"
+
+        HatchedPet {}
+    }
+
+    Sheet {
         name: "ChongWu.tipsGo"
         title: "品质提升"
         acceptAction: "ChongWu.tipsGo.close"
