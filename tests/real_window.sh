@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display with an empty data folder: a new player signs in with one key and a
-# save is written, a second copy is turned away, and SIGTERM saves and ends the game cleanly.
+# save is written, a second copy is turned away with a window that the player closes, and SIGTERM saves and
+# ends the game cleanly.
 set -euo pipefail
 game=$1
 export XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR LC_ALL=C.UTF-8
@@ -33,11 +34,24 @@ press_enter_until_saved() {
 
 has_cultivated() { grep -q '"Exp":[1-9]' "$save"; }
 
+close_notice() {
+    local window
+    window=$(xdotool search --onlyvisible --name '^Morvane 已在运行$') || return
+    xdotool windowfocus "$window" key Return
+}
+
+turned_away() {
+    "$game" >>"$log" 2>&1 &
+    local second=$!
+    wait_for close_notice
+    if wait $second; then fail "a second copy ran on the same data folder"; fi
+}
+
 run_and_stop() {
     "$game" >>"$log" 2>&1 &
     local pid=$! before
     wait_for "$1"
-    if "$game" >>"$log" 2>&1; then fail "a second copy ran on the same data folder"; fi
+    turned_away
     before=$(cksum <"$save")
     kill -TERM $pid
     wait $pid || fail "the game ended with status $?"

@@ -1,5 +1,6 @@
 #include "platform/data_folder.h"
 #include "scene/game.h"
+#include "shell/already_running_notice.h"
 #include "shell/host.h"
 #include "shell/platform_services.h"
 
@@ -28,13 +29,20 @@ void hurryThroughStart(Game& game) {
     for (int step = 0; step < mostSteps && !game.inGameScene(); ++step) game.step();
 }
 
+/// On the terminal, and in a window for a player who started the game from a desktop.
+int turnAway(Log& log, const std::string& folder, int argc, char** argv) {
+    log.write("游戏已在运行。 Morvane is already running on " + folder);
+    if (hasDisplay()) {
+        const QGuiApplication app(argc, argv);
+        AlreadyRunningNotice(QString::fromStdString("游戏已在运行。\n" + folder)).run();
+    }
+    return EXIT_FAILURE;
+}
+
 int play(Log& log, int argc, char** argv) {
     const std::string folder = makeDataFolder();
     const FolderLock lock(folder);
-    if (lock.heldByAnother()) {
-        log.write("游戏已在运行。 Morvane is already running on " + folder);
-        return EXIT_FAILURE;
-    }
+    if (lock.heldByAnother()) return turnAway(log, folder, argc, argv);
 
     tuneLibraries();
     const QGuiApplication app(argc, argv);

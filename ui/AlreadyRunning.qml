@@ -1,0 +1,108 @@
+import QtQuick
+import Morvane
+
+// The window of a second copy of the game, which only says that the first one is running, and closes. It has
+// no game behind it, so it uses none of the controls.
+Window {
+    id: notice
+
+    // Its first line is the news, and the rest says where.
+    required property string message
+    readonly property int firstBreak: message.indexOf("\n")
+
+    title: "Morvane 已在运行"
+    flags: Qt.Dialog
+    color: Theme.sheet
+    width: 360
+    height: 200
+    minimumWidth: width
+    minimumHeight: height
+    visible: true
+
+    Rectangle {
+        anchors.fill: parent
+        focus: true
+        color: "transparent"
+        border.color: Theme.deepGold
+
+        Keys.onReturnPressed: notice.close()
+        Keys.onEnterPressed: notice.close()
+        Keys.onEscapePressed: notice.close()
+
+        Picture {
+            id: emblem
+
+            x: Theme.margin
+            y: Theme.margin
+            width: 56
+            height: 56
+            path: "图标/游戏"
+        }
+        Column {
+            objectName: "message"
+            readonly property string text: notice.message
+
+            anchors.left: emblem.right
+            anchors.leftMargin: Theme.margin
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: emblem.verticalCenter
+            spacing: 4
+
+            Line {
+                text: notice.firstBreak < 0 ? notice.message : notice.message.slice(0, notice.firstBreak)
+                color: Theme.gold
+                font.pixelSize: Theme.large
+            }
+            Line {
+                visible: notice.firstBreak >= 0
+                text: notice.message.slice(notice.firstBreak + 1)
+                color: Theme.dim
+                font.pixelSize: Theme.small
+            }
+        }
+        Text {
+            x: Theme.margin
+            y: emblem.y + emblem.height + Theme.gap
+            width: parent.width - 2 * x
+            text: "请关闭此窗口，回到已打开的游戏。"
+            color: Theme.text
+            font.family: Theme.font
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            width: 140
+            height: Theme.touch
+            radius: Theme.innerRadius
+            color: ok.pressed ? Theme.deepGold : Theme.gold
+
+            Text {
+                anchors.centerIn: parent
+                text: "确定"
+                color: Theme.textOnGold
+                font.family: Theme.font
+                font.pixelSize: Theme.body
+            }
+            MouseArea {
+                id: ok
+
+                objectName: "ok"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: notice.close()
+                Accessible.role: Accessible.Button
+                Accessible.name: "确定"
+            }
+        }
+    }
+
+    component Line: Text {
+        width: parent.width
+        font.family: Theme.font
+        wrapMode: Text.WrapAnywhere
+    }
+}
