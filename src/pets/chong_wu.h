@@ -42,7 +42,7 @@ public:
 private:
     static Data::ChongWuData& pet();
 
-    // Each of these three shows its refusal when it returns false, or null.
+    // Each of these three shows its refusal when it returns false or null.
     bool requirePet() const;
     bool payForReroll(Stock book) const;
     /// The new pet.

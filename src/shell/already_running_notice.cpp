@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QQmlComponent>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace morvane {
@@ -28,10 +27,12 @@ void AlreadyRunningNotice::run() {
     if (window_->isVisible()) loop.exec();
 }
 
+// A window that nobody can see would wait for ever to be closed.
 bool hasDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* value = std::getenv(variable); value && *value) return true;
-    return false;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return false;
+    return !platform.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace morvane

@@ -23,7 +23,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
 };
 
-/// Whether there is a screen to show a window on.
+/// Whether there is a screen that a player looks at, to show the window on.
 bool hasDisplay();
 
 } // namespace morvane

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace morvane {
 namespace {
 
@@ -14,6 +17,24 @@ QQuickItem& child(QQuickWindow& window, const char* name) {
     if (!item) throw std::runtime_error(std::string("No item is named ") + name);
     return *item;
 }
+
+/// Puts the variables back as they were, set or not.
+class EnvironmentKept {
+public:
+    EnvironmentKept(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            kept_.emplace_back(name,
+                               qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+    ~EnvironmentKept() {
+        for (const auto& [name, value] : kept_) value ? qputenv(name, *value) : qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> kept_;
+};
 
 void click(QQuickWindow& window, QQuickItem& item) {
     const QPointF centre = item.mapToScene({item.width() / 2, item.height() / 2});
@@ -38,6 +59,26 @@ TEST(AlreadyRunningNotice, EnterAlsoClosesIt) {
     QTest::keyClick(&notice.window(), Qt::Key_Return);
     EXPECT_FALSE(notice.window().isVisible());
     notice.run(); // Returns at once.
+}
+
+TEST(AlreadyRunningNotice, IsShownOnlyWhereAPlayerCanSeeIt) {
+    struct Case {
+        const char *display, *wayland, *platform;
+        bool seen;
+    };
+    const Case cases[]{{":0", "", "", true},
+                       {"", "wayland-0", "", true},
+                       {"", "", "xcb", true},
+                       {":0", "", "offscreen", false},
+                       {":0", "", "minimal:enable_fonts", false},
+                       {"", "", "", false}};
+    const EnvironmentKept kept{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    for (const Case& each : cases) {
+        qputenv("DISPLAY", each.display);
+        qputenv("WAYLAND_DISPLAY", each.wayland);
+        qputenv("QT_QPA_PLATFORM", each.platform);
+        EXPECT_EQ(hasDisplay(), each.seen) << each.display << " " << each.wayland << " " << each.platform;
+    }
 }
 
 } // namespace
