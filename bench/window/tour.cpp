@@ -57,6 +57,7 @@ using Names = std::set<std::string>;
 
 /// The sheets that the game brings up by itself, so that no tap can be timed. The tour opens all the others.
 const Names unasked{"BuffChoice.buffGo",
+                    "ChongWu.hatchedGo",
                     "ChongWu.tipsGo",
                     "LiXian.liXianGo",
                     "PlayTime.notice",
