@@ -40,16 +40,9 @@ def class_sprites(kind, pieces, turn):
     return pictures | {f"材料/紫{kind}+10": icon(drawings[1], plus_ten())}
 
 
-def any_purple_piece():
-    """A purple piece of no class in particular at +10: the armour, with the sword across it."""
-    armour = fit(garments.plate_armour(), at=(24, 31), scale=0.62)
-    sword = fit(weapons.ice_sword(), at=(40, 27), scale=0.7, turn=WEAPON_TILT)
-    return icon(AURAS[1], armour, sword, plus_ten())
-
-
 def sprites():
     """Every piece of equipment, by resource path."""
-    pictures = {"材料/紫装+10": any_purple_piece()}
+    pictures = {}
     for classes, turn in ((WEAPONS, WEAPON_TILT), (GARMENTS, 0)):
         for kind, pieces in classes.items():
             pictures |= class_sprites(kind, pieces, turn)

@@ -90,7 +90,7 @@ void HeCheng::choice(int code) {
 }
 
 Row HeCheng::modelRow(const Equipment& product) const {
-    if (product.quality != Quality::rare) return costRow("紫装+10", "材料/紫装+10", 0, 0);
+    if (product.quality != Quality::rare) return costRow("紫装+10", "按钮图标/提示图标", 0, 0);
     const std::string name = formatted("紫{0}+10", nameOf(product.kind));
     const auto counted = models_.find(product.kind);
     return costRow(name, "材料/" + name, counted == models_.end() ? 0 : counted->second.get(), 1);
