@@ -63,13 +63,19 @@ void LianDan::brew(Long count) {
     const auto recipe = findPillRecipe(xuanZhongTuZhi);
     if (recipe) {
         if (const std::string refusal = brewRefusal(recipe->tier); !refusal.empty()) return Float(refusal);
-        if (!stocks_.covers(brewCost(recipe->tier, count))) return Float("材料不足合成失败");
+        if (!canPay(brewCost(recipe->tier, count))) return Float("材料不足合成失败");
         make(*recipe, count);
     }
     calCaiLiaoNumb();
     if (recipe) choice(recipe->code());
     BeiBao::single->openBeiBao();
     saveGame();
+}
+
+// The furnace goes by the figures on screen, so that what the player read is what is judged. Stocks spent
+// elsewhere since they were taken still stop the brew, so that none falls below nothing.
+bool LianDan::canPay(std::span<const Amount> cost) const {
+    return stocks_.shows(cost) && affordable(cost);
 }
 
 // Every brew is a stack of its own, until the player tidies the backpack.

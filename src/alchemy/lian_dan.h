@@ -27,6 +27,7 @@ public:
 
 private:
     void brew(Long count);
+    bool canPay(std::span<const Amount> cost) const;
     void make(const PillRecipe& recipe, Long count);
 
     int xuanZhongTuZhi = 0; ///< The selected recipe's code; 0 for none.

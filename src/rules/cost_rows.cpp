@@ -3,6 +3,8 @@
 #include "platform/text.h"
 #include "rules/tables.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 Row costRow(std::string_view name, std::string sprite, Long have, Long need) {
@@ -35,6 +37,13 @@ std::vector<Row> StockSnapshot::rows(std::span<const Amount> cost) const {
 bool StockSnapshot::covers(std::span<const Amount> cost) {
     take(cost);
     return affordable(cost);
+}
+
+bool StockSnapshot::shows(std::span<const Amount> cost) const {
+    return std::ranges::all_of(cost, [this](const Amount& need) {
+        const auto copy = counts_.find(need.stock);
+        return copy != counts_.end() && copy->second.get() >= need.count;
+    });
 }
 
 } // namespace morvane

@@ -22,6 +22,8 @@ public:
     std::vector<Row> rows(std::span<const Amount> cost) const;
     /// Whether the player can pay. The copy is taken afresh, since the stocks may have been spent elsewhere.
     [[nodiscard]] bool covers(std::span<const Amount> cost);
+    /// Whether the copy, as the player last saw it, covers the cost. The copy stays as it is.
+    [[nodiscard]] bool shows(std::span<const Amount> cost) const;
 
 private:
     std::map<Stock, MaskedLong> counts_;

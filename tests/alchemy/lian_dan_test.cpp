@@ -80,6 +80,25 @@ TEST_F(Furnace, WithoutARecipeABrewOnlySaves) {
     EXPECT_EQ(game.message(), "");
 }
 
+// The furnace judges by the figures that it shows, and a refusal leaves them standing. Stocks that fell
+// behind its back still stop a brew, so that none goes below nothing.
+TEST_F(Furnace, TheStockTestReadsTheFiguresOnScreen) {
+    const struct { Long shownStones, heldStones; } cases[]{{9999, 10'000}, {9999, 50'000}, {10'000, 9999}};
+    for (const auto& each : cases) {
+        chooseWithExactCost(1001);
+        held(starStones) = each.shownStones;
+        game.call("LianDan.calCaiLiaoNumb");
+        game.call("LianDan.choice", 1001);
+        held(starStones) = each.heldStones;
+        EXPECT_FALSE(saves("LianDan.lianDan"));
+        EXPECT_EQ(game.message(), "材料不足合成失败");
+        EXPECT_EQ(held(starStones), each.heldStones);
+        EXPECT_TRUE(bag.empty());
+        game.call("LianDan.choice", 1001);
+        EXPECT_EQ(game.rows("LianDan.costs")[0].detail, std::to_string(each.shownStones) + "/10000");
+    }
+}
+
 TEST_F(Furnace, TheViewShowsTheStoredLimitAndTheCostOfOne) {
     player().chiDanExtCnt = 7;
     player().playerData.jingJie = 30;
