@@ -11,7 +11,7 @@
 namespace morvane {
 
 /// What `read` finds at a path is no file that the game could have written: no regular file, or one far
-/// larger than any. Whatever it is, reading it would hang or never end.
+/// larger than any. Reading it whole could hang, never end, or fill the memory.
 struct UnfitFile : std::system_error {
     using system_error::system_error;
 };
