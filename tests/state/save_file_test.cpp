@@ -346,6 +346,24 @@ TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
     }
 }
 
+// A player may have linked the save to a file elsewhere. It is read there, but a save replaces the link.
+TEST_F(Saving, ALinkToASoundSaveIsReadButNeverWrittenThrough) {
+    saveStones(1);
+    const std::string elsewhere = game.folder.path() + "/elsewhere";
+    std::filesystem::rename(path, elsewhere);
+    std::filesystem::create_symlink(elsewhere, path);
+    relaunch();
+    EXPECT_EQ(stones(), 1);
+    EXPECT_EQ(notice(), "");
+
+    const auto linked = game.files.read(elsewhere);
+    saveStones(2);
+    EXPECT_EQ(game.files.read(elsewhere), linked);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    relaunch();
+    EXPECT_EQ(stones(), 2);
+}
+
 TEST_F(Saving, AMissingSaveComesBackFromTheFallbackWithItsTime) {
     saveStones(1);
     saveStones(2);
