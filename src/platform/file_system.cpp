@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +14,10 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
+}
+
+void unlinkUnlessMissing(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path);
 }
 
 class OpenFile {
@@ -34,22 +39,39 @@ private:
 
 } // namespace
 
+// Opening does not wait for a writer at a pipe, and the kind of file is judged on what was opened, so that
+// nothing can be swapped in between.
 std::optional<std::string> FileSystem::read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen() && errno == ENOENT) return std::nullopt;
     if (!file.isOpen()) fail(path);
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0) fail(path);
+    if (!S_ISREG(status.st_mode)) throw UnfitFile(std::make_error_code(std::errc::invalid_argument), path);
 
     std::string bytes;
     std::array<char, 16384> buffer{};
     while (const ssize_t count = ::read(file.descriptor(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) fail(path);
         if (count > 0) bytes.append(buffer.data(), count);
+        if (bytes.size() > largestFile)
+            throw UnfitFile(std::make_error_code(std::errc::file_too_large), path);
     }
     return bytes;
 }
 
+bool FileSystem::exists(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) fail(path);
+    return false;
+}
+
+// Creating the file only where there is none yet follows no link, and gives no file planted there a say in
+// who may read the save.
 void FileSystem::write(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    unlinkUnlessMissing(path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.isOpen()) fail(path);
     while (!bytes.empty()) {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
@@ -72,7 +94,7 @@ void FileSystem::duplicate(const std::string& from, const std::string& to) {
 }
 
 void FileSystem::remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path);
+    unlinkUnlessMissing(path);
 }
 
 void FileSystem::flushFolderOf(const std::string& path) {

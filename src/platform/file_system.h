@@ -2,19 +2,34 @@
 // virtual so that a test can make it fail.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace morvane {
+
+/// What `read` finds at a path is no file that the game could have written: no regular file, or one far
+/// larger than any. Reading it whole could hang, never end, or fill the memory.
+struct UnfitFile : std::system_error {
+    using system_error::system_error;
+};
 
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    /// Nothing when there is no such file.
+    /// A game's file stays far below this.
+    static constexpr std::size_t largestFile = std::size_t{16} << 20;
+
+    /// Nothing when there is no such file. A link is followed, but only to a regular file; anything else, and
+    /// a file larger than `largestFile`, throws UnfitFile.
     virtual std::optional<std::string> read(const std::string& path);
-    /// Returns once the bytes are on the disk. Only the file's owner can read it.
+    /// Whether there is anything at all under the name, be it a link to nothing.
+    virtual bool exists(const std::string& path);
+    /// Puts a new file in the place of whatever was there, so that no link there is followed and no old
+    /// file is written into. Returns once the bytes are on the disk. Only the file's owner can read it.
     virtual void write(const std::string& path, std::string_view bytes);
     /// Replaces `to` in one step.
     virtual void rename(const std::string& from, const std::string& to);

@@ -12,11 +12,17 @@
 namespace morvane {
 namespace {
 
-std::string recoveryNotice(const SaveFile::Loaded& loaded) {
+std::string_view whatHappened(const SaveFile::Loaded& loaded) {
     if (loaded.setAside.empty()) return "没有找到存档，已从上一次的备份恢复。";
-    std::string notice = loaded.fromFallback ? "存档已损坏，已从上一次的备份恢复。"
-                                             : "存档已损坏，也没有可用的备份，已开始新的游戏。";
-    notice += "\n损坏的文件保留在：";
+    if (loaded.fromFallback) return "存档已损坏，已从上一次的备份恢复。";
+    if (loaded.save) return "存档完好，但上一次的备份无法读取，已另行保留，游戏照常继续。";
+    return "存档已损坏，也没有可用的备份，已开始新的游戏。";
+}
+
+std::string recoveryNotice(const SaveFile::Loaded& loaded) {
+    std::string notice(whatHappened(loaded));
+    if (loaded.setAside.empty()) return notice;
+    notice += "\n无法读取的文件保留在：";
     for (const std::string& path : loaded.setAside) notice += "\n" + literal(path);
     return notice;
 }

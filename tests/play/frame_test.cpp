@@ -42,9 +42,9 @@ TEST(Frame, GatesRefuseAndEscapeLeadsHome) {
 TEST(Frame, TroubleWithTheSaveIsToldAboveEverything) {
     PlayDriver game;
     game.getStarted();
-    const auto restartOn = [&game](std::string_view save) {
+    const auto restartOn = [&game](std::string_view save, std::string_view name = "saveData.vardenix") {
         game.close();
-        game.files.write(game.folder.path() + "/saveData.vardenix", save);
+        game.files.write(game.folder.path() + "/" + std::string(name), save);
         game.launch();
     };
 
@@ -53,6 +53,11 @@ TEST(Frame, TroubleWithTheSaveIsToldAboveEverything) {
     game.tap("PlayerSaveProgress.dismissNotice");
     EXPECT_TRUE(game.sees("云游子"));
     EXPECT_FALSE(game.engine().quitRequested);
+
+    restartOn("rubbish", "saveData.vardenix.previous");
+    game.look("save-fallback-damaged");
+    game.tap("PlayerSaveProgress.dismissNotice");
+    EXPECT_TRUE(game.sees("云游子"));
 
     restartOn("morvane-save 2 from a newer game");
     game.look("save-newer");

@@ -155,6 +155,25 @@ TEST_F(SaveCodec, RefusesWhatIsNoWholeSave) {
                                     std::string(100'000, '[') + std::string(100'000, ']')})
         EXPECT_THROW(decode(sealSave(json)), DamagedSave);
     EXPECT_THROW(decode("morvane-save 2 anything"), NewerSave);
+    EXPECT_THROW(decode("morvane-save 99999999999 anything"), NewerSave);
+    EXPECT_THROW(decode("morvane-save -1 anything"), DamagedSave);
+}
+
+// A flip in the format number may make a newer format of it, which is refused as well.
+TEST_F(SaveCodec, RefusesEverySaveWithOneBitFlipped) {
+    const std::string bytes = encodeSave(player());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = bytes;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            try {
+                decode(flipped);
+                ADD_FAILURE() << "Taken with bit " << bit << " of byte " << at << " flipped";
+            } catch (const DamagedSave&) {
+            } catch (const NewerSave&) {
+            }
+        }
+    }
 }
 
 // The checksum catches every mutation. Sealed anew, a mutation reaches the reader, and what that takes must

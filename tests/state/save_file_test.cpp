@@ -1,14 +1,22 @@
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
+#include "state/save/json_writer.h"
 #include "state/save/save_codec.h"
 #include "support/test_game.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace morvane {
@@ -49,6 +57,28 @@ private:
     }
 };
 
+/// Makes a folder refuse new names, even to the superuser, who pays no heed to its mode but does to the
+/// immutable flag. Gives what undoes it.
+std::function<void()> makeReadOnly(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const auto setImmutable = [folder](bool immutable) {
+        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(descriptor);
+    };
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    setImmutable(true);
+    EXPECT_NE(::mkdir((folder + "/probe").c_str(), 0700), 0) << "The folder cannot be made read-only here";
+    return [folder, setImmutable] {
+        setImmutable(false);
+        fs::permissions(folder, fs::perms::owner_all);
+    };
+}
+
 struct Saving : testing::Test {
     static void saveStones(Long count) {
         player().money.xingShi = count;
@@ -83,19 +113,30 @@ TEST_F(Saving, PauseAndLossOfFocusSaveAndStampTheTime) {
     }
 }
 
-TEST_F(Saving, AProcessKilledAtAnyMomentLeavesASave) {
+// The child tells of each save that it has finished. The one under way when it dies may have landed or not.
+TEST_F(Saving, AProcessKilledAtAnyMomentLeavesItsLastSaveOrTheOneAfter) {
     SeededRandom chance(3);
     for (int round = 0; round < 40; ++round) {
-        const Long before = stones();
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe2(pipe.data(), O_NONBLOCK), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) saveStones(stones() + 1);
+        while (child == 0) {
+            saveStones(stones() + 1);
+            const Long saved = stones();
+            if (::write(pipe[1], &saved, sizeof saved) != sizeof saved) std::_Exit(1);
+        }
         usleep(chance.range(0, 20'000));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        Long finished = stones();
+        for (Long told = 0; ::read(pipe[0], &told, sizeof told) == sizeof told;) finished = told;
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+
         relaunch();
         ASSERT_EQ(notice(), "");
-        ASSERT_GE(stones(), before);
+        ASSERT_THAT(stones(), testing::AnyOf(finished, finished + 1)) << round;
     }
     EXPECT_GT(stones(), 0);
 }
@@ -138,6 +179,70 @@ TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgain) {
     EXPECT_EQ(stones(), 3);
 }
 
+// A save that cannot be written leaves the old one, and the player knows; one that can is written as a new
+// file of the player's own, whatever was planted in its way. Nothing outside the save is written over.
+TEST_F(Saving, SavingUnderAttackLeavesTheOldSaveOrTheNewAndNothingElse) {
+    using Undo = std::function<void()>;
+    const std::string victim = game.folder.path() + "/victim";
+    const std::string temporary = path + ".tmp";
+    struct Attack {
+        const char* name;
+        std::function<Undo()> make;
+        bool saves;
+    };
+    const std::vector<Attack> attacks{
+        {"a full disk",
+         [&] {
+             // Past this size, a write fails as on a full disk rather than end the game with a signal.
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             const rlimit small{encodeSave(player()).size() / 2, limit.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &small);
+             return [limit] {
+                 setrlimit(RLIMIT_FSIZE, &limit);
+                 std::signal(SIGXFSZ, SIG_DFL);
+             };
+         },
+         false},
+        {"a read-only folder", [this] { return makeReadOnly(game.folder.path()); }, false},
+        {"a link planted as the temporary file",
+         [&] {
+             std::filesystem::create_symlink(victim, temporary);
+             return Undo([] {});
+         },
+         true},
+        {"a temporary file left open to all",
+         [&] {
+             game.files.write(temporary, "stale");
+             std::filesystem::permissions(temporary, std::filesystem::perms::all);
+             return Undo([] {});
+         },
+         true},
+    };
+    for (const Attack& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        saveStones(1);
+        game.files.write(victim, "not the save");
+        const Undo undo = attack.make();
+        saveStones(2);
+        const std::string told = notice();
+        undo();
+
+        EXPECT_THAT(told,
+                    attack.saves ? testing::Matcher<std::string>(testing::IsEmpty()) : HasSubstr("保存失败"));
+        game.call("PlayerSaveProgress.dismissNotice");
+        relaunch();
+        EXPECT_EQ(stones(), attack.saves ? 2 : 1);
+        EXPECT_EQ(notice(), "");
+        EXPECT_TRUE(game.files.read(victim) == "not the save") << "The save was written into another file";
+        struct stat status {};
+        ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0600);
+    }
+}
+
 TEST_F(Saving, ARecordThatWouldNotLoadIsNotWritten) {
     saveStones(1);
     player() = {};
@@ -170,6 +275,95 @@ TEST_F(Saving, DamagedFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(game.files.read(path + ".damaged-3"), "");
 }
 
+// What lies at either name in place of a save is kept aside, as it is, and the other file is played. None of
+// it may hold up the start: a pipe waits for a writer, and a device may never end.
+TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
+    using Plant = std::function<void(const std::string& at, const std::string& save)>;
+    const auto bytes = [this](std::string_view content) {
+        return [this, content = std::string(content)](const std::string& at, const std::string&) {
+            game.files.write(at, content);
+        };
+    };
+    const auto flipped = [this](std::size_t position, char bit) {
+        return [this, position, bit](const std::string& at, std::string save) {
+            save.at(position) ^= bit;
+            game.files.write(at, save);
+        };
+    };
+    const std::string padded = sealSave(writeJson(player()) + std::string(std::size_t{17} << 20, ' '));
+    struct Attack {
+        const char* name;
+        Plant plant;
+        bool newer = false; ///< At the save, that stops the game, as below.
+    };
+    const std::vector<Attack> attacks{
+        {"cut to nothing", bytes("")},
+        {"cut short",
+         [this](const std::string& at, const std::string& save) {
+             game.files.write(at, save.substr(0, save.size() / 2));
+         }},
+        {"one bit flipped in the checksum", flipped(20, 0x01)},
+        {"one bit flipped in the record", flipped(200, 0x08)},
+        {"a pipe",
+         [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a folder",
+         [](const std::string& at, const std::string&) { std::filesystem::create_directory(at); }},
+        {"a sound save of an unheard-of size", bytes(padded)},
+        {"of a newer format", bytes("morvane-save 2 future"), true},
+        {"of a format too large to count", bytes("morvane-save 99999999999 future"), true},
+    };
+    for (const bool atFallback : {false, true}) {
+        for (const Attack& attack : attacks) {
+            SCOPED_TRACE(std::string(attack.name) + (atFallback ? " at the fallback" : " at the save"));
+            if (attack.newer && !atFallback) continue;
+            game.kill();
+            std::filesystem::remove_all(game.folder.path());
+            std::filesystem::create_directory(game.folder.path());
+            game.launch();
+            saveStones(1);
+            saveStones(2);
+            const std::string& at = atFallback ? fallback : path;
+            const std::string save = *game.files.read(at);
+            game.files.remove(at);
+            attack.plant(at, save);
+            const auto kind = std::filesystem::symlink_status(at).type();
+
+            alarm(60); // Should the start hang, this ends the test.
+            relaunch();
+            alarm(0);
+            EXPECT_EQ(stones(), atFallback ? 2 : 1);
+            EXPECT_THAT(notice(), HasSubstr(atFallback ? "存档完好" : "已从上一次的备份恢复"));
+            EXPECT_THAT(notice(), HasSubstr(path + ".damaged-1"));
+            EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+            saveStones(3);
+            relaunch();
+            EXPECT_EQ(stones(), 3);
+            EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+            EXPECT_EQ(notice(), "");
+        }
+    }
+}
+
+// A player may have linked the save to a file elsewhere. It is read there, but a save replaces the link.
+TEST_F(Saving, ALinkToASoundSaveIsReadButNeverWrittenThrough) {
+    saveStones(1);
+    const std::string elsewhere = game.folder.path() + "/elsewhere";
+    std::filesystem::rename(path, elsewhere);
+    std::filesystem::create_symlink(elsewhere, path);
+    relaunch();
+    EXPECT_EQ(stones(), 1);
+    EXPECT_EQ(notice(), "");
+
+    const auto linked = game.files.read(elsewhere);
+    saveStones(2);
+    EXPECT_EQ(game.files.read(elsewhere), linked);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    relaunch();
+    EXPECT_EQ(stones(), 2);
+}
+
 TEST_F(Saving, AMissingSaveComesBackFromTheFallbackWithItsTime) {
     saveStones(1);
     saveStones(2);
@@ -196,9 +390,11 @@ TEST_F(Saving, ANewerOrUnopenableSaveStopsTheGameUntouched) {
         EXPECT_EQ(game.files.read(fallback), fallbackBefore);
     };
 
-    game.files.write(path, "morvane-save 2 future");
-    expectRefusal("更新版本");
-    EXPECT_EQ(game.files.read(path), "morvane-save 2 future");
+    for (const char* newer : {"morvane-save 2 future", "morvane-save 99999999999 future"}) {
+        game.files.write(path, newer);
+        expectRefusal("更新版本");
+        EXPECT_EQ(game.files.read(path), newer);
+    }
 
     game.files.remove(path);
     std::filesystem::create_symlink(path, path);

@@ -8,24 +8,28 @@
 #include <zlib.h>
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace morvane {
 namespace {
 
 constexpr std::string_view signature = "morvane-save ";
-constexpr int currentFormat = 1;
+constexpr std::uint64_t currentFormat = 1;
 
 std::string firstLineFor(std::string_view json) {
     const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(json.data()), json.size());
     return fmt::format("{}{} {:08x}\n", signature, currentFormat, checksum);
 }
 
-/// 0 for bytes that do not begin like a save.
-int formatOf(std::string_view bytes) {
-    int format = 0;
-    if (bytes.starts_with(signature))
-        std::from_chars(bytes.data() + signature.size(), bytes.data() + bytes.size(), format);
-    return format;
+/// 0 for bytes that do not begin like a save. A number too long to hold is still a format, if a far later
+/// one.
+std::uint64_t formatOf(std::string_view bytes) {
+    if (!bytes.starts_with(signature)) return 0;
+    std::uint64_t format = 0;
+    const std::errc error =
+        std::from_chars(bytes.data() + signature.size(), bytes.data() + bytes.size(), format).ec;
+    return error == std::errc::result_out_of_range ? std::numeric_limits<std::uint64_t>::max() : format;
 }
 
 std::string_view unseal(std::string_view bytes) {

@@ -17,7 +17,9 @@ public:
     struct Loaded {
         std::optional<Data::PlayerSaveData> save; ///< Nothing when there is no readable save.
         bool fromFallback = false;
-        std::vector<std::string> setAside; ///< Where the unreadable files now lie.
+        /// Where the unreadable files now lie. Beside a sound save, this is the fallback that it would
+        /// replace.
+        std::vector<std::string> setAside;
     };
 
     SaveFile(FileSystem& files, Log& log, const std::string& folder);
@@ -30,6 +32,10 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    /// Adds the fallback to `unreadable` unless it is missing or could be loaded.
+    void checkFallback(const SlotsNeeded& slotsNeeded, std::vector<std::string>& unreadable);
+    /// Throws DamagedSave for what cannot be a save at all.
+    std::optional<std::string> bytesOf(const std::string& path);
     /// Nothing for a file that is missing or damaged; the latter is added to `damaged`.
     std::optional<Data::PlayerSaveData> deserializePlayerData(const std::string& path,
                                                               const SlotsNeeded& slotsNeeded,
