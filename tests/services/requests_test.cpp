@@ -1,5 +1,6 @@
 // The service as any HTTP client meets it.
 #include "platform/sha1.h"
+#include "services/secrets.h"
 #include "services/wire.h"
 #include "support/test_client.h"
 
@@ -153,6 +154,41 @@ TEST_F(RequestsTest, WrongPasswordsAreSlowedMoreAndMore) {
     client.clock.advance(1);
     EXPECT_EQ(account("sign-in", "open sesame").status, 200);
     EXPECT_EQ(account("sign-in", "a guess").status, 401);
+}
+
+TEST_F(RequestsTest, AnUnknownNameCostsAsMuchHashingAsAWrongPassword) {
+    account("register", "open sesame");
+    const struct {
+        const char* name;
+        const char* password;
+        int status;
+    } tries[] = {{"旅人", "a guess", 401}, {"路人", "a guess", 401}, {"旅人", "open sesame", 200}};
+    for (const auto& attempt : tries) {
+        const long checksBefore = secrets::passwordChecks();
+        const HttpResponse response = post(
+            "/api/accounts/sign-in", Json{{"name", attempt.name}, {"password", attempt.password}}.dump());
+        EXPECT_EQ(response.status, attempt.status) << attempt.name;
+        EXPECT_EQ(secrets::passwordChecks() - checksBefore, 1) << attempt.name;
+    }
+}
+
+TEST_F(RequestsTest, ASessionLapsesAfterThirtyDaysUnusedAndTheClientLetsItGo) {
+    constexpr double day = 24 * 60 * 60;
+    for (int use = 0; use < 3; ++use) {
+        client.clock.advance(30 * day - 60);
+        EXPECT_NO_THROW(client.saveRecord({{"Lv", use + 1}})) << use;
+    }
+    client.clock.advance(30 * day);
+    try {
+        client.saveRecord({{"Lv", 9}});
+        ADD_FAILURE() << "The lapsed session was taken";
+    } catch (const ServiceError& error) {
+        EXPECT_EQ(error.code(), 401);
+        EXPECT_THAT(error.what(), HasSubstr(wire::notSignedIn));
+    }
+    EXPECT_EQ(client.await(client.services().accounts.currentUser()), std::nullopt);
+    EXPECT_EQ(service.sql("SELECT Lv FROM UPData").at(0).at(0), FieldValue(3));
+    EXPECT_TRUE(service.sql("SELECT 1 FROM sessions").empty());
 }
 
 TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {

@@ -1,5 +1,6 @@
 #include "services/server/service.h"
 
+#include "services/server/accounts.h"
 #include "services/server/http_server.h"
 #include "services/server/routes.h"
 #include "services/server/schema.h"
@@ -22,6 +23,7 @@ Service::Service(const ServiceOptions& options, Log& log)
     : running_(std::make_unique<Running>(options, log)) {
     HttpServer& http = running_->http;
     createTables(running_->database);
+    forgetLapsedSessions(running_->database, options.clock());
     address_ = http.bind(options.host, options.port);
     running_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
 }
