@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 namespace morvane {
 namespace {
 
@@ -23,6 +25,7 @@ void answerDuringASlowCrowd(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const SlowCallers crowd(port, {.spreadOver = 200, .fromOneAddress = 40});
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // Each has trickled a byte more.
         state.ResumeTiming();
         if (fetch(announcement).value_or(HttpResponse()).status != 200) state.SkipWithError("No answer");
         held = crowd.held();

@@ -207,6 +207,19 @@ TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
     EXPECT_EQ(redeem(other, code).status, 200);
 }
 
+TEST_F(RequestsTest, AServiceThatCannotStartMakesNoDatabase) {
+    const std::string takenPort = service.address().substr(service.address().rfind(':') + 1);
+    const std::string database = service.folder.path() + "/hosted.db";
+    const std::vector<std::vector<std::string>> refusals{
+        {"serve", "--port", takenPort},
+        {"serve", "--port", "0", "--certificate", database + ".pem", "--key", database + ".pem"}};
+    for (std::vector<std::string> words : refusals) {
+        words.insert(words.end(), {"--database", database});
+        EXPECT_THROW(service.command(words), std::runtime_error) << testing::PrintToString(words);
+        EXPECT_FALSE(std::filesystem::exists(database)) << testing::PrintToString(words);
+    }
+}
+
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {
     client.saveRecord({{"userName", "旅\x1B\t\xC2\x9B人"}, {"Lv", 3}});
     EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅???人"));
