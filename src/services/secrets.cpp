@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ namespace {
 
 // Each password hash takes 64 MB, so a crowd of sign-ins has to take turns.
 std::mutex hashing;
+std::atomic<long> checks = 0;
 
 void startSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
@@ -63,7 +65,17 @@ std::string passwordHash(std::string_view password) {
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
     const std::scoped_lock turn(hashing);
+    ++checks;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+const std::string& hashOfNoPassword() {
+    static const std::string hash = passwordHash(newToken());
+    return hash;
+}
+
+long passwordChecks() {
+    return checks;
 }
 
 } // namespace morvane::secrets

@@ -21,5 +21,9 @@ bool same(std::string_view one, std::string_view other);
 /// Argon2id, which takes tens of milliseconds on purpose.
 std::string passwordHash(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
+/// A hash that no password is known to match, made once, to spend on a name that has no account.
+const std::string& hashOfNoPassword();
+/// How many times passwordMatches() has run, so that tests can see that every sign-in pays for one.
+long passwordChecks();
 
 } // namespace morvane::secrets

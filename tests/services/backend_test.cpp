@@ -1,3 +1,4 @@
+#include "online/boards/rankings.h"
 #include "support/test_client.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +141,25 @@ TEST_F(BackendTest, OnlyTheOperatorLiftsABan) {
     service.command({"unban", ann.userId});
     EXPECT_THAT(find(ann, Query("Ban")), IsEmpty());
     EXPECT_EQ(ann.saveRecord({{"Lv", 6}}), record);
+}
+
+TEST_F(BackendTest, ABannedPlayerIsOnNoBoardWhateverTheyUpload) {
+    TestClient carl(service), dora(service);
+    ann.saveRecord({{"userName", "ann"}, {"Lv", 5}});
+    service.command({"ban", bob.userId});
+    carl.saveRecord({{"userName", "carl"}, {"Lv", 5}});
+    carl.await(carl.services().backend.save({"Ban", "", {{"userId", carl.userId}}}));
+    for (TestClient* banned : {&bob, &carl})
+        EXPECT_EQ(failureOf(*banned, banned->services().backend.save({"UPData", "", {{"Lv", 6}}})), 403);
+
+    // Put on the list by hand, or by a service of before that let a record be made after the ban.
+    dora.saveRecord({{"userName", "dora"}, {"Lv", 5}});
+    service.sql("INSERT INTO Ban (objectId, userId) VALUES ('doras', ?)", {dora.userId});
+    service.restart();
+    TestClient reader(service);
+    std::vector<std::string> names;
+    for (const BackendRow& row : find(reader, unsanctionedPlayers())) names.push_back(row.text("userName"));
+    EXPECT_THAT(names, ElementsAre("ann"));
 }
 
 TEST_F(BackendTest, ThirtyTwoPlayersAtOnceTakeExactlyTheirSumOffTheBoss) {

@@ -1,5 +1,6 @@
 // The service as any HTTP client meets it.
 #include "platform/sha1.h"
+#include "services/secrets.h"
 #include "services/wire.h"
 #include "support/test_client.h"
 
@@ -155,6 +156,41 @@ TEST_F(RequestsTest, WrongPasswordsAreSlowedMoreAndMore) {
     EXPECT_EQ(account("sign-in", "a guess").status, 401);
 }
 
+TEST_F(RequestsTest, AnUnknownNameCostsAsMuchHashingAsAWrongPassword) {
+    account("register", "open sesame");
+    const struct {
+        const char* name;
+        const char* password;
+        int status;
+    } tries[] = {{"旅人", "a guess", 401}, {"路人", "a guess", 401}, {"旅人", "open sesame", 200}};
+    for (const auto& attempt : tries) {
+        const long checksBefore = secrets::passwordChecks();
+        const HttpResponse response = post(
+            "/api/accounts/sign-in", Json{{"name", attempt.name}, {"password", attempt.password}}.dump());
+        EXPECT_EQ(response.status, attempt.status) << attempt.name;
+        EXPECT_EQ(secrets::passwordChecks() - checksBefore, 1) << attempt.name;
+    }
+}
+
+TEST_F(RequestsTest, ASessionLapsesAfterThirtyDaysUnusedAndTheClientLetsItGo) {
+    constexpr double day = 24 * 60 * 60;
+    for (int use = 0; use < 3; ++use) {
+        client.clock.advance(30 * day - 60);
+        EXPECT_NO_THROW(client.saveRecord({{"Lv", use + 1}})) << use;
+    }
+    client.clock.advance(30 * day);
+    try {
+        client.saveRecord({{"Lv", 9}});
+        ADD_FAILURE() << "The lapsed session was taken";
+    } catch (const ServiceError& error) {
+        EXPECT_EQ(error.code(), 401);
+        EXPECT_THAT(error.what(), HasSubstr(wire::notSignedIn));
+    }
+    EXPECT_EQ(client.await(client.services().accounts.currentUser()), std::nullopt);
+    EXPECT_EQ(service.sql("SELECT Lv FROM UPData").at(0).at(0), FieldValue(3));
+    EXPECT_TRUE(service.sql("SELECT 1 FROM sessions").empty());
+}
+
 TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
     EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
     TestClient other(service);
@@ -169,6 +205,19 @@ TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
     EXPECT_EQ(Json::parse(redeem(client, code).body).at("activity_id"), settings::activityIds[36]);
     EXPECT_EQ(redeem(client, code).status, 409);
     EXPECT_EQ(redeem(other, code).status, 200);
+}
+
+TEST_F(RequestsTest, AServiceThatCannotStartMakesNoDatabase) {
+    const std::string takenPort = service.address().substr(service.address().rfind(':') + 1);
+    const std::string database = service.folder.path() + "/hosted.db";
+    const std::vector<std::vector<std::string>> refusals{
+        {"serve", "--port", takenPort},
+        {"serve", "--port", "0", "--certificate", database + ".pem", "--key", database + ".pem"}};
+    for (std::vector<std::string> words : refusals) {
+        words.insert(words.end(), {"--database", database});
+        EXPECT_THROW(service.command(words), std::runtime_error) << testing::PrintToString(words);
+        EXPECT_FALSE(std::filesystem::exists(database)) << testing::PrintToString(words);
+    }
 }
 
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {

@@ -41,7 +41,8 @@ std::optional<HttpResponse> fetch(const HttpRequest& request) {
     const std::size_t pathStart = request.url.find('/', std::string_view("http://").size());
     httplib::Client client(request.url.substr(0, pathStart));
     client.set_tcp_nodelay(true);
-    client.set_read_timeout(60);
+    client.set_connection_timeout(request.timeoutSeconds);
+    client.set_read_timeout(request.timeoutSeconds);
     const std::string path = request.url.substr(pathStart);
     const httplib::Headers headers(request.headers.begin(), request.headers.end());
     const httplib::Result result =

@@ -28,7 +28,7 @@ private:
     const Clock& clock_;
 };
 
-/// One request to an http URL; nothing when no answer comes.
+/// One request to an http URL; nothing when no answer comes in the request's time.
 std::optional<HttpResponse> fetch(const HttpRequest& request);
 
 } // namespace morvane

@@ -4,11 +4,16 @@
 #include "services/secrets.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace morvane::server {
 namespace {
 
 constexpr std::string_view wrongPassword = "Wrong name or password";
+/// A session unused for so long lapses, and the game signs in again as it does after losing its token.
+constexpr Long sessionLifetimeSeconds = 30 * 24 * 60 * 60;
+/// Noting each use to the second would make every request a write to the disk.
+constexpr Long useNotedToSeconds = 60;
 
 struct Account {
     std::string userId, passwordHash;
@@ -23,9 +28,10 @@ std::string textOfLength(const Call& call, const std::string& name, std::size_t 
     return text;
 }
 
-Json newSession(Database& database, const std::string& userId, bool minor) {
+Json newSession(const Call& call, const std::string& userId, bool minor) {
     const std::string token = secrets::newToken();
-    database.run("INSERT INTO sessions VALUES (?, ?)", {secrets::tokenHash(token), userId});
+    call.database.run("INSERT INTO sessions (tokenHash, userId, lastUsed) VALUES (?, ?, ?)",
+                      {secrets::tokenHash(token), userId, call.unixSeconds});
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
 }
 
@@ -34,13 +40,15 @@ Long secondsLockedAfter(Long failures) {
     return failures < 3 ? 0 : Long{5} << std::min<Long>(failures - 3, 7);
 }
 
-// A try counts as failed until its password is found right, so tries sent all at once are slowed as well.
+// A try counts as failed until its password is found right, so tries sent all at once are slowed as well. A
+// name without an account is checked against a hash all the same, so that the time of the answer tells
+// nobody which names exist.
 Account beginTry(const Call& call, const std::string& name) {
-    Account account{};
+    Account account{"", secrets::hashOfNoPassword(), false};
     call.database.transaction([&] {
         const auto row = call.database.firstRow(
             "SELECT userId, passwordHash, minor, failures, retryAt FROM accounts WHERE name = ?", {name});
-        require(row.has_value(), Status::unauthorised, wrongPassword);
+        if (!row) return;
         require(call.unixSeconds >= integerOf(row->at(4)), Status::tooManyTries,
                 "Too many tries; wait a while");
         const Long failures = integerOf(row->at(3)) + 1;
@@ -58,7 +66,7 @@ Json signInGuest(const Call& call) {
     call.database.run("INSERT OR IGNORE INTO accounts (userId, guestKeyHash) VALUES (?, ?)",
                       {secrets::newObjectId(), keyHash});
     const auto rows = call.database.run("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash});
-    return newSession(call.database, textOf(rows.at(0).at(0)), false);
+    return newSession(call, textOf(rows.at(0).at(0)), false);
 }
 
 Json registerAccount(const Call& call) {
@@ -70,15 +78,20 @@ Json registerAccount(const Call& call) {
         "INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor) VALUES (?, ?, ?, ?) RETURNING userId",
         {secrets::newObjectId(), name, secrets::passwordHash(password), Long{minor}});
     require(made.has_value(), Status::conflict, "The name is taken");
-    return newSession(call.database, textOf(made->at(0)), minor);
+    return newSession(call, textOf(made->at(0)), minor);
 }
 
 Json signIn(const Call& call) {
     const std::string password = textArgument(call.arguments, "password");
     const Account account = beginTry(call, textArgument(call.arguments, "name"));
-    require(secrets::passwordMatches(account.passwordHash, password), Status::unauthorised, wrongPassword);
+    const bool matches = secrets::passwordMatches(account.passwordHash, password);
+    require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     call.database.run("UPDATE accounts SET failures = 0, retryAt = 0 WHERE userId = ?", {account.userId});
-    return newSession(call.database, account.userId, account.minor);
+    return newSession(call, account.userId, account.minor);
+}
+
+void forgetLapsedSessions(Database& database, Long unixSeconds) {
+    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {unixSeconds - sessionLifetimeSeconds});
 }
 
 Json signOut(const Call& call) {
@@ -86,10 +99,16 @@ Json signOut(const Call& call) {
     return Json::object();
 }
 
-std::string userOfSession(Database& database, const std::string& token) {
+std::string userOfSession(Database& database, const std::string& token, Long unixSeconds) {
+    const std::string tokenHash = secrets::tokenHash(token);
     const auto row =
-        database.firstRow("SELECT userId FROM sessions WHERE tokenHash = ?", {secrets::tokenHash(token)});
-    require(row.has_value(), Status::unauthorised, wire::notSignedIn);
+        database.firstRow("SELECT userId, lastUsed FROM sessions WHERE tokenHash = ?", {tokenHash});
+    const Long lastUsed = row ? integerOf(row->at(1)) : 0;
+    if (row && lastUsed <= unixSeconds - sessionLifetimeSeconds)
+        database.run("DELETE FROM sessions WHERE tokenHash = ?", {tokenHash});
+    require(row && lastUsed > unixSeconds - sessionLifetimeSeconds, Status::unauthorised, wire::notSignedIn);
+    if (std::abs(unixSeconds - lastUsed) >= useNotedToSeconds)
+        database.run("UPDATE sessions SET lastUsed = ? WHERE tokenHash = ?", {unixSeconds, tokenHash});
     return textOf(row->at(0));
 }
 

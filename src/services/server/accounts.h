@@ -12,7 +12,10 @@ Json signIn(const Call& call);
 
 Json signOut(const Call& call);
 
-/// Refuses a token that belongs to nobody.
-std::string userOfSession(Database& database, const std::string& token);
+/// Lapsed sessions are forgotten when they come back, and those that never do when the service starts.
+void forgetLapsedSessions(Database& database, Long unixSeconds);
+
+/// Refuses a token that belongs to nobody, or whose session has lapsed unused; notes the use of any other.
+std::string userOfSession(Database& database, const std::string& token, Long unixSeconds);
 
 } // namespace morvane::server

@@ -6,6 +6,8 @@
 #include "services/server/schema.h"
 #include "services/server/service.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -71,8 +73,17 @@ sigset_t blockEndSignals() {
     return signals;
 }
 
+// Each connection takes a descriptor, and the usual soft limit would let a small crowd take them all.
+void allowAllDescriptors() {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 void serve(const Invocation& invocation, std::ostream& out) {
     const sigset_t signals = blockEndSignals();
+    allowAllDescriptors();
     ConsoleLog log;
     const Service service({.databasePath = invocation.databasePath(),
                            .host = invocation.options.at("--host"),

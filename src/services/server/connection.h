@@ -1,42 +1,62 @@
-// One caller's socket, with or without TLS. Its reads and writes fail once the caller has taken too long.
+// One caller's connection, with or without TLS, which never blocks: it takes in the request as its bytes
+// arrive, and sends the answer as the caller takes it. Each stage has a deadline for the whole of it, so
+// that a caller who sends or reads a byte now and then gains nothing by it.
 #pragma once
 
-#include <httplib.h>
 #include <openssl/ssl.h>
+#include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace morvane::server {
 
-class Connection final : public httplib::Stream {
+class Connection {
 public:
-    /// Takes over the socket. `tls` is null for a plain connection.
+    using Clock = std::chrono::steady_clock;
+    enum class Progress { waiting, done, failed };
+
+    /// Takes over the socket, which must not block. `tls` is null for a plain connection.
     Connection(int socket, SSL_CTX* tls);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
 
-    /// Until this is called, reading ends after the few kilobytes that a request's head may have.
-    void expectBody() { inHead_ = false; }
+    /// Reads what has come. Done once the head and the body that it announces are in.
+    Progress read();
+    /// The request, once read() is done.
+    std::string takeRequest();
 
-    ssize_t read(char* bytes, std::size_t size) override;
-    ssize_t write(const char* bytes, std::size_t size) override;
-    int socket() const override { return socket_; }
+    void setAnswer(std::string bytes);
+    /// Writes what the caller takes. Done once all of the answer has gone.
+    Progress write();
 
-    // Reading and writing do their own waiting, and no operation asks where a call comes from.
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
-    void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    /// Until when the current stage may last.
+    Clock::time_point deadline() const { return deadline_; }
+    /// The events of the socket that the last read or write waits for.
+    std::uint32_t awaitedEvents() const { return awaitedEvents_; }
+    int socket() const { return socket_; }
 
 private:
-    /// After a read or write that moved nothing: whether it is worth another try.
-    bool becomesReady(const BIO* layer) const;
+    /// After `newBytes` more have come: whether the request is whole, or has grown too large a head.
+    Progress received(std::size_t newBytes);
+    // Each gives how many bytes moved; 0 when the socket must wait for awaitedEvents(), -1 when it failed.
+    ssize_t readSome(char* bytes, std::size_t size);
+    ssize_t writeSome(const char* bytes, std::size_t size);
+    ssize_t tlsWait();
+    ssize_t await(std::uint32_t events);
 
     int socket_;
-    std::unique_ptr<BIO, void (*)(BIO*)>
-        layers_; ///< A read buffer, then TLS if there is any, then the socket.
-    std::chrono::steady_clock::time_point deadline_;
-    std::size_t bytesRead_ = 0;
-    bool inHead_ = true;
+    std::unique_ptr<SSL, void (*)(SSL*)> tls_;
+    Clock::time_point accepted_, deadline_;
+    std::uint32_t awaitedEvents_;
+    std::string bytes_;          ///< The request so far, and then the answer.
+    std::size_t headLength_ = 0; ///< 0 until the whole head is in.
+    std::size_t requestLength_ = 0;
+    std::size_t unkeptBytes_ = 0; ///< Of a body too large to keep, which is read only to be dropped.
+    std::size_t written_ = 0;
 };
 
 } // namespace morvane::server

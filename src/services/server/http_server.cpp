@@ -1,8 +1,9 @@
 #include "services/server/http_server.h"
 
 #include "platform/text.h"
-#include "services/server/connection.h"
 #include "services/wire.h"
+
+#include <algorithm>
 
 namespace morvane::server {
 namespace {
@@ -22,11 +23,37 @@ void ignoreExtras(httplib::Request& request) {
     request.headers.erase("Accept-Encoding");
 }
 
+/// A request that has come in whole, and the answer that is written for it.
+class WholeRequest final : public httplib::Stream {
+public:
+    explicit WholeRequest(std::string_view request) : unread_(request) {}
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        const std::size_t count = std::min(size, unread_.size());
+        std::copy_n(unread_.begin(), count, bytes);
+        unread_.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, std::size_t size) override {
+        answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    int socket() const override { return -1; }
+    // No operation asks where a call comes from.
+    void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+
+    std::string answer;
+
+private:
+    std::string_view unread_;
+};
+
 } // namespace
 
 HttpServer::HttpServer(const ServiceOptions& options) {
-    set_tcp_nodelay(true);
-    new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
     if (!options.certificateFile.empty() || !options.keyFile.empty()) {
         tls_.reset(SSL_CTX_new(TLS_server_method()));
         if (!configureTls(tls_.get(), options))
@@ -36,26 +63,11 @@ HttpServer::HttpServer(const ServiceOptions& options) {
     }
 }
 
-// httplib's own options would let a second service share the port unnoticed, and its queue of five waiting
-// connections drops those of a crowd.
-std::string HttpServer::bind(const std::string& host, int port) {
-    set_socket_options([](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : 0);
-    if (bound <= 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
-        throw std::runtime_error(formatted("Cannot listen on {0}:{1}", host, port));
-    return formatted("{0}://{1}:{2}", tls_ ? "https" : "http", host, bound);
-}
-
-bool HttpServer::process_and_close_socket(int socket) {
-    Connection connection(socket, tls_.get());
+std::string HttpServer::answer(const std::string& request) {
+    WholeRequest exchange(request);
     bool closed = false;
-    return process_request(connection, /*close_connection=*/true, closed, [&](httplib::Request& request) {
-        connection.expectBody();
-        ignoreExtras(request);
-    });
+    process_request(exchange, /*close_connection=*/true, closed, ignoreExtras);
+    return exchange.answer;
 }
 
 } // namespace morvane::server

@@ -1,5 +1,5 @@
-// httplib's server, made fit for callers who mean harm. On its own it would keep a request's head in memory
-// however long it grew, and wait for ever on a caller who sends a byte now and then.
+// httplib's server, as a way from a whole request's bytes to its answer's. It never sees a socket: the front
+// reads and writes for it.
 #pragma once
 
 #include "services/server/service.h"
@@ -14,13 +14,12 @@ public:
     /// Throws when the certificate is unusable, or is missing where the host needs one.
     explicit HttpServer(const ServiceOptions& options);
 
-    /// Gives the address at which callers will find it. Throws when the port cannot be had.
-    std::string bind(const std::string& host, int port);
+    /// The bytes of the answer, or none when the request cannot be understood at all.
+    std::string answer(const std::string& request);
+    /// Null when the service speaks plain HTTP.
+    SSL_CTX* tls() const { return tls_.get(); }
 
 private:
-    /// Answers one request, and closes the connection.
-    bool process_and_close_socket(int socket) override;
-
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_{nullptr, SSL_CTX_free};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "services/secrets.h"
+#include "services/server/bans.h"
 #include "services/server/schema.h"
 
 #include <charconv>
@@ -44,19 +45,15 @@ void requirePlayer(Database& database, const std::string& userId) {
         throw std::runtime_error("No player has that user id");
 }
 
-std::string ban(Database& database, const Words& words) {
+std::string banPlayer(Database& database, const Words& words) {
     requirePlayer(database, words[0]);
-    database.run("INSERT OR IGNORE INTO Ban (objectId, userId) VALUES (?, ?)",
-                 {secrets::newObjectId(), words[0]});
-    database.run("UPDATE UPData SET Lv = -1 WHERE userId = ?", {words[0]});
+    ban(database, words[0]);
     return "Banned " + words[0];
 }
 
-// With a negative level the game would put itself back on the list. Its next upload brings the true one.
 std::string unban(Database& database, const Words& words) {
     requirePlayer(database, words[0]);
-    database.run("DELETE FROM Ban WHERE userId = ?", {words[0]});
-    database.run("UPDATE UPData SET Lv = 1 WHERE userId = ? AND Lv < 0", {words[0]});
+    pardon(database, words[0]);
     return "Pardoned " + words[0];
 }
 
@@ -81,7 +78,7 @@ std::string resetBoss(Database& database, const Words& words) {
 constexpr auto commands = std::to_array<OperatorCommand>({
     {"gift-code", "ROW [CODE]", "Issue a code for reward row 1 to 50, and print it", 1, 2, issueGiftCode},
     {"players", "[NAME]", "List up to 100 players whose name contains NAME", 0, 1, listPlayers},
-    {"ban", "USER-ID", "Stop a player's game and take them off the boards", 1, 1, ban},
+    {"ban", "USER-ID", "Stop a player's game and take them off the boards", 1, 1, banPlayer},
     {"unban", "USER-ID", "Pardon a player", 1, 1, unban},
     {"min-version", "VERSION", "Ask older games to update", 1, 1, setMinimumVersion},
     {"announce", "TEXT", "Set the marquee's text; \"\" for none", 1, 1, announce},

@@ -111,7 +111,7 @@ Call Routes::admit(const Request& request, Caller caller) {
     require(caller == anyone || fromTheGame, Status::forbidden, "Unknown client");
     const Long now = clock_();
     Call call{database_, now, nextStamp(now), request.get_header_value(wire::sessionHeader)};
-    if (caller == player) call.userId = userOfSession(database_, call.sessionToken);
+    if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
     return call;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
+#include "services/server/bans.h"
 #include "services/server/classes.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ void requireRightToChange(const Call& call, const BackendClass& kind, const std:
     require(owner == call.userId, Status::forbidden, "The row is another player's");
     const bool sanctioned =
         kind.name == "UPData" &&
-        call.database.firstRow("SELECT 1 FROM UPData WHERE objectId = ? AND Lv < 0", {objectId});
+        (isBanned(call.database, call.userId) ||
+         call.database.firstRow("SELECT 1 FROM UPData WHERE objectId = ? AND Lv < 0", {objectId}));
     require(!sanctioned, Status::forbidden, "The row is sanctioned");
 }
 
@@ -65,6 +67,7 @@ Json saveRow(const Call& call) {
         if (objectId.empty()) objectId = makeRow(call, kind);
         requireRightToChange(call, kind, objectId);
         writeFields(call, kind, objectId);
+        if (kind.name == "Ban") markBannedRecord(call.database, call.userId);
     });
     return {{"objectId", objectId}};
 }

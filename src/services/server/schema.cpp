@@ -4,6 +4,7 @@
 #include "services/secrets.h"
 #include "services/server/classes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvane::server {
@@ -29,6 +30,17 @@ constexpr std::array statements{
     "CREATE INDEX sharedBossBoard ON UPData (worldBoss2Dmg DESC)",
     "PRAGMA user_version = 1",
 };
+
+// Each brings a database of the version before it to its own; a new database passes through all of them.
+constexpr std::array<std::array<const char*, 4>, 1> upgrades{{
+    {
+        // Sessions lapse after a time unused. Those of before count as used at the upgrade.
+        "ALTER TABLE sessions ADD COLUMN lastUsed INTEGER NOT NULL DEFAULT 0",
+        "UPDATE sessions SET lastUsed = CAST(strftime('%s', 'now') AS INTEGER)",
+        "CREATE INDEX sessionUse ON sessions (lastUsed)",
+        "PRAGMA user_version = 2",
+    },
+}};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";
@@ -56,11 +68,19 @@ void storeSharedBoss(Database& database, Long health) {
 
 void createTables(Database& database) {
     database.transaction([&] {
-        if (integerOf(database.run("PRAGMA user_version").at(0).at(0)) != 0) return;
-        for (const BackendClass& kind : backendClasses()) database.run(tableOf(kind));
-        for (const char* statement : statements) database.run(statement);
-        storeMinimumVersion(database, firstMinimumVersion);
-        storeSharedBoss(database, fullBossHealth);
+        const Long version = integerOf(database.run("PRAGMA user_version").at(0).at(0));
+        if (version == 0) {
+            for (const BackendClass& kind : backendClasses()) database.run(tableOf(kind));
+            for (const char* statement : statements) database.run(statement);
+            storeMinimumVersion(database, firstMinimumVersion);
+            storeSharedBoss(database, fullBossHealth);
+        }
+        for (auto next = static_cast<std::size_t>(std::max<Long>(version, 1) - 1); next < upgrades.size();
+             ++next)
+            for (const char* statement : upgrades.at(next)) database.run(statement);
+        // The operator may have added to the ban list by hand, and a service of before let a banned player
+        // make a record.
+        database.run("UPDATE UPData SET Lv = -1 WHERE Lv IS NOT -1 AND userId IN (SELECT userId FROM Ban)");
     });
 }
 

@@ -7,7 +7,7 @@ namespace morvane::server {
 
 inline constexpr Long fullBossHealth = 1'000'000'000'000;
 
-/// Leaves a database that has its tables as it is.
+/// Brings an older database up to date, and leaves one that is as it is.
 void createTables(Database& database);
 
 // Each replaces the one row of its class.

@@ -1,38 +1,40 @@
 #include "services/server/service.h"
 
+#include "platform/text.h"
+#include "services/server/accounts.h"
+#include "services/server/front.h"
 #include "services/server/http_server.h"
 #include "services/server/routes.h"
 #include "services/server/schema.h"
 
-#include <future>
-
 namespace morvane::server {
 
+// In this order, so that a service that cannot have its certificate or its port makes no database.
 struct Service::Running {
     Running(const ServiceOptions& options, Log& log)
-        : http(options), database(options.databasePath), routes(http, database, options.clock, log) {}
+        : http(options), front(options.host, options.port, http.tls()), database(options.databasePath),
+          routes(http, database, options.clock, log) {}
 
     HttpServer http;
+    Front front;
     Database database;
     Routes routes;
-    std::future<bool> listening;
 };
 
 Service::Service(const ServiceOptions& options, Log& log)
     : running_(std::make_unique<Running>(options, log)) {
-    HttpServer& http = running_->http;
     createTables(running_->database);
-    address_ = http.bind(options.host, options.port);
-    running_->listening = std::async(std::launch::async, [&http] { return http.listen_after_bind(); });
+    forgetLapsedSessions(running_->database, options.clock());
+    address_ = formatted("{0}://{1}:{2}", running_->http.tls() ? "https" : "http", options.host,
+                         running_->front.port());
+    running_->front.start(
+        [&http = running_->http](const std::string& request) { return http.answer(request); },
+        options.threads);
 }
 
-// A stop that comes before the server has begun to listen would be lost.
+// The workers are done before the database that they use goes.
 Service::~Service() {
-    constexpr std::chrono::milliseconds moment(1);
-    while (!running_->http.is_running())
-        if (running_->listening.wait_for(moment) == std::future_status::ready) return;
-    running_->http.stop();
-    running_->listening.wait();
+    running_->front.stop();
 }
 
 } // namespace morvane::server
