@@ -20,7 +20,7 @@ public:
     void seeDetail(int x);
 
     Node seeDetailGo; ///< The summary.
-    Node seeDetai2Go; ///< The pills of one tier.
+    Node seeDetai2Go; ///< The second detail view ("Detai", so spelt): the pills of one tier.
 
 private:
     void showSummary();

@@ -7,6 +7,7 @@
 
 namespace morvane {
 
+/// Not a set-up of the world: the character's attribute totals.
 class WorldPlayerInit final : public Component, public Single<WorldPlayerInit> {
 public:
     explicit WorldPlayerInit(Scene& scene) : Component(scene, "WorldPlayerInit") {}

@@ -50,7 +50,7 @@ protected:
     /// Holds a run that is on, and lets it go on.
     void pause() { setEnabled(false); }
     void resume() { setEnabled(running_); }
-    /// Builds both sides for the coming duel.
+    /// Not the monster alone: builds both sides for the coming duel.
     void initMonster();
     /// Shows a change that was made outside the duel's own steps.
     void redraw();
@@ -76,7 +76,8 @@ protected:
     MaskedInt choiceArea; ///< The area, tower, dungeon or boss of this run.
 
 private:
-    /// Makes the controller idle and ready for a run: when the scene is set up, and after each run.
+    /// Not for the world map alone: resets any fight mode, making the controller idle and ready for a run,
+    /// when the scene is set up and after each run.
     void refreshWorldFight();
     void sleep();
     void playStep();

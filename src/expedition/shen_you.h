@@ -19,7 +19,7 @@ public:
 
     // The sweep buttons, named by the payouts that they ask for.
     void saoDang50() { sweep(1); }
-    void saoDang250() { sweep(5); }
+    void saoDang250() { sweep(5); } ///< Five sweeps, not 250.
     void saoDang1000() { sweep(20); }
     void saoDang1500() { sweep(30); }
     void saoDangAll();

@@ -6,6 +6,8 @@
 #include "rules/items/equipment.h"
 #include "rules/tables.h"
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
 
@@ -38,8 +40,10 @@ std::vector<Row> attributeLines(const Data::WuPinData& item) {
         lines.push_back(
             {.title = slotText(wordedEffect(*piece, slot), infoOf(slot.stat).name, value, ratio)});
     }
-    if (const TraitText* trait = findNamed(traitTexts, item.wuPinName))
+    if (const TraitText* trait = findNamed(traitTexts, item.wuPinName)) {
+        lines.resize(std::max(lines.size(), trait->line)); // The robes, with five lines, leave one empty.
         lines.push_back({.title = std::string(trait->text), .marked = true});
+    }
     return lines;
 }
 

@@ -15,7 +15,7 @@ public:
     void show(const Material& material);
     void hide() { detailedeDisplayGO.hide(); }
 
-    Node detailedeDisplayGO; ///< The view as a whole.
+    Node detailedeDisplayGO; ///< The detail view as a whole ("detailede", so spelt).
 
 private:
     void showHeading(const Data::WuPinData& item);

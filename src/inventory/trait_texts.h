@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace morvane {
 
 struct TraitText {
     std::string_view name, text;
+    std::size_t line = 6; ///< Of the detail view; the lines between the attributes and it stay empty.
 };
 
 inline constexpr auto traitTexts = std::to_array<TraitText>({
@@ -18,7 +20,7 @@ inline constexpr auto traitTexts = std::to_array<TraitText>({
      "且对流血效果的怪物技能伤害会额外提高10%.(最大生效:3)"},
     {"辉映流光-黎明", "特性:<color=#FFF900>逐日彩虹</color>(光明系)\n"
                       "所有主动术法强度提高25%,战斗开始提升30%装备防御力.(最大生效:3)"},
-    {"天锁流川杖", "特性:所有主动术法强度提高10%."},
+    {"天锁流川杖", "特性:所有主动术法强度提高10%.", 4},
     {"天霜月寒-孤影", "特性:时空撕裂(时间系)\n每次攻击附带额外20%怪物护甲伤害,"
                       "且每攻击一次提高10%的暴击基数和50%装备速度基数.(最大生效:3)"},
     {"深渊之鳞-逆羽", "特性:<color=black>深渊凝视</color>(黑暗系)\n"

@@ -7,6 +7,7 @@
 
 namespace morvane {
 
+/// Not an upload alone: the exchange with the server at each start.
 class UpData final : public Component {
 public:
     explicit UpData(Scene& scene) : Component(scene, "UpData") {}

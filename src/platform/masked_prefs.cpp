@@ -56,6 +56,15 @@ void MaskedPrefs::setString(std::string_view key, std::string value) {
     write();
 }
 
+bool MaskedPrefs::writeDate(std::string_view key, DateTime value) {
+    const Values before = values_;
+    staged_.erase(std::string(key));
+    values_[std::string(key)] = value.text();
+    if (write()) return true;
+    values_ = before;
+    return false;
+}
+
 void MaskedPrefs::commitStaged() {
     if (staged_.empty()) return;
     for (const auto& [key, value] : staged_) values_[key] = value;
@@ -63,11 +72,13 @@ void MaskedPrefs::commitStaged() {
     write();
 }
 
-void MaskedPrefs::write() {
+bool MaskedPrefs::write() {
     try {
         files_.replace(path_, scrambled(nlohmann::json(values_).dump()));
+        return true;
     } catch (const std::exception& error) {
         log_.write(formatted("The preferences cannot be written: {0}", error.what()));
+        return false;
     }
 }
 

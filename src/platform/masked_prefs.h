@@ -30,9 +30,12 @@ public:
     void setInt(std::string_view key, int value) { setString(key, std::to_string(value)); }
     void setDate(std::string_view key, DateTime value) { setString(key, value.text()); }
 
-    /// For a date that says "done today" of a change to the record. It holds from now on, but reaches the
-    /// file only after the record has: otherwise a kill or a full disk would keep the date and lose the
-    /// change.
+    /// Writes at once, and says whether the date has reached the file. When it has not, the key keeps its
+    /// old value here too.
+    [[nodiscard]] bool writeDate(std::string_view key, DateTime value);
+    /// For a date that says "done today" of a change to the record, when the record keeps a date of its own
+    /// for the change. It holds from now on, but reaches the file only after the record has: otherwise a
+    /// kill or a full disk would keep the date and lose the change.
     void stageDate(std::string_view key, DateTime value) { staged_[std::string(key)] = value.text(); }
     /// The record is saved.
     void commitStaged();
@@ -40,7 +43,8 @@ public:
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    void write();
+    /// False when the file could not be written; the failure is logged.
+    bool write();
 
     FileSystem& files_;
     Log& log_;

@@ -18,7 +18,7 @@ public:
         bool enabled = true;
         std::string text;   ///< Rich text.
         std::string sprite; ///< A resource path such as "装备/陨铁剑"; empty for none.
-        float value = 0;    ///< A bar's filling, 0 to 1.
+        float value = 0;    ///< A bar's filling, 0 to 1; the bar draws a value above 1 as full.
     };
 
     Widget() = default;
@@ -95,7 +95,7 @@ struct Row {
     std::string figure; ///< A second sprite, which stands in front of the first.
     std::string style;  ///< Picks a look, such as an item's quality or a row's state.
     int argument = 0;   ///< What a tap on the row hands to its handler.
-    float value = 0;    ///< A bar's filling, 0 to 1.
+    float value = 0;    ///< A bar's filling, 0 to 1; the bar draws a value above 1 as full.
     bool enabled = true;
     bool marked = false; ///< Selected, ticked or worn.
 

@@ -11,6 +11,7 @@
 
 namespace morvane {
 
+/// Not a table of constants: the duel's rolls and rules.
 class Const {
     using Player = Data::PlayerData;
     using Monster = Data::MonsterData;
@@ -33,7 +34,7 @@ public:
     float SuDuAddPlayer(Player& player, Monster& monster, int area = noArea);
     float SuDuAddMonster(Monster& monster, Player& player, int area = noArea);
 
-    /// Whether the named side dodges the other's hit.
+    /// Whether the named side dodges the other's hit ("doge" is the established spelling of dodge).
     bool dogePlayer(Player& player, Monster& monster, int area = noArea);
     bool dogeMonster(Monster& monster, Player& player, int area = noArea);
 

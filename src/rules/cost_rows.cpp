@@ -1,17 +1,30 @@
 #include "rules/cost_rows.h"
 
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "rules/tables.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvane {
+namespace {
+
+/// What is held over what is needed, in single precision and not clamped: a bar draws anything from 1 up as
+/// full, and the views give it the quotient itself. A need of 0 is covered: infinitely when anything is
+/// held, and once, a full bar, when nothing is.
+float coverage(Long have, Long need) {
+    if (need == 0) return have > 0 ? std::numeric_limits<float>::infinity() : 1.0f;
+    return f32(have) / f32(need);
+}
+
+} // namespace
 
 Row costRow(std::string_view name, std::string sprite, Long have, Long need) {
     return {.title = std::string(name),
             .detail = formatted("{0}/{1}", have, need),
             .sprite = std::move(sprite),
-            .value = share(have, need, 1),
+            .value = coverage(have, need),
             .enabled = have >= need,
             .marked = need > 0};
 }

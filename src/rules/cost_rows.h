@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-/// "3000/50000" with its bar. The row is enabled when the need is covered, and marked when there is a need.
+/// "3000/50000" with its bar, whose value is what is held over what is needed, unclamped: 2.5 for
+/// 25000/10000. The row is enabled when the need is covered, and marked when there is a need.
 Row costRow(std::string_view name, std::string sprite, Long have, Long need);
 /// One row for each stock, by the live record.
 std::vector<Row> costRows(std::span<const Amount> cost);

@@ -38,11 +38,15 @@ void PlayerManager::getVipXingShi() {
     if (claimToday("vipXingShi")) player.money.xingShi += player.viper.vipXingShi;
 }
 
-// Any other date counts as a new day, an earlier one too.
+// Any other date counts as a new day, an earlier one too. The date on the device says when the change was
+// made, and the save says whether it has been kept: the change is done only when the record has been saved
+// since that date. So the date is written first and the change reaches the file with the next save; a kill
+// between the two makes the change again, and a kill after both cannot. Without the date on the disk, nothing
+// changes until the next start.
 bool PlayerManager::claimToday(std::string_view key) {
-    if (IsOneDay(prefs().getDate(key), now())) return false;
-    prefs().stageDate(key, now());
-    return true;
+    const DateTime madeAt = prefs().getDate(key);
+    if (IsOneDay(madeAt, now()) && player.logoutTime >= madeAt) return false;
+    return prefs().writeDate(key, now());
 }
 
 } // namespace morvane

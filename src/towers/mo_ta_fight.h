@@ -30,7 +30,8 @@ private:
     std::string takeReport() override;
     std::string summary() const override { return buffSayText; }
 
-    /// Opens the offer that the floors won so far have earned, if any.
+    /// The judgement ("jugeMent", so spelt) of a blessing: opens the offer that the floors won so far have
+    /// earned, if any.
     void jugeMentBuff();
 
     BlessingTally buffLv;            ///< The blessings taken.

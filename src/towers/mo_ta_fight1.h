@@ -6,6 +6,7 @@
 
 namespace morvane {
 
+/// Not the Desire tower's fight (that is `MoTaFight`): the Endless tower's.
 class MoTaFight1 final : public TowerFight, public Single<MoTaFight1> {
 public:
     explicit MoTaFight1(Scene& scene) : TowerFight(scene, "MoTaFight1", endlessTower) {}

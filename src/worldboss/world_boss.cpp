@@ -1,5 +1,6 @@
 #include "worldboss/world_boss.h"
 
+#include "online/in_flight.h"
 #include "platform/settings.h"
 #include "rules/items/containers.h"
 #include "state/main_panel.h"
@@ -13,6 +14,13 @@
 #include "worldboss/world_boss_fight.h"
 
 namespace morvane {
+namespace {
+
+std::size_t slotOf(int boss) {
+    return static_cast<std::size_t>(boss);
+}
+
+} // namespace
 
 void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
@@ -54,23 +62,21 @@ void WorldBoss::getReward(int x) {
 
 std::string_view WorldBoss::refusal(int boss) const {
     if (triesToday(boss) < 1) return "今日未参与攻坚战";
-    if (claimedToday(boss)) return "今日已领取攻坚奖励了";
+    if (claimedToday(boss) || waiting_.at(slotOf(boss))) return "今日已领取攻坚奖励了";
     if (boss == cloneBoss) return backpackHasRoomFor(2) ? "" : "请预留背包2格";
     return backpackHasRoomFor(11) ? ""
                                   : "请预留背包11格"; // Room for both claims, although this one brings nine.
 }
 
-// The flag goes up before the first wait, against a second tap, and down again if the backend fails.
+// The day's claim is marked only when the backend has answered, in the same step and the same save as the
+// payment, so a claim that the game leaves unanswered (closed or killed while it waits) can be made again.
+// Meanwhile `waiting_` refuses a second tap. A failure marks nothing.
 Task<> WorldBoss::claim(int boss) {
-    claimedToday(boss) = true;
+    const InFlight waiting(waiting_.at(slotOf(boss)));
     Task<bool> payment = boss == sharedBoss ? claimShared() : claimClone();
-    try {
-        const bool paid = co_await payment;
-        if (!paid) co_return;
-    } catch (const ServiceError&) {
-        claimedToday(boss) = false;
-        throw;
-    }
+    const bool paid = co_await payment;
+    claimedToday(boss) = true;
+    if (!paid) co_return;
     Float("攻坚奖励领取成功");
     saveGame();
 }
@@ -94,7 +100,7 @@ Task<bool> WorldBoss::claimShared() {
     co_return true;
 }
 
-// A second time it pays nothing, and still spends the day's claim.
+// A second time it pays nothing, and still spends the day's claim (unsaved, as nothing was paid).
 bool WorldBoss::claimKill(const Ranking& byDamage) {
     MaskedBool& taken = player().worldData.worldBossDeath2Reward;
     if (taken) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "platform/component.h"
+#include "worldboss/bosses.h"
 #include "worldboss/siege_board.h"
+
+#include <array>
 
 namespace morvane {
 
@@ -33,6 +36,7 @@ private:
     bool claimKill(const Ranking& byDamage);
 
     Label datesText_, cloneStatusText_, sharedStatusText_;
+    std::array<bool, sharedBoss + 1> waiting_{}; ///< By boss: its claim waits for the backend.
 };
 
 } // namespace morvane

@@ -58,6 +58,26 @@ TEST_F(ItemDetails, EachKindOfSlotHasItsWording) {
     EXPECT_THAT(lines().back(), testing::StartsWith("特性:<color=blue>无形利刃"));
 }
 
+// The robes have five attribute lines and leave the sixth empty.
+TEST_F(ItemDetails, ATraitStandsOnItsOwnLine) {
+    using Lines = std::vector<std::size_t>;
+    const struct {
+        const char* name;
+        std::size_t traitLine;
+        Lines empty;
+    } cases[]{{"天锁流川杖", 4, {}}, {"暗剑-雷影", 6, {}}, {"幻影战袍", 6, {5}}, {"苍穹碧落-蝉鸣", 6, {5}}};
+    for (const auto& each : cases) {
+        show(bestPiece(each.name));
+        const Texts shown = lines();
+        ASSERT_EQ(shown.size(), each.traitLine + 1) << each.name;
+        EXPECT_THAT(shown.back(), testing::StartsWith("特性:")) << each.name;
+        Lines empty;
+        for (std::size_t line = 0; line < shown.size(); ++line)
+            if (shown[line].empty()) empty.push_back(line);
+        EXPECT_EQ(empty, each.empty) << each.name;
+    }
+}
+
 TEST_F(ItemDetails, HeadingAndButtonsSuitTheKind) {
     const struct {
         Data::WuPinData item;

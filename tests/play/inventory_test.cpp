@@ -135,6 +135,10 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     fillBackpack();
     game.tap("Main.beiBao");
     look("backpack-late");
+    tapCarried(20);
+    EXPECT_TRUE(game.sees("苍穹碧落-蝉鸣+20"));
+    look("item-robe");
+    game.pressEscape();
     tapCarried(19);
     look("item-rare");
     game.tap("BeiBao.qiangHua");

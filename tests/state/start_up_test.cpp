@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace morvane {
 namespace {
 
@@ -79,6 +81,54 @@ TEST_F(StartUp, AKillBeforeTheFirstSaveOfADayNeitherLosesNorDoublesWhatTheDayBri
         EXPECT_EQ(player().money.xingShi, 50);
         EXPECT_FALSE(player().worldData.worldBoss1Reward);
     }
+}
+
+// The first start of a day clears the ad cards and pays the VIP income, and the save five seconds later keeps
+// both. Wherever a kill falls in between, the day's income is paid once, and the cards won since are kept
+// when that save has landed.
+TEST(DailyChanges, AKillAtAnyChangeOfTheDiskNeitherLosesNorDoublesThem) {
+    const DateTime morning(2026, 3, 3, 8);
+    for (int changes = 0;; ++changes) {
+        TestGame game;
+        player().viper.vipXingShi = 50;
+        player().money.guangGaoKa = 3;
+        game.close();
+        game.clock.set(morning);
+        game.files.stopAfter(changes);
+        game.launch();
+        player().money.guangGaoKa = 2;
+        game.play(6);
+        game.kill();
+        const bool stopped = game.files.stopped();
+        game.launch();
+        const bool saved = player().logoutTime > morning;
+        EXPECT_EQ(player().money.xingShi, 50) << changes;
+        EXPECT_EQ(player().money.guangGaoKa, saved ? 2 : 0) << changes;
+        game.restart(1);
+        EXPECT_EQ(player().money.xingShi, 50) << changes;
+        if (!stopped) break;
+        ASSERT_LT(changes, 40);
+    }
+}
+
+// A full disk, say, that takes the save but not the preferences.
+TEST(DailyChanges, WaitForAStartThatCanWriteTheirDate) {
+    TestGame game;
+    player().viper.vipXingShi = 50;
+    game.close();
+    const std::string preferences = game.folder.path() + "/preferences";
+    std::filesystem::remove(preferences);
+    std::filesystem::create_directory(preferences);
+    game.clock.set(DateTime(2026, 3, 3, 8));
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 0);
+    game.play(6);
+    game.kill();
+    std::filesystem::remove(preferences);
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 50);
+    game.restart(1);
+    EXPECT_EQ(player().money.xingShi, 50);
 }
 
 TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {

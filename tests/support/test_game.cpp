@@ -32,6 +32,7 @@ void TestGame::close() {
 
 void TestGame::kill() {
     game_.reset();
+    files.revive();
 }
 
 void TestGame::launch() {

@@ -5,6 +5,7 @@
 
 #include "scene/game.h"
 #include "support/test_device.h"
+#include "support/test_files.h"
 #include "support/test_transport.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ public:
 
     /// Ends the app as closing its window does, which saves.
     void close();
-    /// Ends the app without a save.
+    /// Ends the app without a save. The disk takes every change again.
     virtual void kill();
     /// Starts the app on the same data folder.
     virtual void launch();
@@ -81,7 +82,7 @@ public:
     ManualClock clock;
     ScriptedRandom random;
     MemoryLog log;
-    FileSystem files;
+    TestFiles files;
     TemporaryFolder folder;
     TestTransport transport{clock, nullptr};
     Arrival arrival = Arrival::gameScene;

@@ -164,5 +164,27 @@ TEST_F(Evening, AFailedClaimCanBeMadeAgainAndAPaidOneIsSaved) {
     EXPECT_TRUE(player().worldData.worldBoss2Reward);
 }
 
+// The day's claim is marked with its payment, so a game that ends while the backend has not answered has
+// claimed nothing. The game saves while it waits.
+TEST_F(Evening, AClaimLeftWaitingByAClosedOrKilledGameCanBeMadeAgain) {
+    for (const bool closed : {true, false}) {
+        service.condition = TestService::Condition::hanging;
+        game.call("WorldBoss.getReward", sharedBoss);
+        game.play(6);
+        EXPECT_EQ(claim(sharedBoss), "今日已领取攻坚奖励了");
+        closed ? game.close() : game.kill();
+        service.condition = TestService::Condition::up;
+        game.launch();
+        EXPECT_FALSE(player().worldData.worldBoss2Reward);
+        EXPECT_EQ(claim(sharedBoss), success);
+        game.kill();
+        game.launch();
+        EXPECT_TRUE(player().worldData.worldBoss2Reward);
+        EXPECT_EQ(player().money.daoShi, 600);
+        player().worldData.worldBoss2Reward = false;
+        player().money = {};
+    }
+}
+
 } // namespace
 } // namespace morvane

@@ -6,6 +6,7 @@
 
 namespace morvane {
 
+/// Not a general web request: the gift-code panel.
 class MyHttpRequest final : public Component {
 public:
     explicit MyHttpRequest(Scene& scene) : Component(scene, "MyHttpRequest") {}
