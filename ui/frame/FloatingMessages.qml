@@ -18,6 +18,7 @@ Item {
 
                 required property var row
 
+                objectName: "floatingMessage"
                 visible: row.sprite === ""
                 x: Math.round((messages.width - width) / 2)
                 width: text.contentWidth + 32
@@ -35,29 +36,6 @@ Item {
                     centered: true
                 }
             }
-        }
-    }
-
-    // Income comes unasked on every screen, so it keeps to the foot of the portrait, where there is no text.
-    EachRow {
-        model: Game.widget("Game.floatingMessages").rows
-
-        Rectangle {
-            id: income
-
-            required property var row
-
-            visible: row.sprite !== ""
-            x: Math.max(2, Math.round(36 - width / 2))
-            y: 45
-            width: Math.ceil(amount.implicitWidth) + 24
-            height: 16
-            radius: 8
-            color: Qt.alpha(Theme.ink, 0.85)
-            border.color: Qt.alpha(Theme.azure, 0.5)
-
-            Sprite { x: 3; y: 1; path: income.row.sprite; size: 14 }
-            Label { id: amount; x: 18; height: parent.height; text: income.row.title; size: Theme.tiny; color: Theme.azure }
         }
     }
 }

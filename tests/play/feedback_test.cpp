@@ -1,0 +1,76 @@
+// What the game says in passing stays where it belongs: the cultivation gain on its panel, and the floating
+// messages clear of the sheet that they answer.
+#include "state/player_manager.h"
+#include "support/test_client.h"
+#include "support/veteran.h"
+#include "support/window/feedback_checks.h"
+#include "support/window/play_driver.h"
+#include "worldboss/bosses.h"
+#include "worldboss/event_calendar.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+/// Plays on until a cultivation tick has just floated its gain.
+bool playToATick(PlayDriver& game) {
+    const auto gainShown = [&] {
+        const auto& messages = game.rows("Game.floatingMessages");
+        return std::ranges::any_of(messages, [](const Row& message) { return !message.sprite.empty(); });
+    };
+    return game.playUntil([&] { return !gainShown(); }, 2) && game.playUntil(gainShown, 6);
+}
+
+struct FightScreen {
+    const char* name;
+    std::vector<const char*> taps; ///< Labels, or handlers with a dot, with an argument after a colon.
+};
+
+const FightScreen fightScreens[] = {
+    {"world", {"世界", "World.openChapter:1", "WorldFight.fight:1"}},
+    {"expedition boss", {"神游", "ShenYouFight.fight:1"}},
+    {"desire tower", {"魔塔", "MoTaFight.fight"}},
+    {"endless tower", {"魔塔", "无尽之塔", "MoTaFight1.fight"}},
+    {"dungeon", {"世界", "副本", "TeShuFight.fight:1"}},
+    {"world boss", {"世界Boss", "WorldBossFight.fight:1"}},
+};
+
+void tapAlong(PlayDriver& game, const std::vector<const char*>& taps) {
+    for (const std::string_view step : taps) {
+        const std::size_t colon = step.find(':');
+        if (step.find('.') == std::string_view::npos)
+            game.tapLabel(step);
+        else if (colon == std::string_view::npos)
+            game.tap(step);
+        else
+            game.tap(step.substr(0, colon), std::stoi(std::string(step.substr(colon + 1))));
+        game.awaitAnswers();
+    }
+}
+
+TEST(Feedback, TheCultivationGainStaysOffEveryFightScreen) {
+    TestService service;
+    PlayDriver game{service};
+    game.getStarted();
+    game.clock.set(eventStart().date().plusHours(12));
+    for (const FightScreen& screen : fightScreens) {
+        SCOPED_TRACE(screen.name);
+        becomeVeteran();
+        player().worldData.maxAreaRecord = 3;
+        player().beiBaoLan.clear();
+        tapAlong(game, screen.taps);
+        ASSERT_TRUE(game.shown("FightScreen.zhanDouGo"));
+        ASSERT_TRUE(playToATick(game));
+        game.settle();
+        for (const std::string& fault : cultivationChipOnAFullScreen(game.window())) ADD_FAILURE() << fault;
+        if (&screen == fightScreens) game.look("fight-tick");
+        game.restart();
+    }
+    ASSERT_TRUE(playToATick(game));
+    EXPECT_TRUE(game.sees("14162"));
+    game.look("cultivation-gain");
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,17 @@
+// Looking at what the game says in passing, as a player would: the floating messages and the gain of a
+// cultivation tick. Each check gives its faults as sentences, empty when there is none.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QQuickWindow;
+
+namespace morvane {
+
+/// A floating message that lies over the title or a control of the sheet in front.
+std::vector<std::string> messagesOverTheSheet(QQuickWindow& window);
+/// The cultivation panel's gain chip seen while a full-screen layer, such as a fight, is in front.
+std::vector<std::string> cultivationChipOnAFullScreen(QQuickWindow& window);
+
+} // namespace morvane
