@@ -1,5 +1,6 @@
 // What the game says in passing stays where it belongs: the cultivation gain on its panel, and the floating
 // messages clear of the sheet that they answer.
+#include "platform/text.h"
 #include "state/player_manager.h"
 #include "support/test_client.h"
 #include "support/veteran.h"
@@ -9,6 +10,9 @@
 #include "worldboss/event_calendar.h"
 
 #include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <filesystem>
 
 namespace morvane {
 namespace {
@@ -70,6 +74,44 @@ TEST(Feedback, TheCultivationGainStaysOffEveryFightScreen) {
     ASSERT_TRUE(playToATick(game));
     EXPECT_TRUE(game.sees("14162"));
     game.look("cultivation-gain");
+}
+
+
+/// A late game that has stored offline fights for the next start to pay.
+void leaveWithOfflineFights(PlayDriver& game) {
+    becomeVeteran();
+    player().worldData.maxAreaRecord = 3;
+    player().beiBaoLan.clear();
+    game.close();
+}
+
+/// Taps through the sheets in front, from the first to the last, as a player reads them.
+void readInOrder(PlayDriver& game, const std::vector<const char*>& ways) {
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        game.look(formatted("start-{0}", way));
+        EXPECT_NO_THROW(game.tap(way));
+    }
+    EXPECT_EQ(game.front()->property("level").toInt(), 0);
+}
+
+TEST(Feedback, AStartAfterAnAbsenceReadsTheSummaryBeforeThePayout) {
+    PlayDriver game;
+    game.getStarted();
+    leaveWithOfflineFights(game);
+    game.clock.advance(hour);
+    game.launch();
+    readInOrder(game, {"LiXian.liXianGo.close", "ResultPanel.close"});
+}
+
+TEST(Feedback, ANewDataFolderReadsTheHelpFirst) {
+    PlayDriver game;
+    game.getStarted();
+    leaveWithOfflineFights(game);
+    std::filesystem::remove(game.folder.path() + "/preferences");
+    game.clock.advance(hour);
+    game.launch();
+    readInOrder(game, {"PlayerManager.xinShouShuoMingGo.close", "LiXian.liXianGo.close", "ResultPanel.close"});
 }
 
 } // namespace
