@@ -9,9 +9,9 @@
 #include "worldboss/bosses.h"
 #include "worldboss/event_calendar.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include <QQuickItem>
 #include <filesystem>
 
 namespace morvane {
@@ -76,7 +76,6 @@ TEST(Feedback, TheCultivationGainStaysOffEveryFightScreen) {
     game.look("cultivation-gain");
 }
 
-
 /// A late game that has stored offline fights for the next start to pay.
 void leaveWithOfflineFights(PlayDriver& game) {
     becomeVeteran();
@@ -111,7 +110,43 @@ TEST(Feedback, ANewDataFolderReadsTheHelpFirst) {
     std::filesystem::remove(game.folder.path() + "/preferences");
     game.clock.advance(hour);
     game.launch();
-    readInOrder(game, {"PlayerManager.xinShouShuoMingGo.close", "LiXian.liXianGo.close", "ResultPanel.close"});
+    readInOrder(game,
+                {"PlayerManager.xinShouShuoMingGo.close", "LiXian.liXianGo.close", "ResultPanel.close"});
+}
+
+struct LockedFeature {
+    const char* label;
+    Long firstLevel;
+};
+
+const LockedFeature lockedFeatures[] = {
+    {"天赋", 18}, {"术法", 15}, {"魔塔", 21}, {"宠物", 11}, {"转生", 80}, {"世界Boss", 41},
+};
+
+std::string lockSeen(PlayDriver& game, std::string_view label) {
+    game.play(0.1);
+    game.settle();
+    return lockOn(game.window(), label);
+}
+
+TEST(Feedback, ALockedFeatureShowsItsLevelUntilItOpens) {
+    PlayDriver game;
+    game.getStarted();
+    game.look("locks-new");
+    for (const LockedFeature& feature : lockedFeatures) {
+        SCOPED_TRACE(feature.label);
+        const std::string caption = formatted("{0}级", feature.firstLevel);
+        player().playerData.jingJie = feature.firstLevel - 1;
+        EXPECT_EQ(lockSeen(game, feature.label), caption);
+        game.tapLabel(feature.label);
+        EXPECT_TRUE(game.sees(formatted("({0}级)", feature.firstLevel)));
+        player().playerData.jingJie = feature.firstLevel;
+        EXPECT_EQ(lockSeen(game, feature.label), "");
+        player().playerData.jingJie = 1;
+        game.play(1);
+    }
+    player().zhuanSheng.zhuanShengCnt = 1;
+    for (const LockedFeature& feature : lockedFeatures) EXPECT_EQ(lockSeen(game, feature.label), "");
 }
 
 } // namespace

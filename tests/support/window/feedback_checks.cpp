@@ -63,6 +63,15 @@ std::vector<std::string> messagesOverTheSheet(QQuickWindow& window) {
     return faults;
 }
 
+std::string lockOn(QQuickWindow& window, std::string_view label) {
+    for (QQuickItem* control : visibleItems(*window.contentItem())) {
+        if (!isTap(*control) || readText(*control, "label") != label) continue;
+        for (QQuickItem* mark : visibleItems(*control))
+            if (mark->objectName() == u"lockMark") return readText(*mark, "text");
+    }
+    return {};
+}
+
 std::vector<std::string> cultivationChipOnAFullScreen(QQuickWindow& window) {
     QQuickItem* front = frontLayer(window);
     if (!front || levelOf(*front) < screenLevel || !front->property("opaque").toBool()) return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QQuickWindow;
@@ -11,6 +12,8 @@ namespace morvane {
 
 /// A floating message that lies over the title or a control of the sheet in front.
 std::vector<std::string> messagesOverTheSheet(QQuickWindow& window);
+/// The caption of the lock on the control with this label, such as "21级"; "" when it bears none.
+std::string lockOn(QQuickWindow& window, std::string_view label);
 /// The cultivation panel's gain chip seen while a full-screen layer, such as a fight, is in front.
 std::vector<std::string> cultivationChipOnAFullScreen(QQuickWindow& window);
 
