@@ -18,6 +18,9 @@ QtObject {
     readonly property int newcomer: 2
     readonly property int absence: 1
 
+    // The height of the lane along the top of the window where floating messages appear. Sheets stay below it.
+    readonly property int messageLane: 48
+
     // Where pages and modal layers are put, wherever they are declared.
     property Item pageArea
     property Item overlay

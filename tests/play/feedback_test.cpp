@@ -1,6 +1,7 @@
 // What the game says in passing stays where it belongs: the cultivation gain on its panel, and the floating
 // messages clear of the sheet that they answer.
 #include "platform/text.h"
+#include "rules/stocks.h"
 #include "state/player_manager.h"
 #include "support/test_client.h"
 #include "support/veteran.h"
@@ -10,6 +11,7 @@
 #include "worldboss/event_calendar.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,6 +149,48 @@ TEST(Feedback, ALockedFeatureShowsItsLevelUntilItOpens) {
     }
     player().zhuanSheng.zhuanShengCnt = 1;
     for (const LockedFeature& feature : lockedFeatures) EXPECT_EQ(lockSeen(game, feature.label), "");
+}
+
+/// Looks at the messages on screen at each size that the game promises, and fails on any that lies over the
+/// sheet in front or beside a newer one.
+void expectClearMessages(PlayDriver& game, std::string_view picture) {
+    for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
+        game.window().resize(size);
+        for (int pass = 0; pass < 3; ++pass) game.settle();
+        SCOPED_TRACE(formatted("{0} at {1} x {2}", picture, size.width(), size.height()));
+        ASSERT_FALSE(game.rows("Game.floatingMessages").empty());
+        for (const std::string& fault : messagesOverTheSheet(game.window())) ADD_FAILURE() << fault;
+        for (const std::string& fault : messagesPiledUp(game.window())) ADD_FAILURE() << fault;
+    }
+    game.look(picture);
+    game.window().resize(450, 800);
+    game.play(1);
+}
+
+TEST(Feedback, FloatingMessagesLeaveTheSheetThatTheyAnswerInView) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    player().beiBaoLan = {bestPiece("暗剑-雷影", 14)};
+    for (int stock = 0; stock <= static_cast<int>(Stock::recastHammers); ++stock)
+        held(static_cast<Stock>(stock)) = 987'654'321'012'345;
+    game.tap("Main.beiBao");
+    game.tap("BeiBao.detailedAttributeForBeiBaoLan", 0);
+    game.tap("BeiBao.qiangHua");
+    game.tap("QiangHua.qiangHua");
+    expectClearMessages(game, "message-enhancement");
+    for (int tap = 0; tap < 3; ++tap) game.tap("QiangHua.qiangHua");
+    expectClearMessages(game, "message-fast-taps");
+
+    game.pressEscape();
+    game.tapLabel("合成");
+    game.tap("HeCheng.choice", 3006);
+    game.tap("HeCheng.heCheng");
+    expectClearMessages(game, "message-recipe");
+    held(Stock::starStones) = 0;
+    game.tap("HeCheng.heCheng");
+    game.tap("HeCheng.heCheng");
+    expectClearMessages(game, "message-recipe-refused");
 }
 
 } // namespace

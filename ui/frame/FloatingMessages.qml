@@ -1,40 +1,41 @@
 import QtQuick
 import Morvane
 
-// The game's floating messages, above everything. They take no taps.
+// The game's floating messages, above everything. They take no taps. They keep to a lane along the top of
+// the window that sheets leave free, so that a message never hides the sheet that it answers. A newer one
+// lies squarely over the older ones, which live out their own time unseen, so that quick taps make no pile.
 Item {
     id: messages
 
-    Column {
-        y: Math.round(messages.height * 0.2)
-        width: messages.width
-        spacing: 4
+    EachRow {
+        model: Game.widget("Game.floatingMessages").rows
 
-        EachRow {
-            model: Game.widget("Game.floatingMessages").rows
+        Rectangle {
+            id: message
 
-            Rectangle {
-                id: message
+            required property var row
+            readonly property string text: row.title
 
-                required property var row
+            objectName: "floatingMessage"
+            // Income is shown by the panel that earns it.
+            visible: row.sprite === ""
+            x: Math.round((messages.width - width) / 2)
+            y: Math.round((Layers.messageLane - height) / 2)
+            width: Math.min(messages.width - 2 * Theme.margin, 420)
+            height: Layers.messageLane - 4
+            radius: 14
+            color: Theme.ink
+            border.color: Theme.deepGold
 
-                objectName: "floatingMessage"
-                visible: row.sprite === ""
-                x: Math.round((messages.width - width) / 2)
-                width: text.contentWidth + 32
-                height: text.height + 14
-                radius: 16
-                color: Qt.alpha(Theme.ink, 0.95)
-                border.color: Theme.deepGold
-
-                Label {
-                    id: text
-
-                    anchors.centerIn: parent
-                    width: messages.width - 56
-                    text: message.row.title
-                    centered: true
-                }
+            Label {
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                text: message.row.title
+                centered: true
+                // A long message takes two lines, and a smaller size before it would leave the lane.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.tiny
             }
         }
     }

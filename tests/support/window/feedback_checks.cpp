@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <span>
+
 namespace morvane {
 namespace {
 
@@ -33,18 +35,29 @@ std::vector<QQuickItem*> named(QQuickWindow& window, QStringView objectName) {
     return found;
 }
 
-/// The sheet's title and its live controls, each with what a player would call it.
+/// The sheet's title, its live controls and its other texts, each with what a player would call it.
 std::vector<std::pair<std::string, QRectF>> landmarksOf(QQuickItem& sheet) {
     const std::string title = readText(sheet, "title");
     std::vector<std::pair<std::string, QRectF>> landmarks;
     for (QQuickItem* item : visibleItems(sheet)) {
-        if (!title.empty() && item->inherits("QQuickText") && readText(*item, "text") == title)
+        const std::string text = item->inherits("QQuickText") ? readText(*item, "text") : "";
+        if (!title.empty() && text == title)
             landmarks.emplace_back(formatted("the title \"{0}\"", title), placeOf(*item));
         else if (isLiveTap(*item))
             landmarks.emplace_back(formatted("the control \"{0}\"", readText(*item, "label")),
                                    placeOf(*item));
+        else if (!text.empty())
+            landmarks.emplace_back(formatted("the text \"{0}\"", text), placeOf(*item));
     }
     return landmarks;
+}
+
+/// Whether newer messages hide all of an older one.
+bool hidden(const QQuickItem& message, std::span<QQuickItem* const> newer) {
+    const QRectF place = placeOf(message);
+    return std::ranges::any_of(newer, [&](const QQuickItem* other) {
+        return other->opacity() == 1 && placeOf(*other).contains(place);
+    });
 }
 
 } // namespace
@@ -58,8 +71,19 @@ std::vector<std::string> messagesOverTheSheet(QQuickWindow& window) {
         const QRectF place = placeOf(*message);
         for (const auto& [what, where] : landmarks)
             if (place.intersects(where))
-                faults.push_back(formatted("A floating message lies over {0} of the sheet in front", what));
+                faults.push_back(formatted("\"{0}\" lies over {1} of the sheet in front",
+                                           readText(*message, "text"), what));
     }
+    return faults;
+}
+
+std::vector<std::string> messagesPiledUp(QQuickWindow& window) {
+    const std::vector<QQuickItem*> messages = named(window, u"floatingMessage");
+    std::vector<std::string> faults;
+    for (std::size_t older = 0; older + 1 < messages.size(); ++older)
+        if (!hidden(*messages[older], std::span(messages).subspan(older + 1)))
+            faults.push_back(formatted("\"{0}\" is still seen beside a newer message",
+                                       readText(*messages[older], "text")));
     return faults;
 }
 
