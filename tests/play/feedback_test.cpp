@@ -142,6 +142,7 @@ TEST(Feedback, ALockedFeatureShowsItsLevelUntilItOpens) {
         EXPECT_EQ(lockSeen(game, feature.label), caption);
         game.tapLabel(feature.label);
         EXPECT_TRUE(game.sees(formatted("({0}级)", feature.firstLevel)));
+        game.look(formatted("gate-{0}", feature.firstLevel));
         player().playerData.jingJie = feature.firstLevel;
         EXPECT_EQ(lockSeen(game, feature.label), "");
         player().playerData.jingJie = 1;
@@ -191,6 +192,12 @@ TEST(Feedback, FloatingMessagesLeaveTheSheetThatTheyAnswerInView) {
     game.tap("HeCheng.heCheng");
     game.tap("HeCheng.heCheng");
     expectClearMessages(game, "message-recipe-refused");
+
+    // The longest line that the game floats, and a message of two lines, keep to the lane too.
+    game.engine().messages.post("白金级冒险家一级(41级)可进入世界Boss攻坚战", 1);
+    expectClearMessages(game, "message-long");
+    game.engine().messages.post("获得广告卡x1\n广告卡每日清0,请及时使用", 1);
+    expectClearMessages(game, "message-two-lines");
 }
 
 } // namespace

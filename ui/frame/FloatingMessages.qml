@@ -33,8 +33,8 @@ Item {
                 anchors.rightMargin: 14
                 text: message.row.title
                 centered: true
-                // A long message takes two lines, and a smaller size before it would leave the lane.
-                fontSizeMode: Text.Fit
+                // A long line is set smaller; a message of two lines still fits the lane.
+                fit: true
                 minimumPixelSize: Theme.tiny
             }
         }
