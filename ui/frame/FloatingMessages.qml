@@ -20,22 +20,26 @@ Item {
             // Income is shown by the panel that earns it.
             visible: row.sprite === ""
             x: Math.round((messages.width - width) / 2)
-            y: Math.round((Layers.messageLane - height) / 2)
+            y: 2
             width: Math.min(messages.width - 2 * Theme.margin, 420)
-            height: Layers.messageLane - 4
+            height: Math.max(Layers.messageLane - 2 * y, Math.ceil(caption.implicitHeight) + 10)
             radius: 14
             color: Theme.ink
             border.color: Theme.deepGold
 
+            // The text at its usual size, unwrapped. A message that would not fit the lane so is set smaller, and
+            // wraps only where it is longer still, when it may reach below the lane.
+            Label { id: probe; visible: false; text: message.row.title; wrapMode: Text.NoWrap }
             Label {
-                anchors.fill: parent
-                anchors.leftMargin: 14
-                anchors.rightMargin: 14
+                id: caption
+
+                x: 14
+                width: parent.width - 2 * x
+                anchors.verticalCenter: parent.verticalCenter
                 text: message.row.title
+                size: probe.implicitWidth <= width && probe.implicitHeight + 14 <= Layers.messageLane ? Theme.body
+                                                                                                 : Theme.small
                 centered: true
-                // A long line is set smaller; a message of two lines still fits the lane.
-                fit: true
-                minimumPixelSize: Theme.tiny
             }
         }
     }
