@@ -27,6 +27,14 @@ QRectF placeOf(const QQuickItem& item) {
     return item.mapRectToScene(item.boundingRect());
 }
 
+/// Where an item can be seen: a scrolling view or a clipping item hides whatever lies beyond it.
+QRectF seenPlaceOf(const QQuickItem& item) {
+    QRectF place = placeOf(item);
+    for (const QQuickItem* frame = item.parentItem(); frame; frame = frame->parentItem())
+        if (frame->clip() || scrolls(*frame)) place &= placeOf(*frame);
+    return place;
+}
+
 std::vector<QQuickItem*> named(QQuickWindow& window, QStringView objectName) {
     std::vector<QQuickItem*> found;
     for (QQuickItem* item : visibleItems(*window.contentItem()))
@@ -42,12 +50,12 @@ std::vector<std::pair<std::string, QRectF>> landmarksOf(QQuickItem& sheet) {
     for (QQuickItem* item : visibleItems(sheet)) {
         const std::string text = item->inherits("QQuickText") ? readText(*item, "text") : "";
         if (!title.empty() && text == title)
-            landmarks.emplace_back(formatted("the title \"{0}\"", title), placeOf(*item));
+            landmarks.emplace_back(formatted("the title \"{0}\"", title), seenPlaceOf(*item));
         else if (isLiveTap(*item))
             landmarks.emplace_back(formatted("the control \"{0}\"", readText(*item, "label")),
-                                   placeOf(*item));
+                                   seenPlaceOf(*item));
         else if (!text.empty())
-            landmarks.emplace_back(formatted("the text \"{0}\"", text), placeOf(*item));
+            landmarks.emplace_back(formatted("the text \"{0}\"", text), seenPlaceOf(*item));
     }
     return landmarks;
 }
