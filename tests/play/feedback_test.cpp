@@ -3,11 +3,10 @@
 #include "platform/text.h"
 #include "rules/stocks.h"
 #include "state/player_manager.h"
-#include "support/test_client.h"
+#include "support/test_service.h"
 #include "support/veteran.h"
 #include "support/window/feedback_checks.h"
 #include "support/window/play_driver.h"
-#include "worldboss/bosses.h"
 #include "worldboss/event_calendar.h"
 
 #include <QQuickItem>
