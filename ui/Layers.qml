@@ -12,6 +12,15 @@ QtObject {
     readonly property int blocking: 5
     readonly property int notice: 6
 
+    // Precedences. Within a level, a layer of higher precedence stands in front of the others whenever it
+    // opened. A start after an absence opens several sheets at once, and they are read in this order: the
+    // newcomer's help and name, then what the time away earned, then what the offline fights brought.
+    readonly property int newcomer: 2
+    readonly property int absence: 1
+
+    // The height of the lane along the top of the window where floating messages appear. Sheets stay below it.
+    readonly property int messageLane: 48
+
     // Where pages and modal layers are put, wherever they are declared.
     property Item pageArea
     property Item overlay
@@ -21,11 +30,13 @@ QtObject {
     readonly property var front: stack.length > 0 ? stack[stack.length - 1] : null
     readonly property bool fullScreen: stack.some(layer => layer.opaque && layer.level >= screen)
 
-    // Within a level, the layer opened last is in front.
+    // Within a level and a precedence, the layer opened last is in front.
     function place(layer, open) {
         const others = stack.filter(other => other !== layer)
+        const behind = other => other.level < layer.level
+                       || other.level === layer.level && other.precedence <= layer.precedence
         if (open)
-            others.splice(others.filter(other => other.level <= layer.level).length, 0, layer)
+            others.splice(others.filter(behind).length, 0, layer)
         if (open || others.length !== stack.length)
             stack = others
     }

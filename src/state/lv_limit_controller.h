@@ -3,6 +3,7 @@
 
 #include "platform/component.h"
 
+#include <array>
 #include <functional>
 
 namespace morvane {
@@ -12,9 +13,14 @@ bool passesLevelGate(Long firstLevel);
 
 class LvLimitController final : public Component {
 public:
+    /// The features behind a gate, in the order of the gates' table.
+    enum class Gate { moTa, tianFu, chongWu, shuFa, zhuanSheng, worldBoss };
+
     explicit LvLimitController(Scene& scene) : Component(scene, "LvLimitController", 0.8f) {}
 
     void expose(Exposer& ui) override;
+    void start() override { showLocks(); }
+    void update() override { showLocks(); }
 
     void moTaLimit();       ///< Towers.
     void tianFuLimit();     ///< Element paths.
@@ -27,8 +33,13 @@ public:
     std::function<void()> openMoTa = [] {};
 
 private:
+    /// A shut gate's buttons still take a tap, which explains the gate.
+    void showLocks();
     /// Shows the refusal when the character is not admitted.
-    bool admits(Long firstLevel, std::string_view refusal) const;
+    bool admits(Gate gate) const;
+
+    /// Shown on the buttons of a gate while it is shut, with the level that opens it.
+    std::array<Label, 6> locks_;
 };
 
 } // namespace morvane

@@ -44,8 +44,8 @@ TEST(Expedition, APlayerConquersAnAreaSweepsItAndCollects) {
     game.look("expedition-sweeping");
 
     game.restart(3600);
-    game.tap("ResultPanel.close");     // The offline fights,
-    game.tap("LiXian.liXianGo.close"); // and the offline earnings.
+    game.tap("LiXian.liXianGo.close"); // The offline earnings,
+    game.tap("ResultPanel.close");     // and what the offline fights brought.
     const Long before = player().money.xingShi;
     game.tapLabel("神游");
     EXPECT_TRUE(game.sees("扫荡收益"));

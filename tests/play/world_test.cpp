@@ -51,6 +51,7 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
 
     const Long before = player().money.xingShi;
     game.restart(1000);
+    game.tap("LiXian.liXianGo.close");
     EXPECT_EQ(game.text("ResultPanel.zhanDouShouYiShengFuText"), "离线收益");
     EXPECT_TRUE(game.sees("星石x10000"));
     EXPECT_GE(player().money.xingShi, before + 10'000);

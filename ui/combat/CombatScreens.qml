@@ -38,7 +38,6 @@ Item {
     }
     Sheet {
         name: "ResultPanel.zhanDouShouYiGo"
-        level: Layers.notice
         title: Game.widget("ResultPanel.zhanDouShouYiShengFuText").text
         backAction: "ResultPanel.close"
         acceptAction: backAction

@@ -9,6 +9,8 @@ Item {
     property string name
     property bool open: name !== "" && Game.widget(name).visible
     property int level: Layers.screen
+    // Among the open layers of its level; see Layers.
+    property int precedence: 0
     property bool opaque: true
     // What Esc and the way out do, and what Enter does. Empty for nothing.
     property var backAction: ""

@@ -22,11 +22,14 @@ Layer {
         active: sheet.built
 
         sourceComponent: Item {
+            // Between the lane of the floating messages and the foot of the window.
             Rectangle {
-                anchors.centerIn: parent
+                readonly property int room: parent.height - Layers.messageLane - Theme.margin
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Layers.messageLane + Math.round((room - height) / 2)
                 width: Math.min(parent.width - 2 * Theme.margin, 420)
-                height: Math.min(parent.height - 2 * Theme.margin,
-                                 Math.ceil(body.implicitHeight) + body.anchors.topMargin + Theme.margin)
+                height: Math.min(room, Math.ceil(body.implicitHeight) + body.anchors.topMargin + Theme.margin)
                 radius: 14
                 color: Theme.sheet
                 border.color: Theme.deepGold

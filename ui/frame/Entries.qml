@@ -4,6 +4,23 @@ import Morvane
 
 // The ways into the features that have no navigation button.
 GridLayout {
+    // A feature behind a level gate: dimmed and marked with its level while the gate is shut.
+    component GatedEntry: Entry {
+        id: gated
+
+        property string lock
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 44
+            height: 44
+            radius: 14
+            visible: mark.visible
+            color: Qt.alpha(Theme.ink, 0.6)
+        }
+        LockMark { id: mark; anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: gated.lock }
+    }
+
     columns: 6
     columnSpacing: 0
     rowSpacing: 6
@@ -14,7 +31,7 @@ GridLayout {
 
     Entry { label: "称号"; action: ["Main.chengJiu", "ChengHao.openChengJiu"] }
 
-    Entry { label: "宠物"; action: ["LvLimitController.chongWuLimit", "ChongWu.openChongWu"] }
+    GatedEntry { label: "宠物"; lock: "LvLimitController.chongWuLock"; action: ["LvLimitController.chongWuLimit", "ChongWu.openChongWu"] }
 
     Entry { label: "合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
     Entry { label: "炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
@@ -22,9 +39,9 @@ GridLayout {
     // By way of the world map, which gives back the day's sweeps.
     Entry { label: "神游"; action: ["Main.shiJie", "World.refreshWorld", "World.checkLv11"] }
 
-    Entry { label: "转生"; action: ["LvLimitController.zhuanShengLimit", "ZhuanSheng.refreshZhuanShengPanel"] }
+    GatedEntry { label: "转生"; lock: "LvLimitController.zhuanShengLock"; action: ["LvLimitController.zhuanShengLimit", "ZhuanSheng.refreshZhuanShengPanel"] }
 
-    Entry { label: "世界Boss"; action: ["LvLimitController.worldBossLimit"] }
+    GatedEntry { label: "世界Boss"; lock: "LvLimitController.worldBossLock"; action: ["LvLimitController.worldBossLimit"] }
 
     Entry { label: "商店"; action: ["Shop.shopGo.open", "Shop.openGuangGaoShop"] }
 

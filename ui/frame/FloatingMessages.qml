@@ -1,63 +1,46 @@
 import QtQuick
 import Morvane
 
-// The game's floating messages, above everything. They take no taps.
+// The game's floating messages, above everything. They take no taps. They keep to a lane along the top of
+// the window that sheets leave free, so that a message never hides the sheet that it answers. A newer one
+// lies squarely over the older ones, which live out their own time unseen, so that quick taps make no pile.
 Item {
     id: messages
 
-    Column {
-        y: Math.round(messages.height * 0.2)
-        width: messages.width
-        spacing: 4
-
-        EachRow {
-            model: Game.widget("Game.floatingMessages").rows
-
-            Rectangle {
-                id: message
-
-                required property var row
-
-                visible: row.sprite === ""
-                x: Math.round((messages.width - width) / 2)
-                width: text.contentWidth + 32
-                height: text.height + 14
-                radius: 16
-                color: Qt.alpha(Theme.ink, 0.95)
-                border.color: Theme.deepGold
-
-                Label {
-                    id: text
-
-                    anchors.centerIn: parent
-                    width: messages.width - 56
-                    text: message.row.title
-                    centered: true
-                }
-            }
-        }
-    }
-
-    // Income comes unasked on every screen, so it keeps to the foot of the portrait, where there is no text.
     EachRow {
         model: Game.widget("Game.floatingMessages").rows
 
         Rectangle {
-            id: income
+            id: message
 
             required property var row
+            readonly property string text: row.title
 
-            visible: row.sprite !== ""
-            x: Math.max(2, Math.round(36 - width / 2))
-            y: 45
-            width: Math.ceil(amount.implicitWidth) + 24
-            height: 16
-            radius: 8
-            color: Qt.alpha(Theme.ink, 0.85)
-            border.color: Qt.alpha(Theme.azure, 0.5)
+            objectName: "floatingMessage"
+            // Income is shown by the panel that earns it.
+            visible: row.sprite === ""
+            x: Math.round((messages.width - width) / 2)
+            y: 2
+            width: Math.min(messages.width - 2 * Theme.margin, 420)
+            height: Math.max(Layers.messageLane - 2 * y, Math.ceil(caption.implicitHeight) + 10)
+            radius: 14
+            color: Theme.ink
+            border.color: Theme.deepGold
 
-            Sprite { x: 3; y: 1; path: income.row.sprite; size: 14 }
-            Label { id: amount; x: 18; height: parent.height; text: income.row.title; size: Theme.tiny; color: Theme.azure }
+            // The text at its usual size, unwrapped. A message that would not fit the lane so is set smaller, and
+            // wraps only where it is longer still, when it may reach below the lane.
+            Label { id: probe; visible: false; text: message.row.title; wrapMode: Text.NoWrap }
+            Label {
+                id: caption
+
+                x: 14
+                width: parent.width - 2 * x
+                anchors.verticalCenter: parent.verticalCenter
+                text: message.row.title
+                size: probe.implicitWidth <= width && probe.implicitHeight + 14 <= Layers.messageLane ? Theme.body
+                                                                                                 : Theme.small
+                centered: true
+            }
         }
     }
 }

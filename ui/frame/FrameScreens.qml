@@ -11,6 +11,7 @@ Item {
 
         name: "PlayerManager.xinShouShuoMingGo"
         title: "新手指引"
+        precedence: Layers.newcomer
         acceptAction: backAction
 
         HelpSheet { closeAction: help.backAction }
@@ -20,6 +21,7 @@ Item {
         name: "PlayerManager.xiuGaiName"
         // A newcomer is offered both at once, and reads the help first.
         open: Game.widget(name).visible && !help.open
+        precedence: Layers.newcomer
         title: "请留下你的名字"
         acceptAction: "XiuGaiName.ok"
 

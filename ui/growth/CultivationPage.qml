@@ -86,6 +86,20 @@ ColumnLayout {
 
                             Sprite { path: "货币/星力"; size: 20 }
                             Hint { text: "星力" }
+                            // What the last tick brought, for as long as the game floats it. It belongs here,
+                            // and goes out of sight with this panel.
+                            EachRow {
+                                model: Game.widget("Game.floatingMessages").rows
+
+                                Chip {
+                                    required property var row
+
+                                    objectName: "cultivationGain"
+                                    visible: row.sprite !== ""
+                                    text: row.title
+                                    tone: Theme.azure
+                                }
+                            }
                         }
                         Bar { Layout.fillWidth: true; name: "XiuLian.progress"; text: Game.widget("XiuLian.ExpText").text }
                     }

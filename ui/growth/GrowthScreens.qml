@@ -11,7 +11,7 @@ Item {
     Page { name: "Main.shuFaObj"; SpellsPage {} }
     Page { name: "Main.zhuanShengObj"; title: "转生池"; RebirthPage {} }
 
-    Sheet { name: "LiXian.liXianGo"; title: "离线收益"; acceptAction: backAction; OfflineSheet {} }
+    Sheet { name: "LiXian.liXianGo"; title: "离线收益"; precedence: Layers.absence; acceptAction: backAction; OfflineSheet {} }
     Sheet { name: "ShuFa.xiangXiGo"; title: "术法详情"; acceptAction: "ShuFa.xueXi"; SpellSheet {} }
     // Enter does nothing here: a rebirth cannot be undone.
     Sheet { name: "ZhuanSheng.zhuanShengGo"; title: "确认转生"; RebirthSheet {} }
