@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One side's name, realm and health. Its size is fixed, so that a blow lays out nothing else anew.
+// One side's name, realm and health. Its size is fixed, so that a blow lays out nothing else anew: on a narrow
+// screen health has room for two lines from the start, since two 15-digit figures do not fit on one.
 Item {
     id: vitals
+
+    readonly property bool roomy: width >= 200
 
     property alias fighter: fighter.text
     property alias realm: realm.text
@@ -14,7 +17,7 @@ Item {
     property int alignment: Text.AlignLeft
 
     Layout.fillWidth: true
-    implicitHeight: 66
+    implicitHeight: roomy ? 66 : 84
 
     Label { id: fighter; width: parent.width; height: 20; horizontalAlignment: vitals.alignment; fit: true }
     Hint { id: realm; y: 20; width: parent.width; height: 18; horizontalAlignment: vitals.alignment; fit: true }
@@ -24,9 +27,10 @@ Item {
 
         y: 51
         width: parent.width
-        height: 15
+        height: vitals.roomy ? 15 : 33
         horizontalAlignment: vitals.alignment
+        verticalAlignment: Text.AlignTop
         size: Theme.small
-        fit: true
+        fit: vitals.roomy
     }
 }

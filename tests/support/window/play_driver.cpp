@@ -127,13 +127,16 @@ bool PlayDriver::sees(std::string_view text) {
 void PlayDriver::look(std::string_view name) {
     const QDir pictures(QCoreApplication::applicationDirPath() + "/screenshots");
     pictures.mkpath(".");
-    for (const QSize size : {QSize(360, 640), QSize(450, 800)}) {
+    const QSize playing = window().size();
+    for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
         window().resize(size);
         for (int pass = 0; pass < 3; ++pass) settle();
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
         for (const std::string& fault : layoutFaults(reachable())) ADD_FAILURE() << file << ": " << fault;
     }
+    window().resize(playing);
+    settle();
 }
 
 void PlayDriver::settle() {
