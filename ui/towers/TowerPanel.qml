@@ -6,7 +6,8 @@ import Morvane
 ColumnLayout {
     spacing: Theme.gap
 
-    component Total: IconLabel { Layout.preferredWidth: 100; spacing: 4; size: Theme.small; iconSize: 20 }
+    // Columns as wide as their longest figures, so that a 15-digit one still fits at 360 wide.
+    component Total: IconLabel { Layout.preferredWidth: implicitWidth; spacing: 4; size: Theme.small; iconSize: 20 }
 
     Tabs {
         labels: ["欲望之塔", "无尽之塔"]
@@ -49,11 +50,12 @@ ColumnLayout {
             fightAction: "MoTaFight1.fight"
             sweepAction: "MoTa.saoDangMoTa1"
 
+            // Side by side while both amounts fit, else one above the other.
             GridLayout {
-                columns: 2
+                columns: fragments.implicitWidth + adCards.implicitWidth + columnSpacing <= width ? 2 : 1
 
-                Total { icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
-                Total { icon: "货币/广告卡"; name: "MoTa.adCardText" }
+                Total { id: fragments; icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
+                Total { id: adCards; icon: "货币/广告卡"; name: "MoTa.adCardText" }
             }
         }
     }
