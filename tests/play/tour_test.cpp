@@ -1,6 +1,7 @@
 // Walks every page, sheet and fight screen, with a new save and with a late one, and looks at each at the
 // sizes of a small phone, the usual one and a tablet.
 #include "platform/text.h"
+#include "rules/titles.h"
 #include "state/player_manager.h"
 #include "support/full_save.h"
 #include "support/test_service.h"
@@ -49,7 +50,7 @@ std::vector<std::vector<Stop>> outings(Reach reach) {
         {"设置", "下载存档", "Esc", "新手指引", "Esc", "Esc"},
         {"属性", {"ShuXing.seeDetail", 0}, "Esc"},
         {"背包", "材料", "一键分解", "Esc"},
-        {"天赋"},
+        {"天赋", {"WenDao.caiLiao", 101}, {"WenDao.caiLiao", 505}},
         {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
         {"魔塔", "MoTa.ciFuGo.open", "Esc", {"MoTaFight.fight", 1}, {"Play", 1}, "Leave",
          "无尽之塔", {"MoTaFight1.fight", 1}, {"Play", 1}, "Leave"},
@@ -121,7 +122,10 @@ protected:
         player().playerData.maxHP = 300'000'000'000;
         player().worldData.maxMapRecord = 4;
         player().worldData.maxAreaRecord = 100;
-        for (auto& title : player().chengJiu.list) title = true;
+        player().name = "独孤求败者";
+        player().zhuanSheng.zhuanShengCnt = 4;
+        for (const TitleInfo& title : titleTable) earnTitle(title.title, 5);
+        player().chengHao = titleText(Title::abyssConqueror, 3); // The longest.
     }
 
     void visit(const Stop& stop) {

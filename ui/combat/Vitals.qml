@@ -11,13 +11,13 @@ Item {
 
     property alias fighter: fighter.text
     property alias realm: realm.text
-    property alias health: health.text
+    property string health
     property alias share: bar.value
     property alias tone: bar.tone
     property int alignment: Text.AlignLeft
 
     Layout.fillWidth: true
-    implicitHeight: roomy ? 66 : 84
+    implicitHeight: roomy ? 66 : 89
 
     Label { id: fighter; width: parent.width; height: 20; horizontalAlignment: vitals.alignment; fit: true }
     Hint { id: realm; y: 20; width: parent.width; height: 18; horizontalAlignment: vitals.alignment; fit: true }
@@ -27,7 +27,9 @@ Item {
 
         y: 51
         width: parent.width
-        height: vitals.roomy ? 15 : 33
+        // A line may break after the slash, and only there.
+        text: vitals.health.replace("/", "/\u200b")
+        height: vitals.roomy ? 15 : 38
         horizontalAlignment: vitals.alignment
         verticalAlignment: Text.AlignTop
         size: Theme.small
