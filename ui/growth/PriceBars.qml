@@ -26,7 +26,7 @@ ColumnLayout {
 
                 // The amounts go under the currency's name where both do not fit on one line at full size.
                 GridLayout {
-                    columns: caption.implicitWidth + amounts.implicitWidth + columnSpacing <= width ? 2 : 1
+                    columns: caption.implicitWidth + amounts.implicitWidth + columnSpacing <= price.width - 32 ? 2 : 1
                     columnSpacing: 4
                     rowSpacing: 0
 

@@ -25,7 +25,7 @@ ColumnLayout {
                     id: stat
 
                     required property var row
-                    readonly property bool sideBySide: width >= 384
+                    readonly property bool sideBySide: view.width >= 400
 
                     columns: sideBySide ? 4 : 2
                     columnSpacing: 4

@@ -52,7 +52,7 @@ ColumnLayout {
 
             // Side by side while both amounts fit, else one above the other.
             GridLayout {
-                columns: fragments.implicitWidth + adCards.implicitWidth + columnSpacing <= width ? 2 : 1
+                columns: fragments.implicitWidth + adCards.implicitWidth + columnSpacing <= parent.width ? 2 : 1
 
                 Total { id: fragments; icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
                 Total { id: adCards; icon: "货币/广告卡"; name: "MoTa.adCardText" }
