@@ -52,7 +52,7 @@ std::vector<std::vector<Stop>> outings(Reach reach) {
         {"背包", "材料", "一键分解", "Esc"},
         {"天赋", {"WenDao.caiLiao", 101}, {"WenDao.caiLiao", 505}},
         {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
-        {"魔塔", "MoTa.ciFuGo.open", "Esc", {"MoTaFight.fight", 1}, {"Play", 1}, "Leave",
+        {"魔塔", "MoTa.ciFuGo.open", "Esc", {"MoTaFight.fight", 1}, {"Play", 7}, "Leave",
          "无尽之塔", {"MoTaFight1.fight", 1}, {"Play", 1}, "Leave"},
         {"世界", "副本", {"TeShuFight.fight", 1}, {"Play", 2}, "Leave", "Esc", "修炼"},
         {"世界", {"World.openChapter", reach.chapter}, {"WorldFight.fight", reach.area}, {"Play", 2}, "属性对比",
@@ -81,16 +81,12 @@ constexpr int screenLevel = 3;
 
 using Names = std::set<std::string>;
 
-/// The sheets that the game brings up by itself, at moments that this walk does not meet.
-const Names unasked{"BuffChoice.buffGo",
-                    "ChongWu.tipsGo",
-                    "LiXian.liXianGo",
-                    "PlayTime.notice",
-                    "PlayerManager.xiuGaiName",
-                    "PlayerSaveProgress.noticeGo",
-                    "ResultPanel.zhanDouShouYiGo",
-                    "UpData.version",
-                    "XiuLian.yichangGo"};
+/// What the game brings up only in a moment that this walk does not meet: a pet's new quality, a minor's play
+/// time, the naming of a newcomer, trouble with the save, a new version, a ban. Each is looked
+/// at in the play test of its own feature.
+const Names unasked{"ChongWu.tipsGo",           "PlayTime.notice",
+                    "PlayerManager.xiuGaiName", "PlayerSaveProgress.noticeGo",
+                    "UpData.version",           "XiuLian.yichangGo"};
 
 std::string nameOf(const QQuickItem& layer) {
     return layer.property("name").toString().toStdString();
@@ -148,14 +144,30 @@ protected:
 
     void leaveTheFight() {
         for (int keys = 0; keys < 5 && overTheWindow(); ++keys) {
-            game.pressEscape();
+            if (game.canTap("MoTaFight.stopForce")) // An offer of blessings has no way back but the end.
+                game.tap("MoTaFight.stopForce");
+            else
+                game.pressEscape();
             game.play(0.4);
         }
     }
 
     /// What every screen must hold at every size: its layout is checked by `look`. Any further check of a
     /// whole screen (where a floating message lies, what a fight screen shows) belongs here too.
-    void inspect(const std::string& picture) { game.look(picture); }
+    void inspect(const std::string& picture) {
+        game.settle();
+        for (const QQuickItem* item : visibleItems(*game.window().contentItem()))
+            if (item->property("built").isValid()) unseen.erase(nameOf(*item));
+        game.look(picture);
+    }
+
+    /// An hour away brings up the offline fights and the offline earnings, which are read and closed in turn.
+    void comeBack(std::string_view save) {
+        game.restart(3600);
+        game.awaitAnswers();
+        inspect(formatted("tour-{0}-back", save));
+        walk(formatted("{0}-back", save), {{"Esc", "Esc", "Esc"}});
+    }
 
     void walk(std::string_view save, const std::vector<std::vector<Stop>>& plan) {
         for (std::size_t outing = 0; outing < plan.size(); ++outing) {
@@ -163,9 +175,6 @@ protected:
                 const Stop& here = plan[outing][stop];
                 SCOPED_TRACE(formatted("{0} {1}", here.name, here.argument.value_or(0)));
                 visit(here);
-                game.settle();
-                for (const QQuickItem* item : visibleItems(*game.window().contentItem()))
-                    if (item->property("built").isValid()) unseen.erase(nameOf(*item));
                 inspect(formatted("tour-{0}-{1:02}-{2}", save, outing, stop));
             }
         }
@@ -180,6 +189,7 @@ TEST_F(Tour, ANewSave) {
     beNew();
     inspect("tour-new-home");
     walk("new", outings({1, 1}));
+    comeBack("new");
 }
 
 TEST_F(Tour, ALateSave) {
@@ -187,8 +197,8 @@ TEST_F(Tour, ALateSave) {
     inspect("tour-late-home");
     walk("late", outings({4, 100}));
     walk("late-more", lateOutings());
-    std::erase_if(unseen, [](const std::string& name) { return unasked.contains(name); });
-    EXPECT_EQ(unseen, Names{});
+    comeBack("late");
+    EXPECT_EQ(unseen, unasked);
 }
 
 } // namespace
