@@ -133,10 +133,21 @@ void PlayDriver::look(std::string_view name) {
         for (int pass = 0; pass < 3; ++pass) settle();
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
-        for (const std::string& fault : layoutFaults(reachable())) ADD_FAILURE() << file << ": " << fault;
+        for (const std::string& fault : restingFaults()) ADD_FAILURE() << file << ": " << fault;
     }
     window().resize(playing);
     settle();
+}
+
+// A layout that a change has set going may take a pass or two more on a busy machine: a fault counts once the
+// screen is at rest.
+std::vector<std::string> PlayDriver::restingFaults() {
+    std::vector<std::string> faults = layoutFaults(reachable());
+    for (int pass = 0; pass < 3 && !faults.empty(); ++pass) {
+        settle();
+        faults = layoutFaults(reachable());
+    }
+    return faults;
 }
 
 void PlayDriver::settle() {

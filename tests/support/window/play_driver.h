@@ -59,6 +59,7 @@ private:
     using Match = std::function<bool(const QQuickItem&)>;
 
     void openWindow();
+    std::vector<std::string> restingFaults();
     QQuickItem* findInView(const Match& match);
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);
