@@ -12,10 +12,10 @@ Rectangle {
 
         property string name
         property string icon
-        readonly property real naturalWidth: 24 + amount.implicitWidth + 6
+        readonly property real naturalWidth: 24 + amount.implicitWidth + 4
 
         Layout.fillWidth: true
-        Layout.preferredWidth: naturalWidth
+        Layout.preferredWidth: Math.max(10, amount.text.length) + 2
         implicitHeight: 22
         radius: 11
         color: Theme.night
@@ -27,7 +27,7 @@ Rectangle {
 
             anchors.fill: parent
             anchors.leftMargin: 24
-            anchors.rightMargin: 6
+            anchors.rightMargin: 4
             name: purse.name
             size: Theme.small
             fit: true

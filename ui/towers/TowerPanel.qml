@@ -4,10 +4,19 @@ import Morvane
 
 // A page for each tower, above the day's blessing.
 ColumnLayout {
+    id: panel
+
     spacing: Theme.gap
 
-    // Columns as wide as their longest figures, so that a 15-digit one still fits at 360 wide.
-    component Total: IconLabel { Layout.preferredWidth: implicitWidth; spacing: 4; size: Theme.small; iconSize: 20 }
+    // Two even columns of figures, but on a narrow screen each as wide as its longest figure, and never so narrow
+    // that its figure would shrink below the smallest size: a 15-digit one still fits at 360 wide.
+    component Total: IconLabel {
+        Layout.preferredWidth: panel.width >= 400 ? 100 : implicitWidth
+        Layout.minimumWidth: iconSize + spacing + (implicitWidth - iconSize - spacing) * Theme.tiny / Theme.small
+        spacing: 4
+        size: Theme.small
+        iconSize: 20
+    }
 
     Tabs {
         labels: ["欲望之塔", "无尽之塔"]
