@@ -9,6 +9,7 @@ XDG_CACHE_HOME=$XDG_DATA_HOME XDG_RUNTIME_DIR=$XDG_DATA_HOME
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
 "$game" >"$XDG_DATA_HOME/log" 2>&1 &
+pid=$!
 for _ in {1..150}; do
     window=$(xdotool search --onlyvisible --name '^Morvane$') && break
     sleep 0.2
@@ -23,4 +24,6 @@ if ((${size%x*} > screen_width || ${size#*x} > screen_height)); then
     exit 1
 fi
 [[ $size == "$expected" ]] || { echo "window size: $size, not $expected" >&2; exit 1; }
+kill -TERM $pid
+wait $pid
 echo "window size: $size on a screen of ${screen_width}x$screen_height"

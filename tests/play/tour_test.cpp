@@ -187,6 +187,7 @@ protected:
 
 TEST_F(Tour, ANewSave) {
     beNew();
+    game.play(0.4);
     inspect("tour-new-home");
     walk("new", outings({1, 1}));
     comeBack("new");
@@ -194,6 +195,7 @@ TEST_F(Tour, ANewSave) {
 
 TEST_F(Tour, ALateSave) {
     beLate();
+    game.play(0.4);
     inspect("tour-late-home");
     walk("late", outings({4, 100}));
     walk("late-more", lateOutings());

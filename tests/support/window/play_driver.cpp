@@ -131,6 +131,7 @@ void PlayDriver::look(std::string_view name) {
     for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
         window().resize(size);
         for (int pass = 0; pass < 3; ++pass) settle();
+        EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
         for (const std::string& fault : restingFaults()) ADD_FAILURE() << file << ": " << fault;
