@@ -64,16 +64,13 @@ std::vector<std::vector<Stop>> outings(Reach reach) {
 
 /// The stops that need something to choose, which a new save does not have yet.
 std::vector<std::vector<Stop>> lateOutings() {
-    return {{"宠物",
-             "宠物蛋",
-             {"ChongWu.detailedAttributeForBeiBaoLan", 0},
-             "Esc",
-             "宠物栏",
-             {"ChongWuLan.choiceChongWu", 0},
-             "Esc",
-             "Esc",
-             "Esc"},
-            {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "Esc"}};
+    // clang-format off
+    return {
+        {"宠物", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}, "Esc", "宠物栏", {"ChongWuLan.choiceChongWu", 0},
+         "Esc", "Esc", "Esc"},
+        {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "Esc"},
+    };
+    // clang-format on
 }
 
 /// The level of a layer that covers the whole window, as Layers.qml has it.
