@@ -11,10 +11,15 @@ Window {
 
     title: "Morvane"
     color: Theme.ink
-    width: 450
-    height: Math.max(minimumHeight, Math.min(800, Screen.desktopAvailableHeight - 40))
     minimumWidth: 360
     minimumHeight: 640
+
+    // It opens at most 450 × 800 and at least 360 × 640: a smaller screen takes a smaller window of the same
+    // portrait shape, so that nothing lies past its edge. Set once, the size is the player's to change after.
+    Component.onCompleted: {
+        height = Math.max(minimumHeight, Math.min(800, Screen.desktopAvailableHeight - 40))
+        width = Math.max(minimumWidth, Math.min(Screen.desktopAvailableWidth, Math.round(height * 450 / 800)))
+    }
 
     Item {
         id: stage

@@ -38,16 +38,15 @@ Rectangle {
     }
 
     Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }
+    // A figure may take the whole width of a small cell.
     Loader {
-        x: 1
-        width: cell.width - 4
+        width: cell.width - 1
         active: cell.badge !== ""
         sourceComponent: Corner { text: cell.badge; color: Theme.gold }
     }
     Loader {
         anchors.bottom: parent.bottom
-        x: 1
-        width: cell.width - 4
+        width: cell.width - 1
         active: cell.count !== ""
         sourceComponent: Corner { text: cell.count }
     }

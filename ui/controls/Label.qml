@@ -4,7 +4,7 @@ import Morvane
 // A text: the label `name` of the game, or a caption given as `text`. It wraps, unless it is to `fit`.
 Text {
     property string name
-    // Stay on one line, and shrink where the line is too long.
+    // Stay on one line, and shrink where the line is too long, but never past what can still be read.
     property bool fit: false
     property bool centered: false
     // For a text that stands on a picture.
@@ -23,7 +23,7 @@ Text {
     // Hinting a Chinese character costs several times what drawing it does, and does little for a brush face.
     font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: fit ? Text.HorizontalFit : Text.FixedSize
-    minimumPixelSize: 8
+    minimumPixelSize: Math.min(size, Theme.tiny)
     wrapMode: fit ? Text.NoWrap : Text.Wrap
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter

@@ -6,12 +6,13 @@ import Morvane
 Rectangle {
     id: header
 
-    // A long amount takes room from its neighbours, then from its own icon.
+    // An amount in full, after its coin. Purses share a row while they fit, else they take two.
     component Purse: Rectangle {
         id: purse
 
         property string name
         property string icon
+        readonly property real naturalWidth: 24 + amount.implicitWidth + 4
 
         Layout.fillWidth: true
         Layout.preferredWidth: Math.max(10, amount.text.length) + 2
@@ -20,12 +21,12 @@ Rectangle {
         color: Theme.night
         border.color: Theme.raised
 
-        Sprite { id: coin; x: 3; y: 2; visible: purse.width > 36 + 5.5 * amount.text.length; path: purse.icon; size: 18 }
+        Sprite { id: coin; x: 3; y: 2; path: purse.icon; size: 18 }
         Label {
             id: amount
 
             anchors.fill: parent
-            anchors.leftMargin: coin.visible ? 24 : 5
+            anchors.leftMargin: 24
             anchors.rightMargin: 4
             name: purse.name
             size: Theme.small
@@ -33,7 +34,7 @@ Rectangle {
         }
     }
 
-    implicitHeight: 90
+    implicitHeight: purses.y + purses.height + 5
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.ink }
         GradientStop { position: 1; color: Theme.card }
@@ -65,15 +66,22 @@ Rectangle {
         }
     }
 
-    RowLayout {
+    GridLayout {
+        id: purses
+
+        readonly property bool oneRow: starStones.naturalWidth + starCrystals.naturalWidth + pathStones.naturalWidth
+                                       + 2 * columnSpacing <= width
+
         x: Theme.gap
         y: 63
         width: header.width - 2 * x
-        spacing: 4
+        columns: oneRow ? 3 : 2
+        columnSpacing: 4
+        rowSpacing: 4
 
-        Purse { name: "XiuLian.xingShi"; icon: "货币/星石" }
-        Purse { name: "XiuLian.xingJing"; icon: "货币/星晶" }
-        Purse { name: "XiuLian.daoShi"; icon: "货币/道石" }
+        Purse { id: starStones; name: "XiuLian.xingShi"; icon: "货币/星石" }
+        Purse { id: starCrystals; name: "XiuLian.xingJing"; icon: "货币/星晶" }
+        Purse { id: pathStones; Layout.columnSpan: purses.oneRow ? 1 : 2; name: "XiuLian.daoShi"; icon: "货币/道石" }
     }
 
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.deepGold; opacity: 0.6 }

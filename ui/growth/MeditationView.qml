@@ -7,6 +7,8 @@ ColumnLayout {
     spacing: Theme.gap
 
     Card {
+        id: bonuses
+
         Layout.fillHeight: true
 
         RowLayout {
@@ -22,7 +24,13 @@ ColumnLayout {
 
                 Sprite { anchors.fill: parent; name: "ZhuanSheng.minXiangImgGo"; path: "玩家/打坐" }
             }
-            Label { Layout.preferredWidth: 130; name: "ZhuanSheng.mxAddText"; color: Theme.good; lineHeight: 1.3 }
+            // Six lines, spaced out where the card has the room.
+            Label {
+                Layout.preferredWidth: 130
+                name: "ZhuanSheng.mxAddText"
+                color: Theme.good
+                lineHeight: bonuses.height >= 230 ? 1.3 : 1
+            }
         }
     }
     Hint { text: "选择一项属性，消耗镇魂石冥想；加成保留到下次转生"; centered: true; fit: true }

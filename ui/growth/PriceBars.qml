@@ -24,11 +24,16 @@ ColumnLayout {
             ColumnLayout {
                 spacing: 2
 
-                RowLayout {
-                    spacing: 4
+                // The amounts go under the currency's name where both do not fit on one line at full size.
+                GridLayout {
+                    columns: caption.implicitWidth + amounts.implicitWidth + columnSpacing <= price.width - 32 ? 2 : 1
+                    columnSpacing: 4
+                    rowSpacing: 0
 
-                    Label { text: currency.row.title; size: Theme.small; color: Theme.dim }
+                    Label { id: caption; text: currency.row.title; size: Theme.small; color: Theme.dim }
                     Hint {
+                        id: amounts
+
                         text: currency.row.detail
                         color: currency.row.enabled ? Theme.text : Theme.bad
                         horizontalAlignment: Text.AlignRight

@@ -20,16 +20,20 @@ ColumnLayout {
             EachRow {
                 model: Game.widget("ZhuanSheng.carriedStats").rows
 
-                RowLayout {
+                // Side by side where two 15-digit figures fit, else the figure after a rebirth under the present one.
+                GridLayout {
                     id: stat
 
                     required property var row
+                    readonly property bool sideBySide: view.width >= 400
 
-                    spacing: 4
+                    columns: sideBySide ? 4 : 2
+                    columnSpacing: 4
+                    rowSpacing: 0
 
                     Sprite { path: stat.row.sprite; size: 20 }
                     Hint { Layout.preferredWidth: 1; text: stat.row.title; color: Theme.text; fit: true }
-                    Sprite { path: "图标/右"; size: 12 }
+                    Sprite { Layout.alignment: Qt.AlignHCenter; path: "图标/右"; size: 12 }
                     Hint { Layout.preferredWidth: 1; text: stat.row.detail; color: Theme.good; fit: true }
                 }
             }

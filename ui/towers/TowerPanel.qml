@@ -4,9 +4,19 @@ import Morvane
 
 // A page for each tower, above the day's blessing.
 ColumnLayout {
+    id: panel
+
     spacing: Theme.gap
 
-    component Total: IconLabel { Layout.preferredWidth: 100; spacing: 4; size: Theme.small; iconSize: 20 }
+    // Two even columns of figures, but on a narrow screen each as wide as its longest figure, and never so narrow
+    // that its figure would shrink below the smallest size: a 15-digit one still fits at 360 wide.
+    component Total: IconLabel {
+        Layout.preferredWidth: panel.width >= 400 ? 100 : implicitWidth
+        Layout.minimumWidth: iconSize + spacing + (implicitWidth - iconSize - spacing) * Theme.tiny / Theme.small
+        spacing: 4
+        size: Theme.small
+        iconSize: 20
+    }
 
     Tabs {
         labels: ["欲望之塔", "无尽之塔"]
@@ -49,11 +59,12 @@ ColumnLayout {
             fightAction: "MoTaFight1.fight"
             sweepAction: "MoTa.saoDangMoTa1"
 
+            // Side by side while both amounts fit, else one above the other.
             GridLayout {
-                columns: 2
+                columns: fragments.implicitWidth + adCards.implicitWidth + columnSpacing <= parent.width ? 2 : 1
 
-                Total { icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
-                Total { icon: "货币/广告卡"; name: "MoTa.adCardText" }
+                Total { id: fragments; icon: "货币/无尽碎片"; name: "MoTa.wuJinSuiPianText" }
+                Total { id: adCards; icon: "货币/广告卡"; name: "MoTa.adCardText" }
             }
         }
     }

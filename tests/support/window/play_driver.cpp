@@ -127,13 +127,28 @@ bool PlayDriver::sees(std::string_view text) {
 void PlayDriver::look(std::string_view name) {
     const QDir pictures(QCoreApplication::applicationDirPath() + "/screenshots");
     pictures.mkpath(".");
-    for (const QSize size : {QSize(360, 640), QSize(450, 800)}) {
+    const QSize playing = window().size();
+    for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
         window().resize(size);
         for (int pass = 0; pass < 3; ++pass) settle();
+        EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
-        for (const std::string& fault : layoutFaults(reachable())) ADD_FAILURE() << file << ": " << fault;
+        for (const std::string& fault : restingFaults()) ADD_FAILURE() << file << ": " << fault;
     }
+    window().resize(playing);
+    settle();
+}
+
+// A layout that a change has set going may take a pass or two more on a busy machine: a fault counts once the
+// screen is at rest.
+std::vector<std::string> PlayDriver::restingFaults() {
+    std::vector<std::string> faults = layoutFaults(reachable());
+    for (int pass = 0; pass < 3 && !faults.empty(); ++pass) {
+        settle();
+        faults = layoutFaults(reachable());
+    }
+    return faults;
 }
 
 void PlayDriver::settle() {

@@ -41,8 +41,8 @@ public:
 
     /// Whether some visible label holds this text.
     bool sees(std::string_view text);
-    /// Writes screenshots/<name>-360.png and <name>-450.png in the build folder, and fails the test on any
-    /// fault of the layout at either size.
+    /// Writes screenshots/<name>-360.png, -450.png and -768.png in the build folder: a small phone, the usual
+    /// one and a tablet. Fails the test on any fault of the layout at any of those sizes.
     void look(std::string_view name);
 
     /// Brings the window up to date with the game, and draws it.
@@ -59,6 +59,7 @@ private:
     using Match = std::function<bool(const QQuickItem&)>;
 
     void openWindow();
+    std::vector<std::string> restingFaults();
     QQuickItem* findInView(const Match& match);
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);

@@ -2,15 +2,22 @@
 
 #include "platform/text.h"
 
+#include <QFont>
 #include <QJSValue>
 #include <QQuickWindow>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace morvane {
 namespace {
 
 constexpr double touchSize = 44;
 constexpr double slack = 1.5;
+// The lines of a text have some room above and below the glyphs.
+constexpr double overlapSlack = 2;
+// Theme.tiny: the least size that a player can read.
+constexpr double smallestText = 11;
 
 void collectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
     if (!item.isVisible()) return;
@@ -27,14 +34,81 @@ bool overflows(const QQuickItem& text) {
            number(text, "contentHeight") > text.height() + 4;
 }
 
+/// The size at which a text is drawn, which is less than its font's when it is shrunk to fit its width.
+double drawnSize(const QQuickItem& text) {
+    const double size = text.property("font").value<QFont>().pixelSize();
+    if (text.property("fontSizeMode").toInt() == 0 || text.implicitWidth() <= text.width()) return size;
+    return std::max(size * text.width() / text.implicitWidth(), number(text, "minimumPixelSize"));
+}
+
+/// Whether the item is of this type of ours, or is built on it.
+bool isA(const QQuickItem& item, std::string_view type) {
+    for (const QMetaObject* kind = item.metaObject(); kind; kind = kind->superClass()) {
+        const std::string_view name = kind->className();
+        if (name.starts_with(type) && name.substr(type.size()).starts_with("_QMLTYPE")) return true;
+    }
+    return false;
+}
+
+bool within(const QQuickItem& item, std::string_view type) {
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem())
+        if (isA(*outer, type)) return true;
+    return false;
+}
+
+/// Whether the item reaches past the sides of a frame, or also past its top and bottom.
+bool leaves(const QQuickItem& item, const QQuickItem& frame, bool vertically) {
+    const QRectF place =
+        item.mapRectToItem(&frame, item.boundingRect()).adjusted(slack, slack, -slack, -slack);
+    if (place.left() < 0 || place.right() > frame.width()) return true;
+    return vertically && (place.top() < 0 || place.bottom() > frame.height());
+}
+
 /// Against the nearest item that clips it, or the window. A scrolling view may hide things above and below.
 bool sticksOut(const QQuickItem& item) {
     const QQuickItem* frame = item.parentItem();
     while (frame->parentItem() && !scrolls(*frame)) frame = frame->parentItem();
-    const QRectF place =
-        item.mapRectToItem(frame, item.boundingRect()).adjusted(slack, slack, -slack, -slack);
-    if (place.left() < 0 || place.right() > frame->width()) return true;
-    return !scrolls(*frame) && (place.top() < 0 || place.bottom() > frame->height());
+    return leaves(item, *frame, !scrolls(*frame));
+}
+
+/// Against the card that it lies on, if any: a card in a scrolling view is whole, so it is checked all round.
+bool leavesCard(const QQuickItem& item) {
+    for (const QQuickItem* frame = item.parentItem(); frame && !scrolls(*frame); frame = frame->parentItem())
+        if (isA(*frame, "Plate")) return leaves(item, *frame, true);
+    return false;
+}
+
+bool isText(const QQuickItem& item) {
+    return item.inherits("QQuickText") && !readText(item, "text").empty();
+}
+
+double shownOpacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* layer = &item; layer; layer = layer->parentItem()) opacity *= layer->opacity();
+    return opacity;
+}
+
+/// Where a text's lines are drawn on the screen, as far as whatever clips it lets them show.
+QRectF shownLines(const QQuickItem& text) {
+    QRectF lines = text.mapRectToScene(text.boundingRect());
+    for (const QQuickItem* frame = text.parentItem(); frame; frame = frame->parentItem())
+        if (frame->clip()) lines &= frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    return lines.adjusted(overlapSlack, overlapSlack, -overlapSlack, -overlapSlack);
+}
+
+/// Pairs of texts whose lines are drawn over each other. A floating message lies over the screen on purpose.
+void addOverlaps(const std::vector<QQuickItem*>& items, std::vector<std::string>& faults) {
+    std::vector<std::pair<const QQuickItem*, QRectF>> texts;
+    for (const QQuickItem* item : items) {
+        if (!isText(*item) || shownOpacity(*item) < 0.05 || within(*item, "FloatingMessages")) continue;
+        const QRectF lines = shownLines(*item);
+        if (lines.isValid()) texts.emplace_back(item, lines);
+    }
+    for (auto one = texts.begin(); one != texts.end(); ++one)
+        for (auto other = one + 1; other != texts.end(); ++other)
+            if (one->second.intersects(other->second))
+                faults.push_back(formatted("\"{0}\" and \"{1}\" overlap", readText(*one->first, "text"),
+                                           readText(*other->first, "text")));
 }
 
 } // namespace
@@ -86,17 +160,22 @@ void scrollIntoView(QQuickItem& item) {
 
 std::vector<std::string> layoutFaults(QQuickItem& root) {
     std::vector<std::string> faults;
-    for (const QQuickItem* item : visibleItems(root)) {
-        const bool text = item->inherits("QQuickText") && !readText(*item, "text").empty();
+    const std::vector<QQuickItem*> items = visibleItems(root);
+    for (const QQuickItem* item : items) {
+        const bool text = isText(*item);
         if (!text && !isTap(*item)) continue;
         const auto report = [&](std::string_view fault) {
             faults.push_back(formatted("\"{0}\" ({1} x {2}) {3}", readText(*item, text ? "text" : "label"),
                                        item->width(), item->height(), fault));
         };
         if (text && overflows(*item)) report("does not fit");
+        if (text && drawnSize(*item) < smallestText - 0.5)
+            report(formatted("shrinks to {0} px", std::round(drawnSize(*item) * 10) / 10));
         if (!text && std::min(item->width(), item->height()) < touchSize - 0.5) report("is too small to tap");
         if (sticksOut(*item)) report("sticks out");
+        if (leavesCard(*item)) report("leaves its card");
     }
+    addOverlaps(items, faults);
     return faults;
 }
 

@@ -24,7 +24,8 @@ bool scrolls(const QQuickItem& item);
 bool scrollTo(QQuickItem& view, double distance);
 void scrollIntoView(QQuickItem& item);
 
-/// Texts that do not fit their place, things that stick out of the screen, and controls too small to hit.
+/// Texts that do not fit their place, are shrunk past reading or are drawn over each other, things that stick
+/// out of the screen or their card, and controls too small to hit.
 std::vector<std::string> layoutFaults(QQuickItem& root);
 
 } // namespace morvane
