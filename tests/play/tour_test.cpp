@@ -78,12 +78,12 @@ constexpr int screenLevel = 3;
 
 using Names = std::set<std::string>;
 
-/// What the game brings up only in a moment that this walk does not meet: a pet's new quality, a minor's play
-/// time, the naming of a newcomer, trouble with the save, a new version, a ban. Each is looked
-/// at in the play test of its own feature.
-const Names unasked{"ChongWu.tipsGo",           "PlayTime.notice",
-                    "PlayerManager.xiuGaiName", "PlayerSaveProgress.noticeGo",
-                    "UpData.version",           "XiuLian.yichangGo"};
+/// What the game brings up only in a moment that this walk does not meet: a pet just hatched, a pet's new
+/// quality, a minor's play time, the naming of a newcomer, trouble with the save, a new version, a ban. Each
+/// is looked at in the play test of its own feature.
+const Names unasked{
+    "ChongWu.hatchedGo",           "ChongWu.tipsGo", "PlayTime.notice",  "PlayerManager.xiuGaiName",
+    "PlayerSaveProgress.noticeGo", "UpData.version", "XiuLian.yichangGo"};
 
 std::string nameOf(const QQuickItem& layer) {
     return layer.property("name").toString().toStdString();
@@ -149,8 +149,8 @@ protected:
         }
     }
 
-    /// What every screen must hold at every size: its layout is checked by `look`. Any further check of a
-    /// whole screen (where a floating message lies, what a fight screen shows) belongs here too.
+    /// What every screen must hold at every size: `look` checks its layout, where the floating messages lie
+    /// and that no fight screen shows the cultivation gain.
     void inspect(const std::string& picture) {
         game.settle();
         for (const QQuickItem* item : visibleItems(*game.window().contentItem()))

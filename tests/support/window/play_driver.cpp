@@ -2,10 +2,11 @@
 
 #include "platform/text.h"
 #include "shell/game_window.h"
+#include "support/window/feedback_checks.h"
 #include "support/window/scene_items.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,32 +17,6 @@ namespace {
 QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-void failOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR"))
-        ADD_FAILURE() << message.toStdString();
-}
-
-/// One application serves every test of the program.
-class QtEnvironment final : public testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
-        qputenv("LC_ALL", "C.UTF-8");
-        qInstallMessageHandler(failOnWarning);
-        app_.emplace(argc_, &program_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::string name_ = "morvane-tests";
-    char* program_ = name_.data();
-    int argc_ = 1;
-    std::optional<QGuiApplication> app_;
-};
-
-[[maybe_unused]] const auto* const environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 auto runs(std::string_view action, std::optional<int> argument) {
     return [name = toQt(action), argument](const QQuickItem& item) {
@@ -143,11 +118,19 @@ void PlayDriver::look(std::string_view name) {
 // A layout that a change has set going may take a pass or two more on a busy machine: a fault counts once the
 // screen is at rest.
 std::vector<std::string> PlayDriver::restingFaults() {
-    std::vector<std::string> faults = layoutFaults(reachable());
+    std::vector<std::string> faults = screenFaults();
     for (int pass = 0; pass < 3 && !faults.empty(); ++pass) {
         settle();
-        faults = layoutFaults(reachable());
+        faults = screenFaults();
     }
+    return faults;
+}
+
+// The layout of what can be reached, and what the game says in passing over the whole window.
+std::vector<std::string> PlayDriver::screenFaults() {
+    std::vector<std::string> faults = layoutFaults(reachable());
+    for (auto check : {messagesOverTheSheet, messagesPiledUp, cultivationChipOnAFullScreen})
+        std::ranges::move(check(window()), std::back_inserter(faults));
     return faults;
 }
 

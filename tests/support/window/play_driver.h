@@ -42,7 +42,8 @@ public:
     /// Whether some visible label holds this text.
     bool sees(std::string_view text);
     /// Writes screenshots/<name>-360.png, -450.png and -768.png in the build folder: a small phone, the usual
-    /// one and a tablet. Fails the test on any fault of the layout at any of those sizes.
+    /// one and a tablet. Fails the test on any fault of the layout at any of those sizes, on a floating
+    /// message over the sheet in front or beside a newer one, and on the cultivation gain over a full screen.
     void look(std::string_view name);
 
     /// Brings the window up to date with the game, and draws it.
@@ -60,6 +61,7 @@ private:
 
     void openWindow();
     std::vector<std::string> restingFaults();
+    std::vector<std::string> screenFaults();
     QQuickItem* findInView(const Match& match);
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);
