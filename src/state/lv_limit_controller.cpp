@@ -33,6 +33,10 @@ bool passesLevelGate(Long firstLevel) {
     return player().playerData.jingJie >= firstLevel || player().zhuanSheng.zhuanShengCnt != 0;
 }
 
+std::string levelCaption(Long firstLevel) {
+    return formatted("{0}级", firstLevel);
+}
+
 void LvLimitController::expose(Exposer& ui) {
     for (std::size_t gate = 0; gate < levelGates.size(); ++gate)
         ui.widget(levelGates[gate].lock, locks_[gate]);
@@ -46,8 +50,8 @@ void LvLimitController::expose(Exposer& ui) {
 
 void LvLimitController::showLocks() {
     for (std::size_t gate = 0; gate < levelGates.size(); ++gate) {
-        locks_[gate].setVisible(!passesLevelGate(levelGates[gate].firstLevel));
-        locks_[gate].set(formatted("{0}级", levelGates[gate].firstLevel));
+        const Long firstLevel = levelGates[gate].firstLevel;
+        locks_[gate].show(!passesLevelGate(firstLevel), levelCaption(firstLevel));
     }
 }
 
