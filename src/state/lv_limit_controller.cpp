@@ -40,12 +40,21 @@ std::string levelCaption(Long firstLevel) {
 void LvLimitController::expose(Exposer& ui) {
     for (std::size_t gate = 0; gate < levelGates.size(); ++gate)
         ui.widget(levelGates[gate].lock, locks_[gate]);
+    ui.widget("openings", openings_);
     ui.handler("moTaLimit", [this] { moTaLimit(); });
     ui.handler("tianFuLimit", [this] { tianFuLimit(); });
     ui.handler("chongWuLimit", [this] { chongWuLimit(); });
     ui.handler("shuFaLimit", [this] { shuFaLimit(); });
     ui.handler("zhuanShengLimit", [this] { zhuanShengLimit(); });
     ui.handler("worldBossLimit", [this] { worldBossLimit(); });
+}
+
+void LvLimitController::start() {
+    openings_.set(formatted("{0}级开放宠物，{1}级术法，{2}级天赋，{3}级魔塔，{4}级可以转生。",
+                            gateOf(Gate::chongWu).firstLevel, gateOf(Gate::shuFa).firstLevel,
+                            gateOf(Gate::tianFu).firstLevel, gateOf(Gate::moTa).firstLevel,
+                            gateOf(Gate::zhuanSheng).firstLevel));
+    showLocks();
 }
 
 void LvLimitController::showLocks() {

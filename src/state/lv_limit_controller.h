@@ -22,7 +22,7 @@ public:
     explicit LvLimitController(Scene& scene) : Component(scene, "LvLimitController", 0.8f) {}
 
     void expose(Exposer& ui) override;
-    void start() override { showLocks(); }
+    void start() override;
     void update() override { showLocks(); }
 
     void moTaLimit();       ///< Towers.
@@ -43,6 +43,8 @@ private:
 
     /// Shown on the buttons of a gate while it is shut, with the level that opens it.
     std::array<Lock, 6> locks_;
+    /// For a newcomer's help: the levels at which the features open.
+    Label openings_;
 };
 
 } // namespace morvane
