@@ -30,6 +30,7 @@ void LianDan::expose(Exposer& ui) {
     ui.widget("shuoMinText", shuoMinText);
     ui.widget("gate", gate_);
     ui.widget("costs", costs_);
+    ui.widget("brewLock", brewLock_);
     ui.handler("calCaiLiaoNumb", [this] { calCaiLiaoNumb(); });
     ui.handler("choice", [this](int code) { choice(code); });
     ui.handler("lianDan", [this] { lianDan(); });
@@ -55,6 +56,8 @@ void LianDan::choice(int code) {
     tuBiaoImage.set(pillOf(recipe->kind).sprite(recipe->tier));
     shuoMinText.set(recipe->description());
     gate_.set(brewRefusal(recipe->tier));
+    const std::string lock = brewLock(recipe->tier);
+    brewLock_.show(!lock.empty(), lock);
 }
 
 // A press without a recipe brews nothing and says nothing, but redraws and saves like any other.

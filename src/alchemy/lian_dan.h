@@ -37,6 +37,7 @@ private:
     Image tuBiaoImage;                       ///< The pill's picture.
     Label shuoMinText;                       ///< Its description.
     Label gate_;                             ///< What keeps its tier shut.
+    Lock brewLock_;                          ///< On the brew buttons, naming the rebirth or rank missing.
     List costs_;
 };
 

@@ -29,6 +29,16 @@ const BrewTier& rulesOf(int tier) {
     return nth(brewTiers, tier);
 }
 
+bool lacksRebirth(const BrewTier& rules) {
+    return rules.needsRebirth && player().zhuanSheng.zhuanShengCnt <= 0;
+}
+
+// Only a rank of the ladder can be too low: any other text passes.
+bool rankTooLow(const BrewTier& rules) {
+    const Rank* rank = findNamed(rankLadder, player().wenDaoData.ZhiJie);
+    return rank && rank->index < rules.lowestRank.index;
+}
+
 /// It reads the allowance that the backpack last stored, which may lag behind the realm.
 Long shownEatLimit() {
     return player().playerData.jingJie > lastRealmOfBaseLimit ? pillLimit() : basePillLimit;
@@ -70,13 +80,17 @@ std::vector<Amount> brewCost(int tier, Long count) {
             {Stock::glassGrass, rules.eachHerb * count}};
 }
 
-// Only a rank of the ladder can be too low: any other text passes.
 std::string brewRefusal(int tier) {
     const BrewTier& rules = rulesOf(tier);
-    if (rules.needsRebirth && player().zhuanSheng.zhuanShengCnt <= 0) return "需一次转生";
-    const Rank* rank = findNamed(rankLadder, player().wenDaoData.ZhiJie);
-    if (rank && rank->index < rules.lowestRank.index)
-        return formatted("职阶达到{0}可炼制", rules.lowestRank.name);
+    if (lacksRebirth(rules)) return "需一次转生";
+    if (rankTooLow(rules)) return formatted("职阶达到{0}可炼制", rules.lowestRank.name);
+    return {};
+}
+
+std::string brewLock(int tier) {
+    const BrewTier& rules = rulesOf(tier);
+    if (lacksRebirth(rules)) return "一次转生";
+    if (rankTooLow(rules)) return std::string(rules.lowestRank.name);
     return {};
 }
 

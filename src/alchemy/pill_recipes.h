@@ -27,5 +27,8 @@ std::optional<PillRecipe> findPillRecipe(int code);
 std::vector<Amount> brewCost(int tier, Long count);
 /// Why the character may not brew a tier yet; empty when it may.
 std::string brewRefusal(int tier);
+/// What the lock on the brew buttons names while that refusal stands: the rebirth or the rank that is
+/// missing first; empty when there is none.
+std::string brewLock(int tier);
 
 } // namespace morvane

@@ -5,6 +5,7 @@
 #include "growth/rebirth.h"
 #include "platform/text.h"
 #include "rules/tables.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -45,6 +46,7 @@ void ZhuanSheng::expose(Exposer& ui) {
     ui.view("zhuanShengGo", zhuanShengGo);
     ui.widget("carriedStats", carriedStats_);
     ui.widget("requirement", requirement_);
+    ui.widget("lock", lock_);
     ui.widget("meditationStats", meditationStats_);
     ui.widget("jiaChengChoiceGo", jiaChengChoiceGo);
     ui.widget("minXiangImgGo", minXiangImgGo);
@@ -68,8 +70,9 @@ void ZhuanSheng::start() {
 void ZhuanSheng::refreshZhuanShengPanel() {
     refreshMinXiang();
     carriedStats_.set(rebirthPreview());
-    requirement_.set(
-        formatted("第{0}次转生需要境界{1}级", player().zhuanSheng.zhuanShengCnt + 1, rebirthLevel(player())));
+    const Long level = rebirthLevel(player());
+    requirement_.set(formatted("第{0}次转生需要境界{1}级", player().zhuanSheng.zhuanShengCnt + 1, level));
+    lock_.show(player().playerData.jingJie < level, levelCaption(level));
 }
 
 void ZhuanSheng::zhuanSheng() {

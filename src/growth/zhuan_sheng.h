@@ -33,6 +33,7 @@ private:
 
     List carriedStats_; ///< Each stat now, and after a rebirth.
     Label requirement_;
+    Lock lock_; ///< On the rebirth buttons, while the realm falls short of the next rebirth.
     List meditationStats_;
     Node minXiangImgGo;       ///< The meditation's picture, whose place the tier view takes.
     Label mxAddText;          ///< The bonuses bought.

@@ -3,6 +3,7 @@
 #include "online/request_cooldown.h"
 #include "platform/engine.h"
 #include "platform/text.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -31,12 +32,16 @@ BackendRow rowPointingAt(const StoredFile& file, const User& user) {
 CloudSave::CloudSave(Scene& scene) : Component(scene, "CloudSave") {
     save.setInteractable(false);
     down.setInteractable(false);
+    terms.set(formatted("{0}级开放。上传间隔{1}小时，下载间隔{2}小时。", firstLevel, uploadCooldown.hours,
+                        downloadCooldown.hours));
 }
 
 void CloudSave::expose(Exposer& ui) {
     ui.widget("save", save);
     ui.widget("down", down);
     ui.widget("msg", msg);
+    ui.widget("terms", terms);
+    ui.widget("lock", lock);
     ui.handler("refreshCnt", [this] { refreshCnt(); });
     ui.handler("cloudSave", [this] { cloudSave(); });
     ui.handler("StartDownload", [this] { StartDownload(); });
@@ -49,8 +54,10 @@ void CloudSave::start() {
 void CloudSave::refreshCnt() {
     if (uploadCooldown.over(prefs(), now())) save.setInteractable(true);
     if (downloadCooldown.over(prefs(), now())) down.setInteractable(true);
-    if (player().playerData.jingJie < firstLevel)
+    const bool shut = player().playerData.jingJie < firstLevel;
+    if (shut)
         for (Button* button : {&save, &down}) button->setInteractable(false);
+    lock.show(shut, levelCaption(firstLevel));
     const DateTime::Fields last = player().yunSaveTime.fields();
     msg.set(formatted("云存档上次上传时间：{0}年{1}月{2}日{3}时{4}分", last.year, last.month, last.day,
                       last.hour, last.minute));

@@ -31,6 +31,8 @@ private:
 
     Button save, down;
     Label msg;
+    Label terms; ///< When the panel opens, and how often each button may be used.
+    Lock lock;   ///< On both buttons while the realm keeps them switched off.
 };
 
 } // namespace morvane

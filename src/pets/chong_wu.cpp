@@ -7,6 +7,7 @@
 #include "rules/items/containers.h"
 #include "rules/items/wu_pin_ku.h"
 #include "rules/pet_stats.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -16,6 +17,11 @@ namespace morvane {
 namespace {
 
 constexpr Long firstHatchingLevel = 21;
+
+// Unlike the panel's gate, a rebirth does not open this one.
+bool mayHatch() {
+    return player().playerData.jingJie >= firstHatchingLevel;
+}
 
 bool inStock(const PetFeed& feed) {
     return held(feed.stock) >= 1;
@@ -47,6 +53,7 @@ void ChongWu::expose(Exposer& ui) {
     ui.view("tipsGo", tipsGo);
     ui.widget("tipsText", tipsText);
     ui.widget("suoDingText", suoDingText);
+    ui.widget("hatchLock", hatchLock_);
     ui.handler("openChongWu", [this] { openChongWu(); });
     ui.handler("getExp", [this](int x) { getExp(x); });
     ui.handler("shiYong", [this] { shiYong(); });
@@ -86,13 +93,17 @@ void ChongWu::shiYong() {
     const std::string_view eggName = infoOf(Consumable::petEgg).name;
     const Data::WuPinData* entry = bag.selected();
     if (!entry || entry->wuPinName != eggName) return;
-    if (player().playerData.jingJie < firstHatchingLevel) return Float("白银级冒险家一级可使用");
+    if (!mayHatch()) return Float("白银级冒险家一级可使用");
     const Data::ChongWuData* pet = hatch();
     if (!pet) return;
     Float(formatted("<color=green>已使用</color>{0}", eggName));
     bag.removeSelected();
     hatched_.show(*pet, pet == &ChongWu::pet());
     saveAndRedraw();
+}
+
+void ChongWu::showHatchLock() {
+    hatchLock_.show(!mayHatch(), levelCaption(firstHatchingLevel));
 }
 
 void ChongWu::fenJie() {

@@ -18,6 +18,8 @@ public:
     explicit ChongWu(Scene& scene) : Component(scene, "ChongWu", 0.8f) {}
 
     void expose(Exposer& ui) override;
+    void start() override { showHatchLock(); }
+    void update() override { showHatchLock(); }
 
     /// Redraws the whole panel.
     void openChongWu();
@@ -50,12 +52,14 @@ private:
 
     void announceQuality(int step);
     void redrawLock();
+    void showHatchLock();
     void saveAndRedraw();
 
     PetCard card_;
     HatchedPet hatched_;
     Label tipsText;
     Label suoDingText;
+    Lock hatchLock_; ///< On the hatch button, until the realm lets eggs hatch.
 };
 
 } // namespace morvane

@@ -69,6 +69,17 @@ public:
     void setInteractable(bool interactable) { change(state_.enabled, interactable); }
 };
 
+/// The mark on a control behind a gate, with what opens it, such as "21级". The control still takes a tap,
+/// and its refusal says the rest. It starts hidden.
+class Lock final : public Label {
+public:
+    Lock() { hide(); }
+    void show(bool shut, std::string_view caption) {
+        setVisible(shut);
+        set(caption);
+    }
+};
+
 /// Its text is what the player has typed, and is never markup.
 class InputField final : public Label {};
 

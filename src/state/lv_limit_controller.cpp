@@ -33,9 +33,14 @@ bool passesLevelGate(Long firstLevel) {
     return player().playerData.jingJie >= firstLevel || player().zhuanSheng.zhuanShengCnt != 0;
 }
 
+std::string levelCaption(Long firstLevel) {
+    return formatted("{0}级", firstLevel);
+}
+
 void LvLimitController::expose(Exposer& ui) {
     for (std::size_t gate = 0; gate < levelGates.size(); ++gate)
         ui.widget(levelGates[gate].lock, locks_[gate]);
+    ui.widget("openings", openings_);
     ui.handler("moTaLimit", [this] { moTaLimit(); });
     ui.handler("tianFuLimit", [this] { tianFuLimit(); });
     ui.handler("chongWuLimit", [this] { chongWuLimit(); });
@@ -44,10 +49,18 @@ void LvLimitController::expose(Exposer& ui) {
     ui.handler("worldBossLimit", [this] { worldBossLimit(); });
 }
 
+void LvLimitController::start() {
+    openings_.set(formatted("{0}级开放宠物，{1}级术法，{2}级天赋，{3}级魔塔，{4}级可以转生。",
+                            gateOf(Gate::chongWu).firstLevel, gateOf(Gate::shuFa).firstLevel,
+                            gateOf(Gate::tianFu).firstLevel, gateOf(Gate::moTa).firstLevel,
+                            gateOf(Gate::zhuanSheng).firstLevel));
+    showLocks();
+}
+
 void LvLimitController::showLocks() {
     for (std::size_t gate = 0; gate < levelGates.size(); ++gate) {
-        locks_[gate].setVisible(!passesLevelGate(levelGates[gate].firstLevel));
-        locks_[gate].set(formatted("{0}级", levelGates[gate].firstLevel));
+        const Long firstLevel = levelGates[gate].firstLevel;
+        locks_[gate].show(!passesLevelGate(firstLevel), levelCaption(firstLevel));
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace morvane {
 
 /// Whether the character has reached this realm level, or has been reborn.
 bool passesLevelGate(Long firstLevel);
+/// What a lock says of the realm level that opens it: "21级".
+std::string levelCaption(Long firstLevel);
 
 class LvLimitController final : public Component {
 public:
@@ -19,7 +22,7 @@ public:
     explicit LvLimitController(Scene& scene) : Component(scene, "LvLimitController", 0.8f) {}
 
     void expose(Exposer& ui) override;
-    void start() override { showLocks(); }
+    void start() override;
     void update() override { showLocks(); }
 
     void moTaLimit();       ///< Towers.
@@ -39,7 +42,9 @@ private:
     bool admits(Gate gate) const;
 
     /// Shown on the buttons of a gate while it is shut, with the level that opens it.
-    std::array<Label, 6> locks_;
+    std::array<Lock, 6> locks_;
+    /// For a newcomer's help: the levels at which the features open.
+    Label openings_;
 };
 
 } // namespace morvane

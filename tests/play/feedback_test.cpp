@@ -1,6 +1,7 @@
 // What the game says in passing stays where it belongs: the cultivation gain on its panel, and the floating
 // messages clear of the sheet that they answer.
 #include "platform/text.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
 #include "state/player_manager.h"
 #include "support/test_service.h"
@@ -149,6 +150,121 @@ TEST(Feedback, ALockedFeatureShowsItsLevelUntilItOpens) {
     }
     player().zhuanSheng.zhuanShengCnt = 1;
     for (const LockedFeature& feature : lockedFeatures) EXPECT_EQ(lockSeen(game, feature.label), "");
+}
+
+/// A control that a gate keeps shut: it wears a lock with what opens the gate, and still answers a tap.
+struct GatedControl {
+    const char* name;
+    /// Puts the character just short of the gate, or just at it.
+    void (*arrange)(bool atTheGate);
+    std::vector<const char*> way; ///< As tapAlong takes them.
+    const char* control;          ///< Its caption.
+    const char* lock;
+    const char* refusal; ///< Null where the gate switches the control off instead.
+};
+
+void atLevel(Long shortOfIt, bool atTheGate) {
+    player().playerData.jingJie = atTheGate ? shortOfIt + 1 : shortOfIt;
+}
+
+const GatedControl gatedControls[] = {
+    {"hatching",
+     [](bool atTheGate) {
+         atLevel(20, atTheGate);
+         player().chongWu.beiBaoLan = {WuPinKu::single->shenMiChongWuDan()};
+     },
+     {"宠物", "宠物蛋", "ChongWu.detailedAttributeForBeiBaoLan:0"},
+     "孵化",
+     "21级",
+     "白银级冒险家一级可使用"},
+    {"forest",
+     [](bool atTheGate) { atLevel(20, atTheGate); },
+     {"世界", "副本"},
+     "萦纡之森(普通)",
+     "21级",
+     "白银级冒险家一级(21级)开放萦纡之森(普通)"},
+    {"hard-forest",
+     [](bool atTheGate) { atLevel(40, atTheGate); },
+     {"世界", "副本"},
+     "萦纡之森(困难)",
+     "41级",
+     "白金级冒险家一级(41级)开放萦纡之森(困难)"},
+    {"treasure",
+     [](bool atTheGate) { atLevel(40, atTheGate); },
+     {"世界", "副本"},
+     "藏宝之地(普通)",
+     "41级",
+     "白金级冒险家一级(41级)开放藏宝之地(普通)"},
+    {"hard-treasure",
+     [](bool atTheGate) { atLevel(60, atTheGate); },
+     {"世界", "副本"},
+     "藏宝之地(困难)",
+     "61级",
+     "大师级冒险家一级(61级)开放藏宝之地(困难)"},
+    {"cloud-save", [](bool atTheGate) { atLevel(14, atTheGate); }, {"设置"}, "上传存档", "15级", nullptr},
+    {"spell",
+     [](bool atTheGate) {
+         atLevel(20, atTheGate);
+         player().beiDongShuFaLv.at(0).shiJianXi = 1;
+     },
+     {"术法", "ShuFa.seeMore:1000"},
+     "学习",
+     "21级",
+     "白银级冒险家一阶可升级"},
+    {"second-rebirth",
+     [](bool atTheGate) {
+         atLevel(99, atTheGate);
+         player().zhuanSheng.zhuanShengCnt = 1;
+     },
+     {"转生", "ZhuanSheng.zhuanShengGo.open"},
+     "确认转生",
+     "100级",
+     "境界不足无法转生"},
+    {"rank",
+     [](bool atTheGate) { player().wenDaoData.ZhiJie = atTheGate ? "中阶术士" : "初阶术士"; },
+     {"炼丹", "LianDan.choice:4001"},
+     "炼制一颗",
+     "中阶术士",
+     "职阶达到中阶术士可炼制"},
+    {"rebirth-before-rank",
+     [](bool atTheGate) {
+         player().wenDaoData.ZhiJie = "术法大师";
+         player().zhuanSheng.zhuanShengCnt = atTheGate ? 1 : 0;
+     },
+     {"炼丹", "LianDan.choice:6001"},
+     "炼制十颗",
+     "一次转生",
+     "需一次转生"},
+};
+
+void backHome(PlayDriver& game) {
+    for (int layer = 0; layer < 4 && game.front(); ++layer) game.pressEscape();
+    game.play(1);
+}
+
+TEST(Feedback, AGatedControlShowsWhatOpensItAndStillAnswers) {
+    PlayDriver game;
+    game.getStarted();
+    const Data::PlayerSaveData newcomer = player();
+    for (const GatedControl& gated : gatedControls) {
+        SCOPED_TRACE(gated.name);
+        gated.arrange(false);
+        tapAlong(game, gated.way);
+        EXPECT_EQ(lockSeen(game, gated.control), gated.lock);
+        game.look(formatted("lock-{0}", gated.name));
+        if (gated.refusal) {
+            game.tapLabel(gated.control);
+            EXPECT_TRUE(game.sees(gated.refusal));
+        } else {
+            EXPECT_THROW(game.tapLabel(gated.control), std::runtime_error);
+        }
+        backHome(game);
+        gated.arrange(true);
+        tapAlong(game, gated.way);
+        EXPECT_EQ(lockSeen(game, gated.control), "");
+        backHome(game);
+        player() = newcomer;
+    }
 }
 
 /// Looks at the messages on screen at each size that the game promises, and fails on any that lies over the

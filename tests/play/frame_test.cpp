@@ -9,6 +9,7 @@ namespace {
 TEST(Frame, ANewcomerReadsTheHelpTakesANameAndFindsItAgain) {
     PlayDriver game;
     game.look("help");
+    EXPECT_TRUE(game.sees("11级开放宠物，15级术法，18级天赋，21级魔塔，80级可以转生。"));
     EXPECT_FALSE(game.canTap("Main.beiBao"));
     game.pressEnter();
 
@@ -34,6 +35,7 @@ TEST(Frame, GatesRefuseAndEscapeLeadsHome) {
     game.play(1);
     game.tapLabel("设置");
     game.look("settings");
+    EXPECT_TRUE(game.sees("15级开放。上传间隔2小时，下载间隔36小时。"));
     EXPECT_FALSE(game.canTap("LvLimitController.chongWuLimit"));
     game.pressEscape();
     EXPECT_TRUE(game.canTap("LvLimitController.chongWuLimit"));

@@ -20,8 +20,8 @@ Item {
             description: "LianDan.shuoMinText"
             costs: "LianDan.costs"
 
-            Button { Layout.fillWidth: true; text: "炼制十颗"; action: "LianDan.lianDan10" }
-            Button { Layout.fillWidth: true; text: "炼制一颗"; primary: true; action: "LianDan.lianDan" }
+            Button { Layout.fillWidth: true; text: "炼制十颗"; lock: "LianDan.brewLock"; action: "LianDan.lianDan10" }
+            Button { Layout.fillWidth: true; text: "炼制一颗"; primary: true; lock: "LianDan.brewLock"; action: "LianDan.lianDan" }
         }
     }
 }

@@ -12,19 +12,23 @@ Tap {
     property bool danger: false
     // Looks switched off, yet still takes a tap: for an action whose refusal the game gives in words.
     property bool muted: false
+    // The game's lock on the action, if there is one: while it is shown the button looks switched off and
+    // wears it, with what opens the gate, and a tap still brings the refusal.
+    property string lock
+    readonly property bool locked: lock !== "" && Game.widget(lock).visible
     property int size: Theme.body
     readonly property WidgetView widget: Game.widget(name)
 
     visible: widget.visible
     enabled: widget.enabled
     label: text
-    implicitWidth: Math.max(64, Math.ceil(caption.implicitWidth) + (icon ? 52 : 24))
+    implicitWidth: Math.max(64, Math.ceil(caption.implicitWidth) + (icon ? 52 : 24) + (locked ? mark.width + 6 : 0))
     implicitHeight: Theme.touch
 
     Rectangle {
         id: face
 
-        readonly property bool off: !button.enabled || button.muted
+        readonly property bool off: !button.enabled || button.muted || button.locked
         readonly property bool golden: button.primary && !off
         readonly property color tone: off ? Theme.disabledButton : golden ? Theme.gold
                                       : button.danger ? Theme.dangerButton : Theme.button
@@ -44,7 +48,7 @@ Tap {
         id: caption
 
         x: button.icon ? 32 : 4
-        width: button.width - x - 4
+        width: button.width - x - 4 - (button.locked ? mark.width + 6 : 0)
         height: button.height
         text: button.text
         size: button.size
@@ -58,5 +62,13 @@ Tap {
         opacity: face.off ? 0.4 : 1
         path: button.icon
         size: 24
+    }
+    LockMark {
+        id: mark
+
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        name: button.lock
     }
 }

@@ -29,6 +29,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: "确认转生"
             danger: true
+            lock: "ZhuanSheng.lock"
             action: ["ZhuanSheng.zhuanSheng", "ZhuanSheng.refreshZhuanShengPanel"]
         }
     }

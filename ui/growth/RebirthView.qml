@@ -45,6 +45,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: "转生"
         primary: true
+        lock: "ZhuanSheng.lock"
         action: ["ZhuanSheng.refreshZhuanShengPanel", "ZhuanSheng.zhuanShengGo.open"]
     }
 }

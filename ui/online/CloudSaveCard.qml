@@ -15,11 +15,12 @@ Card {
             name: "CloudSave.save"
             text: "上传存档"
             primary: true
+            lock: "CloudSave.lock"
             action: "CloudSave.cloudSave"
         }
-        Button { Layout.fillWidth: true; name: "CloudSave.down"; text: "下载存档"; onTapped: question.open = true }
+        Button { Layout.fillWidth: true; name: "CloudSave.down"; text: "下载存档"; lock: "CloudSave.lock"; onTapped: question.open = true }
     }
-    Hint { text: "15级开放。上传间隔2小时，下载间隔36小时。"; fit: true }
+    Hint { name: "CloudSave.terms"; fit: true }
 
     Sheet {
         id: question

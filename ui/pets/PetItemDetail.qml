@@ -20,6 +20,6 @@ ColumnLayout {
         }
     }
     Card { Label { Layout.fillWidth: true; name: "ChongWu.wuPinMiaoShuTextPro" } }
-    Button { Layout.fillWidth: true; name: "ChongWu.shiYongGO"; text: "孵化"; primary: true; action: "ChongWu.shiYong" }
+    Button { Layout.fillWidth: true; name: "ChongWu.shiYongGO"; text: "孵化"; primary: true; lock: "ChongWu.hatchLock"; action: "ChongWu.shiYong" }
     Button { Layout.fillWidth: true; name: "ChongWu.fenJieGO"; text: "分解"; danger: true; action: "ChongWu.fenJie" }
 }

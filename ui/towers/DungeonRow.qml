@@ -52,6 +52,7 @@ Tap {
             }
             Hint { text: dungeon.row.detail; color: dungeon.row.enabled ? Theme.text : Theme.dim; fit: true }
         }
-        Sprite { visible: dungeon.locked || dungeon.row.enabled; path: dungeon.locked ? "图标/锁" : "图标/右"; size: 24 }
+        Sprite { visible: !dungeon.locked && dungeon.row.enabled; path: "图标/右"; size: 24 }
+        LockMark { caption: dungeon.locked ? dungeon.row.note : "" }
     }
 }

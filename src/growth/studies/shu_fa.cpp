@@ -7,6 +7,7 @@
 #include "rules/const.h"
 #include "rules/cost_rows.h"
 #include "rules/tables.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -52,6 +53,7 @@ void ShuFa::expose(Exposer& ui) {
     ui.widget("shuFaMiaoShuText", shuFaMiaoShuText);
     ui.widget("shuFaDangQianJiaChengText", shuFaDangQianJiaChengText);
     ui.widget("price", price_);
+    ui.widget("learnLock", learnLock_);
     ui.handler("openShuFa", [this] { openShuFa(); });
     ui.handler("seeMore", [this](int code) { seeMore(code); });
     ui.handler("shiJianXiShaiXuan", [] {}); // The element filters are meant to change nothing.
@@ -87,6 +89,8 @@ void ShuFa::describe(const Spell& spell) {
     shuFaMiaoShuText.set(spell.description);
     shuFaDangQianJiaChengText.set(level == 0 ? "0级无加成" : spell.bonusText(figuresAt(level)));
     price_.set(costRows(spell.price()));
+    const Long realmNeeded = spell.realmNeeded();
+    learnLock_.show(player().playerData.jingJie < realmNeeded, levelCaption(realmNeeded));
 }
 
 void ShuFa::raise(const Spell& spell) {

@@ -35,6 +35,7 @@ private:
     Label shuFaMiaoShuText;          ///< Description.
     Label shuFaDangQianJiaChengText; ///< Present bonus.
     List price_;
+    Lock learnLock_;             ///< On the learn button, while the realm keeps the next level shut.
     MaskedInt dangQianXuanZhong; ///< The code of the selected spell; 0 for none.
 };
 

@@ -46,13 +46,18 @@ const StudyPrice& Spell::price() const {
     return prices.at(tier * gates.size() + static_cast<std::size_t>(level().get()));
 }
 
+Long Spell::realmNeeded() const {
+    const Long learned = level();
+    return learned < topLevel ? gates.at(static_cast<std::size_t>(learned)).firstLevel : 0;
+}
+
 // The tier rule comes first, so it also answers for a mastered active spell.
 std::string_view Spell::refusal() const {
     const Long learned = level();
     if (tier == active && learned >= passiveLevel(element)) return "术法等级不能大于同系上一阶术法等级";
     if (learned >= topLevel) return "已满级";
-    const RealmGate& gate = gates.at(static_cast<std::size_t>(learned));
-    if (player().playerData.jingJie < gate.firstLevel) return gate.refusal;
+    if (player().playerData.jingJie < realmNeeded())
+        return gates.at(static_cast<std::size_t>(learned)).refusal;
     if (!affordable(price())) return "材料不足";
     return {};
 }

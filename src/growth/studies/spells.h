@@ -35,6 +35,8 @@ struct Spell {
     MaskedLong& level() const;
     /// Of the step up from the present level.
     const StudyPrice& price() const;
+    /// The realm level that the step up from the present level waits for; 0 for a mastered spell.
+    Long realmNeeded() const;
     /// Why the spell cannot be raised now; empty when it can.
     std::string_view refusal() const;
 };

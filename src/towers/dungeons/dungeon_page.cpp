@@ -2,6 +2,7 @@
 
 #include "combat/sprites.h"
 #include "platform/text.h"
+#include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "towers/dungeons/stage_monsters.h"
 #include "towers/dungeons/stage_rewards.h"
@@ -28,13 +29,19 @@ Long entriesLeft(const Dungeon& dungeon, DateTime now) {
     return std::max<Long>(dungeon.dailyEntries() - spent, 0);
 }
 
+/// The entries left today, or on a dungeon that the realm still bars, the caption of its lock.
+std::string noteOf(const Dungeon& dungeon, Long left) {
+    if (!dungeon.realmReached()) return levelCaption(dungeon.firstRealm);
+    return formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries());
+}
+
 Row rowOf(int area, DateTime now) {
     const Dungeon& dungeon = dungeonAt(area);
     const std::string obstacle = dungeon.obstacle();
     const Long left = entriesLeft(dungeon, now);
     return {.title = dungeon.title(),
             .detail = obstacle.empty() ? prospectOf(dungeon) : obstacle,
-            .note = formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries()),
+            .note = noteOf(dungeon, left),
             .sprite = backdropNamed(dungeon.name()),
             .style = dungeon.realmReached() ? "" : "locked",
             .argument = area,
