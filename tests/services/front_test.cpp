@@ -1,0 +1,171 @@
+// The door of the service as a hostile caller meets it: heads cut anywhere, bodies measured oddly or not at
+// all, more bytes than a request, and callers who leave at every stage.
+#include "services/server/service.h"
+#include "support/test_device.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace morvane {
+namespace {
+
+using testing::StartsWith;
+
+const std::string headOfAnnouncement =
+    "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+const std::string announcementBody = R"({"template":"marquee"})";
+const std::string announcement = headOfAnnouncement + "Content-Length: 22\r\n\r\n" + announcementBody;
+
+int openDescriptors() {
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+struct Ending {
+    std::string bytes;
+    bool orderly; ///< The service closed its side, rather than resetting the connection.
+};
+
+struct FrontTest : testing::Test {
+    /// A plain service, or one with a new self-signed certificate.
+    std::unique_ptr<server::Service> start(bool tls = false) {
+        const std::string base = folder.path() + "/";
+        const std::string makeCertificate =
+            "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout " + base + "key -out " + base +
+            "certificate 2>/dev/null";
+        if (tls && std::system(makeCertificate.c_str()) != 0) ADD_FAILURE() << "No certificate was made";
+        auto service = std::make_unique<server::Service>(
+            server::ServiceOptions{.databasePath = base + "db",
+                                   .certificateFile = tls ? base + "certificate" : "",
+                                   .keyFile = tls ? base + "key" : ""},
+            log);
+        port = std::stoi(service->address().substr(service->address().rfind(':') + 1));
+        return service;
+    }
+
+    /// Connected from 127.0.0.`lastByte`, with `bytes` sent.
+    int call(std::string_view bytes, int lastByte = 1) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from{}, to{};
+        from.sin_family = to.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl((127u << 24) | static_cast<std::uint32_t>(lastByte));
+        to.sin_addr.s_addr = htonl((127u << 24) | 1u);
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+        return socket;
+    }
+
+    /// All that comes until the service ends the connection, and closes ours. Empty when nothing comes.
+    static Ending readToEnd(int socket) {
+        Ending ending{"", false};
+        std::array<char, 4096> chunk{};
+        for (pollfd watched{socket, POLLIN, 0}; ::poll(&watched, 1, 5000) > 0;) {
+            const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+            if (count <= 0) {
+                ending.orderly = count == 0;
+                break;
+            }
+            ending.bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+        ::close(socket);
+        return ending;
+    }
+
+    /// Waits a while for the service to let go of what its callers have left.
+    static int descriptorsSettledAt(int expected) {
+        for (int tries = 0; tries < 200 && openDescriptors() != expected; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return openDescriptors();
+    }
+
+    TemporaryFolder folder;
+    ConsoleLog log;
+    int port = 0;
+};
+
+TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsRefusedAtOnce) {
+    const auto service = start();
+    const struct {
+        std::string headers;
+        const char* status;
+    } cases[] = {
+        {"Content-Length: 022\r\n", "HTTP/1.1 200"},
+        {"Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"Content-Length: 22\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 22\r\n", "HTTP/1.1 411"},
+        {"Content-Length : 22\r\n", "HTTP/1.1 411"},
+        {"Content-Length: -22\r\n", "HTTP/1.1 4"},
+        {"Content-Length: +22\r\n", "HTTP/1.1 4"},
+        {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 413"},
+    };
+    for (const auto& odd : cases) {
+        const Ending ending = readToEnd(call(headOfAnnouncement + odd.headers + "\r\n" + announcementBody));
+        EXPECT_THAT(ending.bytes, StartsWith(odd.status)) << odd.headers;
+    }
+}
+
+TEST_F(FrontTest, ARequestCutAtAnyByteIsAnsweredOnce) {
+    const auto service = start();
+    for (std::size_t cut = 1; cut < announcement.size(); ++cut) {
+        const int socket = call(std::string_view(announcement).substr(0, cut));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::send(socket, announcement.data() + cut, announcement.size() - cut, MSG_NOSIGNAL);
+        const Ending ending = readToEnd(socket);
+        EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200")) << cut;
+        EXPECT_EQ(ending.bytes.find("HTTP/", 1), std::string::npos) << cut;
+    }
+}
+
+// Closing a connection whose bytes lie unread resets it, and a reset can overtake the answer on its way.
+TEST_F(FrontTest, TheAnswerEndsInAnOrderlyCloseThoughTheCallerSentMore) {
+    const auto service = start();
+    const std::string more(256 * 1024, 'x');
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {headOfAnnouncement + "Transfer-Encoding: chunked\r\n\r\n40000\r\n" + more, "HTTP/1.1 411"},
+        {announcement + more, "HTTP/1.1 200"},
+    };
+    for (const auto& greedy : cases) {
+        const Ending ending = readToEnd(call(greedy.request));
+        EXPECT_THAT(ending.bytes, StartsWith(greedy.status)) << greedy.status;
+        EXPECT_TRUE(ending.orderly) << greedy.status;
+    }
+}
+
+TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
+    const int beforeAll = openDescriptors();
+    for (const bool tls : {false, true}) {
+        auto service = start(tls);
+        const int idle = openDescriptors();
+        for (int caller = 0; caller < 30; ++caller) {
+            const int socket = call(std::string_view(announcement).substr(0, 10 * (caller % 3)), 2);
+            if (caller % 5 == 0) ::shutdown(socket, SHUT_WR);
+            const linger reset{.l_onoff = caller % 2, .l_linger = 0};
+            ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(socket);
+        }
+        EXPECT_EQ(descriptorsSettledAt(idle), idle) << tls;
+
+        std::vector<int> staying;
+        for (int caller = 0; caller < 5; ++caller) staying.push_back(call("", 3));
+        EXPECT_EQ(descriptorsSettledAt(idle + 10), idle + 10) << tls;
+        service.reset();
+        for (const int socket : staying) ::close(socket);
+    }
+    EXPECT_EQ(descriptorsSettledAt(beforeAll), beforeAll);
+}
+
+} // namespace
+} // namespace morvane
