@@ -1,11 +1,16 @@
 // The door of the service as a hostile caller meets it: heads cut anywhere, bodies measured oddly or not at
-// all, more bytes than a request, and callers who leave at every stage.
+// all, more bytes than a request, an answer taken slowly, and callers who leave at every stage.
+#include "platform/settings.h"
 #include "services/server/service.h"
+#include "services/server/stored_files.h"
+#include "services/wire.h"
 #include "support/test_device.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -81,6 +86,37 @@ struct FrontTest : testing::Test {
         return ending;
     }
 
+    /// Over TLS, from a caller who takes the answer late and a kilobyte at a time: all that comes after the
+    /// head.
+    std::string tlsBodyOf(const std::string& request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int smallWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl((127u << 24) | 1u);
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+        std::string answer;
+        std::array<char, 1024> chunk{};
+        std::size_t count = 0;
+        if (SSL_connect(tls.get()) != 1 ||
+            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
+            ADD_FAILURE() << "No TLS exchange";
+        // Meanwhile the service fills what the system holds for the connection, and has to wait for the
+        // caller.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (SSL_read_ex(tls.get(), chunk.data(), chunk.size(), &count) == 1)
+            answer.append(chunk.data(), count);
+        ::close(socket);
+        const std::size_t body = answer.find("\r\n\r\n");
+        return body == std::string::npos ? "" : answer.substr(body + 4);
+    }
+
     /// Waits a while for the service to let go of what its callers have left.
     static int descriptorsSettledAt(int expected) {
         for (int tries = 0; tries < 200 && openDescriptors() != expected; ++tries)
@@ -142,6 +178,34 @@ TEST_F(FrontTest, TheAnswerEndsInAnOrderlyCloseThoughTheCallerSentMore) {
         EXPECT_THAT(ending.bytes, StartsWith(greedy.status)) << greedy.status;
         EXPECT_TRUE(ending.orderly) << greedy.status;
     }
+}
+
+TEST_F(FrontTest, ALargeAnswerReachesASlowReaderWholeOverTls) {
+    const auto service = start(/*tls=*/true);
+    const std::string game = fmt::format("\r\n{}: {}\r\n{}: {}\r\n", wire::clientIdHeader, settings::clientId,
+                                         wire::clientTokenHeader, settings::clientToken);
+    const auto post = [&](const std::string& path, const std::string& headers, const std::string& body) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1{}{}Content-Length: {}\r\n\r\n{}", path, game,
+                           headers, body.size(), body);
+    };
+    const std::string guestKey(40, 'k');
+    const auto session =
+        wire::Json::parse(tlsBodyOf(post("/api/accounts/guest", "Content-Type: application/json\r\n",
+                                         wire::Json{{"guestKey", guestKey}}.dump())),
+                          nullptr, false);
+    ASSERT_TRUE(session.contains("token")) << session;
+    const std::string signedIn =
+        fmt::format("{}: {}\r\n", wire::sessionHeader, session.at("token").get<std::string>());
+
+    std::string save(server::largestFile, ' ');
+    for (std::size_t at = 0; at < save.size(); ++at) save[at] = static_cast<char>('a' + at * 7 % 26);
+    const auto stored = wire::Json::parse(
+        tlsBodyOf(post("/api/files/store", signedIn + wire::fileNameHeader + ": save\r\n", save)), nullptr,
+        false);
+    ASSERT_TRUE(stored.contains("url")) << stored;
+    const std::string get = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1{}{}\r\n",
+                                        stored.at("url").get<std::string>(), game, signedIn);
+    EXPECT_TRUE(tlsBodyOf(get) == save);
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
