@@ -40,7 +40,7 @@ struct Ending {
 
 struct FrontTest : testing::Test {
     /// A plain service, or one with a new self-signed certificate.
-    std::unique_ptr<server::Service> start(bool tls = false) {
+    std::unique_ptr<server::Service> start(bool tls = false, const std::string& host = "127.0.0.1") {
         const std::string base = folder.path() + "/";
         const std::string makeCertificate =
             "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout " + base + "key -out " + base +
@@ -48,6 +48,7 @@ struct FrontTest : testing::Test {
         if (tls && std::system(makeCertificate.c_str()) != 0) ADD_FAILURE() << "No certificate was made";
         auto service = std::make_unique<server::Service>(
             server::ServiceOptions{.databasePath = base + "db",
+                                   .host = host,
                                    .certificateFile = tls ? base + "certificate" : "",
                                    .keyFile = tls ? base + "key" : ""},
             log);
@@ -206,6 +207,11 @@ TEST_F(FrontTest, ALargeAnswerReachesASlowReaderWholeOverTls) {
     const std::string get = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1{}{}\r\n",
                                         stored.at("url").get<std::string>(), game, signedIn);
     EXPECT_TRUE(tlsBodyOf(get) == save);
+}
+
+TEST_F(FrontTest, AnIPv6AddressIsBracketedBeforeItsPort) {
+    const auto service = start(/*tls=*/true, "::1");
+    EXPECT_EQ(service->address(), "https://[::1]:" + std::to_string(port));
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
