@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -212,6 +213,28 @@ TEST_F(FrontTest, ALargeAnswerReachesASlowReaderWholeOverTls) {
 TEST_F(FrontTest, AnIPv6AddressIsBracketedBeforeItsPort) {
     const auto service = start(/*tls=*/true, "::1");
     EXPECT_EQ(service->address(), "https://[::1]:" + std::to_string(port));
+}
+
+TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) {
+    const auto service = start();
+    std::vector<int> waiting(20);
+    std::ranges::generate(waiting, [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); });
+    rlimit descriptors{};
+    ::getrlimit(RLIMIT_NOFILE, &descriptors);
+    const rlimit usual = descriptors;
+    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors() + 2);
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl((127u << 24) | 1u);
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    for (const int socket : waiting) {
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
