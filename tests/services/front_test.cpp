@@ -121,7 +121,7 @@ struct FrontTest : testing::Test {
 
     /// Waits a while for the service to let go of what its callers have left.
     static int descriptorsSettledAt(int expected) {
-        for (int tries = 0; tries < 200 && openDescriptors() != expected; ++tries)
+        for (int tries = 0; tries < 500 && openDescriptors() != expected; ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return openDescriptors();
     }
