@@ -228,12 +228,12 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl((127u << 24) | 1u);
     to.sin_port = htons(static_cast<std::uint16_t>(port));
-    for (const int socket : waiting) {
+    for (const int socket : waiting)
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::setrlimit(RLIMIT_NOFILE, &usual);
+    // Only now, since an answer may need descriptors of its own.
+    for (const int socket : waiting) ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
     for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
 }
 
