@@ -57,14 +57,21 @@ struct FrontTest : testing::Test {
         return service;
     }
 
+    sockaddr_in serviceAddress() const {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl((127u << 24) | 1u);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return address;
+    }
+
     /// Connected from 127.0.0.`lastByte`, with `bytes` sent.
     int call(std::string_view bytes, int lastByte = 1) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in from{}, to{};
-        from.sin_family = to.sin_family = AF_INET;
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
         from.sin_addr.s_addr = htonl((127u << 24) | static_cast<std::uint32_t>(lastByte));
-        to.sin_addr.s_addr = htonl((127u << 24) | 1u);
-        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        const sockaddr_in to = serviceAddress();
         EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
         EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
@@ -94,10 +101,7 @@ struct FrontTest : testing::Test {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int smallWindow = 4096;
         ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl((127u << 24) | 1u);
-        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        const sockaddr_in to = serviceAddress();
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
         const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
                                                                    SSL_CTX_free);
@@ -131,7 +135,7 @@ struct FrontTest : testing::Test {
     int port = 0;
 };
 
-TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsRefusedAtOnce) {
+TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
     const auto service = start();
     const struct {
         std::string headers;
@@ -224,10 +228,7 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     const rlimit usual = descriptors;
     descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors() + 2);
     ::setrlimit(RLIMIT_NOFILE, &descriptors);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl((127u << 24) | 1u);
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    const sockaddr_in to = serviceAddress();
     for (const int socket : waiting)
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
