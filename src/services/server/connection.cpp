@@ -23,6 +23,10 @@ constexpr std::size_t largestHead = 16 * 1024;
 // A phone on a poor network sends a head within a few seconds; the game has stopped waiting for the whole
 // exchange after 15 s.
 constexpr std::chrono::seconds longestHead(10), longestRequest(20), longestAnswer(20);
+/// For the last of the answer to reach the caller and its close to come back.
+constexpr std::chrono::seconds longestClose(2);
+/// What is read in one go of the bytes that are only dropped, so that one caller cannot hold the thread.
+constexpr std::size_t mostDroppedAtOnce = 256 * 1024;
 
 bool sameLetters(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
@@ -106,6 +110,25 @@ Connection::Progress Connection::write() {
     }
     if (tls_) SSL_shutdown(tls_.get());
     return Progress::done;
+}
+
+void Connection::stopWriting() {
+    ::shutdown(socket_, SHUT_WR);
+    bytes_ = {};
+    deadline_ = Clock::now() + longestClose;
+    awaitedEvents_ = EPOLLIN;
+}
+
+// Read beneath the TLS, whose part is over.
+Connection::Progress Connection::readToEnd() {
+    std::array<char, 16 * 1024> chunk{};
+    for (std::size_t dropped = 0; dropped < mostDroppedAtOnce; dropped += chunk.size()) {
+        const ssize_t count = ::recv(socket_, chunk.data(), chunk.size(), 0);
+        if (count <= 0 && !(count < 0 && errno == EINTR))
+            return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Progress::waiting
+                                                                          : Progress::done;
+    }
+    return Progress::waiting;
 }
 
 // A body too large to keep is still read to its end, so that the caller hears the refusal.

@@ -1,6 +1,8 @@
 // One caller's connection, with or without TLS, which never blocks: it takes in the request as its bytes
 // arrive, and sends the answer as the caller takes it. Each stage has a deadline for the whole of it, so
-// that a caller who sends or reads a byte now and then gains nothing by it.
+// that a caller who sends or reads a byte now and then gains nothing by it. A connection closed while the
+// caller's bytes lie unread ends in a reset, which can throw away an answer still on its way, so the caller
+// is given a moment to close first.
 #pragma once
 
 #include <openssl/ssl.h>
@@ -32,6 +34,11 @@ public:
     void setAnswer(std::string bytes);
     /// Writes what the caller takes. Done once all of the answer has gone.
     Progress write();
+
+    /// Once the answer has gone: says that no more comes, and drops whatever the caller still sends.
+    void stopWriting();
+    /// Done once the caller has closed its side, or failed.
+    Progress readToEnd();
 
     /// Until when the current stage may last.
     Clock::time_point deadline() const { return deadline_; }

@@ -203,11 +203,20 @@ void Front::serve(std::uint64_t id) {
     if (found == callers_.end()) return;
     Caller& caller = found->second;
     if (caller.stage == Caller::Stage::answering) return;
-    const bool writing = caller.stage == Caller::Stage::writing;
-    const Connection::Progress progress = writing ? caller.connection->write() : caller.connection->read();
-    if (progress == Connection::Progress::failed || (writing && progress == Connection::Progress::done))
+    Connection& connection = *caller.connection;
+    const Connection::Progress progress = caller.stage == Caller::Stage::reading   ? connection.read()
+                                          : caller.stage == Caller::Stage::writing ? connection.write()
+                                                                                   : connection.readToEnd();
+    if (progress == Connection::Progress::failed ||
+        (progress == Connection::Progress::done && caller.stage == Caller::Stage::closing))
         return drop(id);
-    if (progress == Connection::Progress::done) return handOver(id, caller);
+    if (progress == Connection::Progress::done && caller.stage == Caller::Stage::reading)
+        return handOver(id, caller);
+    if (progress == Connection::Progress::done) {
+        connection.stopWriting();
+        caller.stage = Caller::Stage::closing;
+        return serve(id);
+    }
     watch(id, caller);
 }
 

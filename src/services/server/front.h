@@ -51,7 +51,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Caller {
-        enum class Stage { reading, answering, writing };
+        enum class Stage { reading, answering, writing, closing };
 
         std::unique_ptr<Connection> connection;
         std::string address;

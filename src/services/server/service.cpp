@@ -25,8 +25,10 @@ Service::Service(const ServiceOptions& options, Log& log)
     : running_(std::make_unique<Running>(options, log)) {
     createTables(running_->database);
     forgetLapsedSessions(running_->database, options.clock());
-    address_ = formatted("{0}://{1}:{2}", running_->http.tls() ? "https" : "http", options.host,
-                         running_->front.port());
+    // An IPv6 host is bracketed, or its colons would run into the port's.
+    const bool ipv6 = options.host.find(':') != std::string::npos;
+    address_ = formatted("{0}://{1}{2}{3}:{4}", running_->http.tls() ? "https" : "http", ipv6 ? "[" : "",
+                         options.host, ipv6 ? "]" : "", running_->front.port());
     running_->front.start(
         [&http = running_->http](const std::string& request) { return http.answer(request); },
         options.threads);

@@ -1,0 +1,265 @@
+// The door of the service as a hostile caller meets it: heads cut anywhere, bodies measured oddly or not at
+// all, more bytes than a request, an answer taken slowly, and callers who leave at every stage.
+#include "platform/settings.h"
+#include "services/server/service.h"
+#include "services/server/stored_files.h"
+#include "services/wire.h"
+#include "support/test_device.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace morvane {
+namespace {
+
+using testing::StartsWith;
+
+const std::string headOfAnnouncement =
+    "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+const std::string announcementBody = R"({"template":"marquee"})";
+const std::string announcement = headOfAnnouncement + "Content-Length: 22\r\n\r\n" + announcementBody;
+
+int openDescriptors() {
+    return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+struct Ending {
+    std::string bytes;
+    bool orderly; ///< The service closed its side, rather than resetting the connection.
+};
+
+struct FrontTest : testing::Test {
+    /// A plain service, or one with a new self-signed certificate.
+    std::unique_ptr<server::Service> start(bool tls = false, const std::string& host = "127.0.0.1") {
+        const std::string base = folder.path() + "/";
+        const std::string makeCertificate =
+            "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout " + base + "key -out " + base +
+            "certificate 2>/dev/null";
+        if (tls && std::system(makeCertificate.c_str()) != 0) ADD_FAILURE() << "No certificate was made";
+        auto service = std::make_unique<server::Service>(
+            server::ServiceOptions{.databasePath = base + "db",
+                                   .host = host,
+                                   .certificateFile = tls ? base + "certificate" : "",
+                                   .keyFile = tls ? base + "key" : ""},
+            log);
+        port = std::stoi(service->address().substr(service->address().rfind(':') + 1));
+        return service;
+    }
+
+    sockaddr_in serviceAddress() const {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl((127u << 24) | 1u);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return address;
+    }
+
+    /// Connected from 127.0.0.`lastByte`, with `bytes` sent.
+    int call(std::string_view bytes, int lastByte = 1) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl((127u << 24) | static_cast<std::uint32_t>(lastByte));
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+        return socket;
+    }
+
+    /// All that comes until the service ends the connection, and closes ours. Empty when nothing comes.
+    static Ending readToEnd(int socket) {
+        Ending ending{"", false};
+        std::array<char, 4096> chunk{};
+        for (pollfd watched{socket, POLLIN, 0}; ::poll(&watched, 1, 5000) > 0;) {
+            const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+            if (count <= 0) {
+                ending.orderly = count == 0;
+                break;
+            }
+            ending.bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        }
+        ::close(socket);
+        return ending;
+    }
+
+    /// Over TLS, from a caller who takes the answer late and a kilobyte at a time: all that comes after the
+    /// head.
+    std::string tlsBodyOf(const std::string& request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int smallWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+        std::string answer;
+        std::array<char, 1024> chunk{};
+        std::size_t count = 0;
+        if (SSL_connect(tls.get()) != 1 ||
+            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
+            ADD_FAILURE() << "No TLS exchange";
+        // Meanwhile the service fills what the system holds for the connection, and has to wait for the
+        // caller.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (SSL_read_ex(tls.get(), chunk.data(), chunk.size(), &count) == 1)
+            answer.append(chunk.data(), count);
+        ::close(socket);
+        const std::size_t body = answer.find("\r\n\r\n");
+        return body == std::string::npos ? "" : answer.substr(body + 4);
+    }
+
+    /// Waits a while for the service to let go of what its callers have left.
+    static int descriptorsSettledAt(int expected) {
+        for (int tries = 0; tries < 500 && openDescriptors() != expected; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return openDescriptors();
+    }
+
+    TemporaryFolder folder;
+    ConsoleLog log;
+    int port = 0;
+};
+
+TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
+    const auto service = start();
+    const struct {
+        std::string headers;
+        const char* status;
+    } cases[] = {
+        {"Content-Length: 022\r\n", "HTTP/1.1 200"},
+        {"Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"Content-Length: 22\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 22\r\n", "HTTP/1.1 411"},
+        {"Content-Length : 22\r\n", "HTTP/1.1 411"},
+        {"Content-Length: -22\r\n", "HTTP/1.1 4"},
+        {"Content-Length: +22\r\n", "HTTP/1.1 4"},
+        {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 413"},
+    };
+    for (const auto& odd : cases) {
+        const Ending ending = readToEnd(call(headOfAnnouncement + odd.headers + "\r\n" + announcementBody));
+        EXPECT_THAT(ending.bytes, StartsWith(odd.status)) << odd.headers;
+    }
+}
+
+TEST_F(FrontTest, ARequestCutAtAnyByteIsAnsweredOnce) {
+    const auto service = start();
+    for (std::size_t cut = 1; cut < announcement.size(); ++cut) {
+        const int socket = call(std::string_view(announcement).substr(0, cut));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::send(socket, announcement.data() + cut, announcement.size() - cut, MSG_NOSIGNAL);
+        const Ending ending = readToEnd(socket);
+        EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200")) << cut;
+        EXPECT_EQ(ending.bytes.find("HTTP/", 1), std::string::npos) << cut;
+    }
+}
+
+// Closing a connection whose bytes lie unread resets it, and a reset can overtake the answer on its way.
+TEST_F(FrontTest, TheAnswerEndsInAnOrderlyCloseThoughTheCallerSentMore) {
+    const auto service = start();
+    const std::string more(256 * 1024, 'x');
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {headOfAnnouncement + "Transfer-Encoding: chunked\r\n\r\n40000\r\n" + more, "HTTP/1.1 411"},
+        {announcement + more, "HTTP/1.1 200"},
+    };
+    for (const auto& greedy : cases) {
+        const Ending ending = readToEnd(call(greedy.request));
+        EXPECT_THAT(ending.bytes, StartsWith(greedy.status)) << greedy.status;
+        EXPECT_TRUE(ending.orderly) << greedy.status;
+    }
+}
+
+TEST_F(FrontTest, ALargeAnswerReachesASlowReaderWholeOverTls) {
+    const auto service = start(/*tls=*/true);
+    const std::string game = fmt::format("\r\n{}: {}\r\n{}: {}\r\n", wire::clientIdHeader, settings::clientId,
+                                         wire::clientTokenHeader, settings::clientToken);
+    const auto post = [&](const std::string& path, const std::string& headers, const std::string& body) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1{}{}Content-Length: {}\r\n\r\n{}", path, game,
+                           headers, body.size(), body);
+    };
+    const std::string guestKey(40, 'k');
+    const auto session =
+        wire::Json::parse(tlsBodyOf(post("/api/accounts/guest", "Content-Type: application/json\r\n",
+                                         wire::Json{{"guestKey", guestKey}}.dump())),
+                          nullptr, false);
+    ASSERT_TRUE(session.contains("token")) << session;
+    const std::string signedIn =
+        fmt::format("{}: {}\r\n", wire::sessionHeader, session.at("token").get<std::string>());
+
+    std::string save(server::largestFile, ' ');
+    for (std::size_t at = 0; at < save.size(); ++at) save[at] = static_cast<char>('a' + at * 7 % 26);
+    const auto stored = wire::Json::parse(
+        tlsBodyOf(post("/api/files/store", signedIn + wire::fileNameHeader + ": save\r\n", save)), nullptr,
+        false);
+    ASSERT_TRUE(stored.contains("url")) << stored;
+    const std::string get = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1{}{}\r\n",
+                                        stored.at("url").get<std::string>(), game, signedIn);
+    EXPECT_TRUE(tlsBodyOf(get) == save);
+}
+
+TEST_F(FrontTest, AnIPv6AddressIsBracketedBeforeItsPort) {
+    const auto service = start(/*tls=*/true, "::1");
+    EXPECT_EQ(service->address(), "https://[::1]:" + std::to_string(port));
+}
+
+TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) {
+    const auto service = start();
+    std::vector<int> waiting(20);
+    std::ranges::generate(waiting, [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); });
+    rlimit descriptors{};
+    ::getrlimit(RLIMIT_NOFILE, &descriptors);
+    const rlimit usual = descriptors;
+    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors() + 2);
+    ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    const sockaddr_in to = serviceAddress();
+    for (const int socket : waiting)
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    // Only now, since an answer may need descriptors of its own.
+    for (const int socket : waiting) ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
+    for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
+    const int beforeAll = openDescriptors();
+    for (const bool tls : {false, true}) {
+        auto service = start(tls);
+        const int idle = openDescriptors();
+        for (int caller = 0; caller < 30; ++caller) {
+            const int socket = call(std::string_view(announcement).substr(0, 10 * (caller % 3)), 2);
+            if (caller % 5 == 0) ::shutdown(socket, SHUT_WR);
+            const linger reset{.l_onoff = caller % 2, .l_linger = 0};
+            ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(socket);
+        }
+        EXPECT_EQ(descriptorsSettledAt(idle), idle) << tls;
+
+        std::vector<int> staying;
+        for (int caller = 0; caller < 5; ++caller) staying.push_back(call("", 3));
+        EXPECT_EQ(descriptorsSettledAt(idle + 10), idle + 10) << tls;
+        service.reset();
+        for (const int socket : staying) ::close(socket);
+    }
+    EXPECT_EQ(descriptorsSettledAt(beforeAll), beforeAll);
+}
+
+} // namespace
+} // namespace morvane
