@@ -6,6 +6,7 @@
 #include "support/full_save.h"
 #include "support/veteran.h"
 #include "support/window/play_driver.h"
+#include "support/window/stop.h"
 
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -17,15 +18,6 @@
 
 namespace morvane {
 namespace {
-
-/// A caption, or a handler with its number; "Esc" for the key.
-struct Stop {
-    Stop(const char* captionOrHandler, std::optional<int> number = {})
-        : name(captionOrHandler), argument(number) {}
-
-    std::string_view name;
-    std::optional<int> argument;
-};
 
 /// Where the veteran needs long enough for each kill that the run lasts over ten minutes.
 constexpr int fightArea = 100;
@@ -88,15 +80,6 @@ public:
     QPoint last;
 };
 
-void visit(PlayDriver& game, const Stop& stop) {
-    if (stop.name == "Esc")
-        game.pressEscape();
-    else if (stop.name.find('.') == std::string_view::npos)
-        game.tapLabel(stop.name);
-    else
-        game.tap(stop.name, stop.argument);
-}
-
 TEST(Tour, Plan) {
     PlayDriver game;
     game.getStarted();
@@ -116,7 +99,7 @@ TEST(Tour, Plan) {
     for (const auto& outing : outings) {
         for (const Stop& stop : outing) {
             const bool overFight = WorldFight::single->running();
-            visit(game, stop);
+            take(game, stop);
             game.play(0.4);
             game.settle();
             unseen.erase(nameOf(*game.front()));

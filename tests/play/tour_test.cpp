@@ -8,6 +8,7 @@
 #include "support/veteran.h"
 #include "support/window/play_driver.h"
 #include "support/window/scene_items.h"
+#include "support/window/stop.h"
 #include "worldboss/event_calendar.h"
 
 #include <QQuickItem>
@@ -19,15 +20,8 @@
 namespace morvane {
 namespace {
 
-/// A caption, or a handler with its number; "Esc" for the key, "Play" for some seconds of play, and "Leave"
-/// for as many Esc as it takes to leave a fight and its results.
-struct Stop {
-    Stop(const char* captionOrHandler, std::optional<int> number = {})
-        : name(captionOrHandler), argument(number) {}
-
-    std::string_view name;
-    std::optional<int> argument;
-};
+// Besides the stops that any walk knows, "Play" is some seconds of play, and "Leave" as many Esc as it takes
+// to leave a fight and its results.
 
 /// The furthest area that a save has reached, where its fights take place.
 struct Reach {
@@ -121,17 +115,15 @@ protected:
         player().chengHao = titleText(Title::abyssConqueror, 3); // The longest.
     }
 
+    /// Besides the stops that any walk knows, "Play" is some seconds of play, and "Leave" as many Esc as it
+    /// takes to leave a fight and its results.
     void visit(const Stop& stop) {
-        if (stop.name == "Esc")
-            game.pressEscape();
-        else if (stop.name == "Leave")
+        if (stop.name == "Leave")
             leaveTheFight();
         else if (stop.name == "Play")
             game.play(*stop.argument);
-        else if (stop.name.find('.') == std::string_view::npos)
-            game.tapLabel(stop.name);
         else
-            game.tap(stop.name, stop.argument);
+            take(game, stop);
         game.play(0.4);
         game.awaitAnswers();
     }
