@@ -6,6 +6,7 @@
 #include "support/full_save.h"
 #include "support/veteran.h"
 #include "support/window/play_driver.h"
+#include "support/window/scene_items.h"
 #include "support/window/stop.h"
 
 #include <QMouseEvent>
@@ -45,8 +46,6 @@ const std::vector<std::vector<Stop>> outings{
 };
 // clang-format on
 
-using Names = std::set<std::string>;
-
 /// The sheets that the game brings up by itself, so that no tap can be timed. The tour opens all the others.
 const Names unasked{"BuffChoice.buffGo",
                     "ChongWu.hatchedGo",
@@ -58,17 +57,6 @@ const Names unasked{"BuffChoice.buffGo",
                     "ResultPanel.zhanDouShouYiGo",
                     "UpData.version",
                     "XiuLian.yichangGo"};
-
-std::string nameOf(const QQuickItem& layer) {
-    return layer.property("name").toString().toStdString();
-}
-
-Names layersIn(const QQuickItem& item) {
-    Names names;
-    if (item.property("built").isValid()) names.insert(nameOf(item));
-    for (const QQuickItem* child : item.childItems()) names.merge(layersIn(*child));
-    return names;
-}
 
 class ClickWatcher final : public QObject {
 public:

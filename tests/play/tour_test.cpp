@@ -70,25 +70,12 @@ std::vector<std::vector<Stop>> lateOutings() {
 /// The level of a layer that covers the whole window, as Layers.qml has it.
 constexpr int screenLevel = 3;
 
-using Names = std::set<std::string>;
-
 /// What the game brings up only in a moment that this walk does not meet: a pet just hatched, a pet's new
 /// quality, a minor's play time, the naming of a newcomer, trouble with the save, a new version, a ban. Each
 /// is looked at in the play test of its own feature.
 const Names unasked{
     "ChongWu.hatchedGo",           "ChongWu.tipsGo", "PlayTime.notice",  "PlayerManager.xiuGaiName",
     "PlayerSaveProgress.noticeGo", "UpData.version", "XiuLian.yichangGo"};
-
-std::string nameOf(const QQuickItem& layer) {
-    return layer.property("name").toString().toStdString();
-}
-
-Names layersIn(const QQuickItem& item) {
-    Names names;
-    if (item.property("built").isValid()) names.insert(nameOf(item));
-    for (const QQuickItem* child : item.childItems()) names.merge(layersIn(*child));
-    return names;
-}
 
 class Tour : public testing::Test {
 protected:

@@ -158,6 +158,17 @@ void scrollIntoView(QQuickItem& item) {
     }
 }
 
+std::string nameOf(const QQuickItem& layer) {
+    return layer.property("name").toString().toStdString();
+}
+
+Names layersIn(const QQuickItem& item) {
+    Names names;
+    if (item.property("built").isValid()) names.insert(nameOf(item));
+    for (const QQuickItem* child : item.childItems()) names.merge(layersIn(*child));
+    return names;
+}
+
 std::vector<std::string> layoutFaults(QQuickItem& root) {
     std::vector<std::string> faults;
     const std::vector<QQuickItem*> items = visibleItems(root);

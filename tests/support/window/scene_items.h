@@ -3,6 +3,7 @@
 
 #include <QQuickItem>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ bool scrolls(const QQuickItem& item);
 /// Scrolls to a distance from the top, as far as the view allows. False when it would have gone further.
 bool scrollTo(QQuickItem& view, double distance);
 void scrollIntoView(QQuickItem& item);
+
+using Names = std::set<std::string>;
+
+/// The name by which a layer (a page, sheet or screen that builds its child when seen) is opened.
+std::string nameOf(const QQuickItem& layer);
+/// Every layer from `item` down, shown or not.
+Names layersIn(const QQuickItem& item);
 
 /// Texts that do not fit their place, are shrunk past reading or are drawn over each other, things that stick
 /// out of the screen or their card, and controls too small to hit.
