@@ -16,13 +16,21 @@ ColumnLayout {
             quality: Game.widget("BeiBao.frame").text
             size: 72
         }
-        ColumnLayout {
+        // A column rather than a layout: its lines come and go with the item, and a nested layout can miss that.
+        Column {
+            Layout.fillWidth: true
             spacing: 2
 
-            Label { Layout.fillWidth: true; name: "BeiBao.wuPinMingchengText"; size: Theme.large; fit: true }
-            Label { name: "BeiBao.wuPinPinZhiText"; size: Theme.small }
-            Label { name: "BeiBao.wuPinMingWangText"; visible: text !== ""; size: Theme.small; color: Theme.gold }
-            Hint { name: "BeiBao.holding"; visible: text !== ""; color: Theme.gold; fit: true }
+            Label { width: parent.width; name: "BeiBao.wuPinMingchengText"; size: Theme.large; fit: true }
+            Label { width: parent.width; name: "BeiBao.wuPinPinZhiText"; size: Theme.small }
+            Label {
+                width: parent.width
+                name: "BeiBao.wuPinMingWangText"
+                visible: text !== ""
+                size: Theme.small
+                color: Theme.gold
+            }
+            Hint { width: parent.width; name: "BeiBao.holding"; visible: text !== ""; color: Theme.gold; fit: true }
         }
     }
 
