@@ -1,6 +1,8 @@
 // The door of the service as a hostile caller meets it: heads cut anywhere, bodies measured oddly or not at
-// all, more bytes than a request, an answer taken slowly, and callers who leave at every stage.
+// all, more bytes than a request, an answer taken slowly, callers who leave at every stage, and callers who
+// trickle or take their bytes until a deadline ends them.
 #include "platform/settings.h"
+#include "services/server/front.h"
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
 #include "services/wire.h"
@@ -16,6 +18,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -24,6 +27,8 @@ namespace morvane {
 namespace {
 
 using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 const std::string headOfAnnouncement =
     "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
@@ -38,6 +43,10 @@ struct Ending {
     std::string bytes;
     bool orderly; ///< The service closed its side, rather than resetting the connection.
 };
+
+milliseconds since(Clock::time_point start) {
+    return std::chrono::floor<milliseconds>(Clock::now() - start);
+}
 
 struct FrontTest : testing::Test {
     /// A plain service, or one with a new self-signed certificate.
@@ -123,6 +132,13 @@ struct FrontTest : testing::Test {
         return body == std::string::npos ? "" : answer.substr(body + 4);
     }
 
+    /// Waits up to two seconds for `holds` to come true.
+    template <typename Condition>
+    static bool eventually(Condition holds) {
+        for (int tries = 0; tries < 200 && !holds(); ++tries) std::this_thread::sleep_for(milliseconds(10));
+        return holds();
+    }
+
     /// Waits a while for the service to let go of what its callers have left.
     static int descriptorsSettledAt(int expected) {
         for (int tries = 0; tries < 500 && openDescriptors() != expected; ++tries)
@@ -133,6 +149,48 @@ struct FrontTest : testing::Test {
     TemporaryFolder folder;
     ConsoleLog log;
     int port = 0;
+};
+
+/// Short enough for a test, and far enough apart that a test tells which of them ended a connection.
+const server::Deadlines shortDeadlines{
+    .head = milliseconds(300), .request = milliseconds(600), .answer = milliseconds(400)};
+const std::string headOfUpload = "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
+const std::string upload = headOfUpload + std::string(100, 'x');
+
+/// A bare front with short deadlines, whose workers count the requests and answer each with more than the
+/// system holds for a connection, so that the service has to wait for the caller to take it.
+struct DeadlineTest : FrontTest {
+    struct Trickled {
+        std::size_t sent;    ///< Of the trickled bytes, before anything came back.
+        milliseconds lasted; ///< From the connect until something came back, or all was sent.
+        Ending ending;
+    };
+
+    void SetUp() override {
+        front.start(
+            [this](const std::string&) {
+                ++answered;
+                return answer;
+            },
+            2);
+        port = front.port();
+    }
+
+    /// Sends `atOnce`, then `trickled` a byte every `gap` until the service sends anything or closes.
+    Trickled trickle(std::string_view atOnce, std::string_view trickled, milliseconds gap) const {
+        const Clock::time_point start = Clock::now();
+        const int socket = call(atOnce);
+        std::size_t sent = 0;
+        for (pollfd watched{socket, POLLIN, 0};
+             sent < trickled.size() && ::poll(&watched, 1, static_cast<int>(gap.count())) == 0; ++sent)
+            if (::send(socket, trickled.data() + sent, 1, MSG_NOSIGNAL) != 1) break;
+        const milliseconds lasted = since(start);
+        return {sent, lasted, readToEnd(socket)};
+    }
+
+    const std::string answer = std::string(16 * 1024 * 1024, 'a');
+    std::atomic<int> answered = 0;
+    server::Front front{"127.0.0.1", 0, nullptr, shortDeadlines};
 };
 
 TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
@@ -259,6 +317,64 @@ TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
         for (const int socket : staying) ::close(socket);
     }
     EXPECT_EQ(descriptorsSettledAt(beforeAll), beforeAll);
+}
+
+// However steadily the bytes come, a stage ends at its deadline, and no worker sees the request.
+TEST_F(DeadlineTest, ACallerWhoTricklesIsClosedUnansweredAtTheDeadlineOfItsStage) {
+    const struct {
+        const char* stage;
+        std::string atOnce, trickled;
+        milliseconds gap, deadline;
+    } cases[] = {
+        {"head", "", headOfUpload, milliseconds(20), shortDeadlines.head},
+        {"body", headOfUpload, upload.substr(headOfUpload.size()), milliseconds(15), shortDeadlines.request},
+    };
+    for (const auto& slow : cases) {
+        const Trickled trickled = trickle(slow.atOnce, slow.trickled, slow.gap);
+        EXPECT_LT(trickled.sent, slow.trickled.size()) << slow.stage;
+        EXPECT_GE(trickled.lasted.count(), slow.deadline.count()) << slow.stage;
+        EXPECT_EQ(trickled.ending.bytes.size(), 0u) << slow.stage;
+    }
+    EXPECT_EQ(answered, 0);
+}
+
+TEST_F(DeadlineTest, ACallerWhoTakesNoneOfTheAnswerIsClosedAtTheAnswerDeadline) {
+    const int idle = openDescriptors();
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int tinyWindow = 4096;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
+    const sockaddr_in to = serviceAddress();
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(::send(socket, upload.data(), upload.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(upload.size()));
+    ASSERT_TRUE(eventually([&] { return answered == 1; }));
+    // The service lets go of its side while the caller reads nothing.
+    EXPECT_TRUE(eventually([&] { return openDescriptors() == idle + 1; }));
+    EXPECT_GE(since(start).count(), shortDeadlines.answer.count());
+    const Ending ending = readToEnd(socket);
+    EXPECT_GT(ending.bytes.size(), 0u);
+    EXPECT_LT(ending.bytes.size(), answer.size());
+}
+
+// Longer in all than any one deadline, and idle for most of each stage: the deadlines hold stages, not the
+// whole exchange, and not a pause.
+TEST_F(DeadlineTest, ACallerSlowInEveryStageButWithinEachDeadlineIsAnsweredWhole) {
+    const int socket = call("");
+    // The head is in after 180 ms and the body after 480; each piece comes 60 ms after the last.
+    const std::size_t pieces = 8, piece = (upload.size() + pieces - 1) / pieces;
+    for (std::size_t at = 0; at < upload.size(); at += piece) {
+        std::this_thread::sleep_for(milliseconds(60));
+        const std::string_view bytes = std::string_view(upload).substr(at, piece);
+        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    // Past the request's deadline, while the answer waits for the caller.
+    std::this_thread::sleep_for(milliseconds(250));
+    const Ending ending = readToEnd(socket);
+    EXPECT_EQ(ending.bytes.size(), answer.size());
+    EXPECT_TRUE(ending.bytes == answer);
+    EXPECT_TRUE(ending.orderly);
 }
 
 } // namespace

@@ -20,11 +20,6 @@ namespace morvane::server {
 namespace {
 
 constexpr std::size_t largestHead = 16 * 1024;
-// A phone on a poor network sends a head within a few seconds; the game has stopped waiting for the whole
-// exchange after 15 s.
-constexpr std::chrono::seconds longestHead(10), longestRequest(20), longestAnswer(20);
-/// For the last of the answer to reach the caller and its close to come back.
-constexpr std::chrono::seconds longestClose(2);
 /// What is read in one go of the bytes that are only dropped, so that one caller cannot hold the thread.
 constexpr std::size_t mostDroppedAtOnce = 256 * 1024;
 
@@ -59,9 +54,9 @@ std::uint64_t announcedLength(std::string_view head) {
 
 } // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls)
-    : socket_(socket), tls_(tls ? SSL_new(tls) : nullptr, SSL_free), accepted_(Clock::now()),
-      deadline_(accepted_ + longestHead), awaitedEvents_(EPOLLIN) {
+Connection::Connection(int socket, SSL_CTX* tls, const Deadlines& deadlines)
+    : socket_(socket), tls_(tls ? SSL_new(tls) : nullptr, SSL_free), deadlines_(deadlines),
+      accepted_(Clock::now()), deadline_(accepted_ + deadlines_.head), awaitedEvents_(EPOLLIN) {
     if (tls && !tls_) {
         ::close(socket_);
         throw std::runtime_error("No memory for a TLS connection");
@@ -98,7 +93,7 @@ std::string Connection::takeRequest() {
 void Connection::setAnswer(std::string bytes) {
     bytes_ = std::move(bytes);
     written_ = 0;
-    deadline_ = Clock::now() + longestAnswer;
+    deadline_ = Clock::now() + deadlines_.answer;
     awaitedEvents_ = EPOLLOUT;
 }
 
@@ -115,7 +110,7 @@ Connection::Progress Connection::write() {
 void Connection::stopWriting() {
     ::shutdown(socket_, SHUT_WR);
     bytes_ = {};
-    deadline_ = Clock::now() + longestClose;
+    deadline_ = Clock::now() + deadlines_.close;
     awaitedEvents_ = EPOLLIN;
 }
 
@@ -139,7 +134,7 @@ Connection::Progress Connection::received(std::size_t newBytes) {
         if (end == std::string::npos || end + 4 > largestHead)
             return bytes_.size() >= largestHead ? Progress::failed : Progress::waiting;
         headLength_ = end + 4;
-        deadline_ = accepted_ + longestRequest;
+        deadline_ = accepted_ + deadlines_.request;
         const std::uint64_t body = announcedLength(std::string_view(bytes_).substr(0, headLength_));
         requestLength_ = headLength_ + (body > largestFile ? 0 : body);
         if (body > largestFile) {

@@ -15,13 +15,23 @@
 
 namespace morvane::server {
 
+/// How long each stage of a connection may last, for the whole of it. A phone on a poor network sends a head
+/// within a few seconds; the game has stopped waiting for the whole exchange after 15 s.
+struct Deadlines {
+    std::chrono::milliseconds head = std::chrono::seconds(10); ///< From the accept, with any TLS handshake.
+    std::chrono::milliseconds request = std::chrono::seconds(20); ///< From the accept to the end of the body.
+    std::chrono::milliseconds answer = std::chrono::seconds(20);  ///< From when the answer is ready.
+    /// Once the answer has gone: for its last bytes to reach the caller and the caller's close to come back.
+    std::chrono::milliseconds close = std::chrono::seconds(2);
+};
+
 class Connection {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Progress { waiting, done, failed };
 
     /// Takes over the socket, which must not block. `tls` is null for a plain connection.
-    Connection(int socket, SSL_CTX* tls);
+    Connection(int socket, SSL_CTX* tls, const Deadlines& deadlines);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -57,6 +67,7 @@ private:
 
     int socket_;
     std::unique_ptr<SSL, void (*)(SSL*)> tls_;
+    Deadlines deadlines_;
     Clock::time_point accepted_, deadline_;
     std::uint32_t awaitedEvents_;
     std::string bytes_;          ///< The request so far, and then the answer.

@@ -85,10 +85,10 @@ void watchSocket(int events, int operation, int socket, std::uint32_t awaited, s
 
 } // namespace
 
-Front::Front(const std::string& host, int port, SSL_CTX* tls)
+Front::Front(const std::string& host, int port, SSL_CTX* tls, const Deadlines& deadlines)
     : listener_(listenAt(host, port)), events_(::epoll_create1(EPOLL_CLOEXEC)),
-      wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), tls_(tls), mostConnections_(connectionsAllowed()),
-      lastId_(wakeId) {
+      wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), tls_(tls), stageDeadlines_(deadlines),
+      mostConnections_(connectionsAllowed()), lastId_(wakeId) {
     if (events_ < 0 || wake_ < 0) {
         closeDescriptors();
         throw std::runtime_error("The service cannot wait for its callers");
@@ -188,7 +188,7 @@ void Front::admit(int socket, const std::string& address) {
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     Caller caller{.address = address};
     try {
-        caller.connection = std::make_unique<Connection>(socket, tls_);
+        caller.connection = std::make_unique<Connection>(socket, tls_, stageDeadlines_);
     } catch (const std::exception&) {
         if (connections == 0) connectionsOf_.erase(address);
         return;

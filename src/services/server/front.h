@@ -5,6 +5,8 @@
 // allows.
 #pragma once
 
+#include "services/server/connection.h"
+
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -26,8 +28,6 @@ class ThreadPool;
 
 namespace morvane::server {
 
-class Connection;
-
 /// Many players share an address behind a carrier's gateway, but each holds a connection for milliseconds.
 inline constexpr int connectionsPerAddress = 16;
 
@@ -36,8 +36,9 @@ public:
     /// Gives the bytes of the answer to a whole request; none to close the connection unanswered.
     using Answerer = std::function<std::string(const std::string& request)>;
 
-    /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had.
-    Front(const std::string& host, int port, SSL_CTX* tls);
+    /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. Only tests
+    /// shorten the deadlines.
+    Front(const std::string& host, int port, SSL_CTX* tls, const Deadlines& deadlines = {});
     Front(const Front&) = delete;
     Front& operator=(const Front&) = delete;
     ~Front();
@@ -76,6 +77,7 @@ private:
 
     int listener_ = -1, events_ = -1, wake_ = -1;
     SSL_CTX* tls_;
+    Deadlines stageDeadlines_;
     std::size_t mostConnections_;
     Answerer answerer_;
     std::unique_ptr<httplib::ThreadPool> workers_;
