@@ -29,6 +29,8 @@ QtObject {
     property var retired: []
     readonly property var front: stack.length > 0 ? stack[stack.length - 1] : null
     readonly property bool fullScreen: stack.some(layer => layer.opaque && layer.level >= screen)
+    // The top of the floating messages' lane: the layer in front may move it down, clear of its title.
+    readonly property int messageTop: front?.messageTop ?? 0
 
     // Within a level and a precedence, the layer opened last is in front.
     function place(layer, open) {

@@ -1,5 +1,5 @@
 // What the game says in passing stays where it belongs: the cultivation gain on its panel, and the floating
-// messages clear of the sheet that they answer.
+// messages clear of the sheet that they answer and of a fight's title, fighters and buttons.
 #include "platform/text.h"
 #include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
@@ -35,11 +35,11 @@ struct FightScreen {
 
 const FightScreen fightScreens[] = {
     {"world", {"世界", "World.openChapter:1", "WorldFight.fight:1"}},
-    {"expedition boss", {"神游", "ShenYouFight.fight:1"}},
-    {"desire tower", {"魔塔", "MoTaFight.fight"}},
-    {"endless tower", {"魔塔", "无尽之塔", "MoTaFight1.fight"}},
+    {"expedition-boss", {"神游", "ShenYouFight.fight:1"}},
+    {"desire-tower", {"魔塔", "MoTaFight.fight"}},
+    {"endless-tower", {"魔塔", "无尽之塔", "MoTaFight1.fight"}},
     {"dungeon", {"世界", "副本", "TeShuFight.fight:1"}},
-    {"world boss", {"世界Boss", "WorldBossFight.fight:1"}},
+    {"world-boss", {"世界Boss", "WorldBossFight.fight:1"}},
 };
 
 void tapAlong(PlayDriver& game, const std::vector<const char*>& taps) {
@@ -55,7 +55,7 @@ void tapAlong(PlayDriver& game, const std::vector<const char*>& taps) {
     }
 }
 
-TEST(Feedback, TheCultivationGainStaysOffEveryFightScreen) {
+TEST(Feedback, TheCultivationGainAndTheMessagesKeepOffEveryFightScreen) {
     TestService service;
     PlayDriver game{service};
     game.getStarted();
@@ -71,6 +71,15 @@ TEST(Feedback, TheCultivationGainStaysOffEveryFightScreen) {
         game.settle();
         for (const std::string& fault : cultivationChipOnAFullScreen(game.window())) ADD_FAILURE() << fault;
         if (&screen == fightScreens) game.look("fight-tick");
+        // The longest line that the game floats keeps clear of the fight's title, progress and controls too.
+        game.engine().messages.post("白金级冒险家一级(41级)可进入世界Boss攻坚战", 1);
+        game.look(formatted("fight-message-{0}", screen.name));
+        // A sheet in front of the fight has the lane along the top, as everywhere.
+        if (&screen == fightScreens) {
+            game.tapLabel("属性对比");
+            game.look("fight-message-comparison");
+            game.pressEscape();
+        }
         game.restart();
     }
     ASSERT_TRUE(playToATick(game));

@@ -21,8 +21,11 @@ Item {
 
         name: "FightScreen.zhanDouGo"
         backAction: "FightScreen.close"
+        messageTop: (fightPage.item as FightPage)?.messageTop ?? 0
 
         Loader {
+            id: fightPage
+
             anchors.fill: parent
             active: fight.built
             sourceComponent: FightPage {}

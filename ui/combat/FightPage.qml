@@ -7,6 +7,9 @@ Rectangle {
     id: page
 
     readonly property WidgetView exits: Game.widget("FightScreen.exits")
+    // The top holds the fight's title and progress, and below them come the fighters and their health: a
+    // floating message lies at the top of the log instead, over old lines while the newest stay in view.
+    readonly property int messageTop: column.y + log.y + Theme.gap
 
     color: Game.widget("FightScreen.xingHongGo").visible ? Qt.tint(Theme.night, Qt.alpha(Theme.crimson, 0.19))
                                                          : Theme.night
@@ -19,6 +22,8 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: Theme.gap
         anchors.topMargin: stage.height + 4
@@ -44,6 +49,8 @@ Rectangle {
             }
         }
         Pane {
+            id: log
+
             Layout.fillHeight: true
             color: Theme.ink
 

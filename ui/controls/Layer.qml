@@ -12,6 +12,9 @@ Item {
     // Among the open layers of its level; see Layers.
     property int precedence: 0
     property bool opaque: true
+    // How far down this layer floating messages lie while it is in front. A full screen whose top holds its
+    // own title sets a place lower down that a message may cover for a moment; the rest keep the top lane.
+    property int messageTop: 0
     // What Esc and the way out do, and what Enter does. Empty for nothing.
     property var backAction: ""
     property var acceptAction: ""

@@ -2,10 +2,14 @@ import QtQuick
 import Morvane
 
 // The game's floating messages, above everything. They take no taps. They keep to a lane along the top of
-// the window that sheets leave free, so that a message never hides the sheet that it answers. A newer one
-// lies squarely over the older ones, which live out their own time unseen, so that quick taps make no pile.
+// the window that sheets leave free, so that a message never hides the sheet that it answers; a full screen
+// that has its title up there moves the lane down to where a message hides nothing that is needed. A newer
+// one lies squarely over the older ones, which live out their own time unseen, so that quick taps make no pile.
 Item {
     id: messages
+
+    // Between a message and the edges of its lane.
+    readonly property int inset: 2
 
     EachRow {
         model: Game.widget("Game.floatingMessages").rows
@@ -20,9 +24,9 @@ Item {
             // Income is shown by the panel that earns it.
             visible: row.sprite === ""
             x: Math.round((messages.width - width) / 2)
-            y: 2
+            y: Layers.messageTop + messages.inset
             width: Math.min(messages.width - 2 * Theme.margin, 420)
-            height: Math.max(Layers.messageLane - 2 * y, Math.ceil(caption.implicitHeight) + 10)
+            height: Math.max(Layers.messageLane - 2 * messages.inset, Math.ceil(caption.implicitHeight) + 10)
             radius: 14
             color: Theme.ink
             border.color: Theme.deepGold

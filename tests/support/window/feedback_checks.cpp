@@ -43,11 +43,15 @@ std::vector<QQuickItem*> named(QQuickWindow& window, QStringView objectName) {
     return found;
 }
 
-/// The sheet's title, its live controls and its other texts, each with what a player would call it.
-std::vector<std::pair<std::string, QRectF>> landmarksOf(QQuickItem& sheet) {
-    const std::string title = readText(sheet, "title");
-    std::vector<std::pair<std::string, QRectF>> landmarks;
-    for (QQuickItem* item : visibleItems(sheet)) {
+using Landmarks = std::vector<std::pair<std::string, QRectF>>;
+
+/// The layer's title, its live controls and its other texts, each with what a player would call it. The lines
+/// of a log may be left out: a full screen lets a message lie over them for a moment.
+Landmarks landmarksOf(QQuickItem& layer, bool logLines) {
+    const std::string title = readText(layer, "title");
+    Landmarks landmarks;
+    for (QQuickItem* item : visibleItems(layer)) {
+        if (!logLines && within(*item, "LogView")) continue;
         const std::string text = item->inherits("QQuickText") ? readText(*item, "text") : "";
         if (!title.empty() && text == title)
             landmarks.emplace_back(formatted("the title \"{0}\"", title), seenPlaceOf(*item));
@@ -58,6 +62,19 @@ std::vector<std::pair<std::string, QRectF>> landmarksOf(QQuickItem& sheet) {
             landmarks.emplace_back(formatted("the text \"{0}\"", text), seenPlaceOf(*item));
     }
     return landmarks;
+}
+
+std::vector<std::string> messagesOver(QQuickWindow& window, const Landmarks& landmarks,
+                                      std::string_view layer) {
+    std::vector<std::string> faults;
+    for (QQuickItem* message : named(window, u"floatingMessage")) {
+        const QRectF place = placeOf(*message);
+        for (const auto& [what, where] : landmarks)
+            if (place.intersects(where))
+                faults.push_back(
+                    formatted("\"{0}\" lies over {1} of {2}", readText(*message, "text"), what, layer));
+    }
+    return faults;
 }
 
 /// Whether newer messages hide all of an older one.
@@ -73,16 +90,14 @@ bool hidden(const QQuickItem& message, std::span<QQuickItem* const> newer) {
 std::vector<std::string> messagesOverTheSheet(QQuickWindow& window) {
     QQuickItem* sheet = frontLayer(window);
     if (!sheet || levelOf(*sheet) < sheetLevel) return {};
-    std::vector<std::string> faults;
-    const auto landmarks = landmarksOf(*sheet);
-    for (QQuickItem* message : named(window, u"floatingMessage")) {
-        const QRectF place = placeOf(*message);
-        for (const auto& [what, where] : landmarks)
-            if (place.intersects(where))
-                faults.push_back(formatted("\"{0}\" lies over {1} of the sheet in front",
-                                           readText(*message, "text"), what));
-    }
-    return faults;
+    return messagesOver(window, landmarksOf(*sheet, true), "the sheet in front");
+}
+
+std::vector<std::string> messagesOverTheFullScreen(QQuickWindow& window) {
+    QQuickItem* screen = frontLayer(window);
+    if (!screen || levelOf(*screen) != screenLevel || !screen->property("opaque").toBool()) return {};
+    return messagesOver(window, landmarksOf(*screen, false),
+                        formatted("the full screen {0}", nameOf(*screen)));
 }
 
 std::vector<std::string> messagesPiledUp(QQuickWindow& window) {

@@ -129,7 +129,8 @@ std::vector<std::string> PlayDriver::restingFaults() {
 // The layout of what can be reached, and what the game says in passing over the whole window.
 std::vector<std::string> PlayDriver::screenFaults() {
     std::vector<std::string> faults = layoutFaults(reachable());
-    for (auto check : {messagesOverTheSheet, messagesPiledUp, cultivationChipOnAFullScreen})
+    for (auto check :
+         {messagesOverTheSheet, messagesOverTheFullScreen, messagesPiledUp, cultivationChipOnAFullScreen})
         std::ranges::move(check(window()), std::back_inserter(faults));
     return faults;
 }

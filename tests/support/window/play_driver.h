@@ -43,7 +43,8 @@ public:
     bool sees(std::string_view text);
     /// Writes screenshots/<name>-360.png, -450.png and -768.png in the build folder: a small phone, the usual
     /// one and a tablet. Fails the test on any fault of the layout at any of those sizes, on a floating
-    /// message over the sheet in front or beside a newer one, and on the cultivation gain over a full screen.
+    /// message over the sheet or the full screen in front or beside a newer one, and on the cultivation gain
+    /// over a full screen.
     void look(std::string_view name);
 
     /// Brings the window up to date with the game, and draws it.

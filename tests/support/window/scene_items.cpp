@@ -50,12 +50,6 @@ bool isA(const QQuickItem& item, std::string_view type) {
     return false;
 }
 
-bool within(const QQuickItem& item, std::string_view type) {
-    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem())
-        if (isA(*outer, type)) return true;
-    return false;
-}
-
 /// Whether the item reaches past the sides of a frame, or also past its top and bottom.
 bool leaves(const QQuickItem& item, const QQuickItem& frame, bool vertically) {
     const QRectF place =
@@ -112,6 +106,12 @@ void addOverlaps(const std::vector<QQuickItem*>& items, std::vector<std::string>
 }
 
 } // namespace
+
+bool within(const QQuickItem& item, std::string_view type) {
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem())
+        if (isA(*outer, type)) return true;
+    return false;
+}
 
 std::vector<QQuickItem*> visibleItems(QQuickItem& root) {
     std::vector<QQuickItem*> items;

@@ -5,12 +5,15 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
 
 /// The visible items from `root` down, in the order in which they are declared.
 std::vector<QQuickItem*> visibleItems(QQuickItem& root);
+/// Whether the item lies inside one of this type of ours, such as "LogView".
+bool within(const QQuickItem& item, std::string_view type);
 
 bool isTap(const QQuickItem& item);
 /// A tap area that is switched on.
