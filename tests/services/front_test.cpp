@@ -139,11 +139,17 @@ struct FrontTest : testing::Test {
         return holds();
     }
 
-    /// Waits a while for the service to let go of what its callers have left.
+    /// Waits a while for the service to let go of what its callers have left. A caller who has closed may
+    /// still wait to be accepted, and then is briefly open again, so a count counts once it has held a while.
     static int descriptorsSettledAt(int expected) {
-        for (int tries = 0; tries < 500 && openDescriptors() != expected; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return openDescriptors();
+        int count = openDescriptors();
+        for (int tries = 0, held = 0; tries < 500 && held < 20; ++tries) {
+            std::this_thread::sleep_for(milliseconds(10));
+            const int now = openDescriptors();
+            held = now == expected && now == count ? held + 1 : 0;
+            count = now;
+        }
+        return count;
     }
 
     TemporaryFolder folder;
