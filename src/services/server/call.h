@@ -13,6 +13,9 @@ struct Call {
     Long stamp; ///< The `updatedAt` of what this call saves: milliseconds, and later than any call's before.
     std::string sessionToken;
     std::string userId; ///< The signed-in caller; empty for an operation that needs none.
+    /// Where the call comes from, as the per-address limits count it: an IPv4 address, or an IPv6 /64
+    /// network. Empty where the caller is unknown (a test that calls an operation directly).
+    std::string address;
     Json arguments;
 };
 

@@ -14,17 +14,21 @@ enum class Status {
     conflict = 409,
     tooLarge = 413,
     tooManyTries = 429,
+    unavailable = 503,
 };
 
 class Refusal : public std::runtime_error {
 public:
-    Refusal(Status status, std::string_view reason)
-        : std::runtime_error(std::string(reason)), status_(status) {}
+    /// `retryAfterSeconds`, when above 0, goes out as the answer's `Retry-After`.
+    Refusal(Status status, std::string_view reason, int retryAfterSeconds = 0)
+        : std::runtime_error(std::string(reason)), status_(status), retryAfterSeconds_(retryAfterSeconds) {}
 
     int status() const { return static_cast<int>(status_); }
+    int retryAfterSeconds() const { return retryAfterSeconds_; }
 
 private:
     Status status_;
+    int retryAfterSeconds_;
 };
 
 inline void require(bool holds, Status otherwise, std::string_view reason) {

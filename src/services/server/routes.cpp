@@ -125,6 +125,8 @@ void Routes::answerFailure(Response& response, const std::exception_ptr& failure
     try {
         std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
+        if (refusal.retryAfterSeconds() > 0)
+            response.set_header("Retry-After", std::to_string(refusal.retryAfterSeconds()));
         refuse(response, refusal.status(), refusal.what());
     } catch (const std::exception& error) {
         log_.write(std::string("The service failed: ") + error.what());
