@@ -84,7 +84,7 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     player().chongWuData.pinZhi = 7;
     Data::ChongWu& supplies = player().chongWu;
     supplies.beiBaoLan.resize(43, supplies.beiBaoLan.front());
-    supplies.puTongSiLiao = supplies.pinZhiShuaXinShu = 123'456'789;
+    supplies.puTongSiLiao = supplies.gaoJiSiLiao = supplies.pinZhiShuaXinShu = 123'456'789'012'345;
     game.tapLabel("宠物");
     game.random.next = {0};
     game.tapLabel("刷新品质");
