@@ -82,6 +82,22 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
     EXPECT_TRUE(game.sees("冥想次数:1/2"));
 }
 
+TEST(Growth, EachFigureOfARebirthStandsUnderItsHeading) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    game.tapLabel("转生");
+    for (const QSize size : PlayDriver::screenSizes) {
+        SCOPED_TRACE(size.width());
+        game.resize(size);
+        const double now = game.placeOf("当前属性").left(), after = game.placeOf("转生之后").left();
+        for (const Row& stat : game.rows("ZhuanSheng.carriedStats")) {
+            EXPECT_NEAR(game.placeOf(stat.title).left(), now, 1) << stat.title;
+            EXPECT_NEAR(game.placeOf(stat.detail).left(), after, 1) << stat.detail;
+        }
+    }
+}
+
 TEST(Growth, AClockSetBackPaysNothingAndEachSleepPaysOnce) {
     PlayDriver game;
     game.getStarted();

@@ -99,14 +99,30 @@ bool PlayDriver::sees(std::string_view text) {
     });
 }
 
+QRectF PlayDriver::placeOf(std::string_view text) {
+    settle();
+    for (const QQuickItem* item : visibleItems(*window().contentItem())) {
+        if (!item->inherits("QQuickText") || readText(*item, "text") != text) continue;
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        return place.adjusted(item->property("leftPadding").toDouble(), 0, 0, 0);
+    }
+    throw std::runtime_error(formatted("No text on screen reads {0}", text));
+}
+
+const std::array<QSize, 3> PlayDriver::screenSizes{QSize(360, 640), QSize(450, 800), QSize(768, 1024)};
+
+void PlayDriver::resize(QSize size) {
+    window().resize(size);
+    for (int pass = 0; pass < 3; ++pass) settle();
+    EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
+}
+
 void PlayDriver::look(std::string_view name) {
     const QDir pictures(QCoreApplication::applicationDirPath() + "/screenshots");
     pictures.mkpath(".");
     const QSize playing = window().size();
-    for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
-        window().resize(size);
-        for (int pass = 0; pass < 3; ++pass) settle();
-        EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
+    for (const QSize size : screenSizes) {
+        resize(size);
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
         for (const std::string& fault : restingFaults()) ADD_FAILURE() << file << ": " << fault;

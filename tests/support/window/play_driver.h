@@ -4,6 +4,10 @@
 
 #include "support/test_game.h"
 
+#include <QRectF>
+#include <QSize>
+
+#include <array>
 #include <optional>
 
 class QQuickItem;
@@ -41,11 +45,18 @@ public:
 
     /// Whether some visible label holds this text.
     bool sees(std::string_view text);
+    /// Where the first visible label that holds exactly this text begins its line, on the window. Throws when
+    /// there is none.
+    QRectF placeOf(std::string_view text);
     /// Writes screenshots/<name>-360.png, -450.png and -768.png in the build folder: a small phone, the usual
     /// one and a tablet. Fails the test on any fault of the layout at any of those sizes, on a floating
     /// message over the sheet or the full screen in front or beside a newer one, and on the cultivation gain
     /// over a full screen.
     void look(std::string_view name);
+    /// The sizes at which `look` lays the screen out.
+    static const std::array<QSize, 3> screenSizes;
+    /// Lays the window out at this size, as a player who turns or resizes it would.
+    void resize(QSize size);
 
     /// Brings the window up to date with the game, and draws it.
     void settle();
