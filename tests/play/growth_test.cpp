@@ -98,6 +98,19 @@ TEST(Growth, EachFigureOfARebirthStandsUnderItsHeading) {
     }
 }
 
+TEST(Growth, TheElementTabsOfTheSpellsLookSwitchedOffAndChangeNothing) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    game.tapLabel("术法");
+    EXPECT_FALSE(game.looksOffLabel("全系"));
+    for (const char* element : {"时间", "空间", "光明", "黑暗", "雷"}) {
+        EXPECT_TRUE(game.looksOffLabel(element)) << element;
+        game.tapLabel(element);
+        EXPECT_EQ(game.rows("ShuFa.spells").size(), 10U);
+    }
+}
+
 TEST(Growth, AClockSetBackPaysNothingAndEachSleepPaysOnce) {
     PlayDriver game;
     game.getStarted();

@@ -73,6 +73,17 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     EXPECT_TRUE(game.sees("虚空海星"));
 }
 
+TEST(PetPlay, EvolutionLooksSwitchedOffYetSaysWhy) {
+    PlayDriver game;
+    game.getStarted();
+    player().playerData.jingJie = 21;
+    game.tapLabel("宠物");
+    EXPECT_TRUE(game.looksOff("ChongWu.jinHua"));
+    EXPECT_FALSE(game.looksOff("ChongWuLan.openChongWuLan"));
+    game.tap("ChongWu.jinHua");
+    EXPECT_EQ(game.message(), "暂未开放宠物进化");
+}
+
 TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     PlayDriver game;
     game.getStarted();

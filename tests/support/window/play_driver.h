@@ -38,6 +38,11 @@ public:
     /// The same for the control with this caption.
     void tapLabel(std::string_view label);
     bool canTap(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// Whether the control that runs a handler looks switched off: disabled, locked or muted, which still
+    /// takes a tap. Throws when there is no such control on screen.
+    bool looksOff(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// The same for the control with this caption.
+    bool looksOffLabel(std::string_view label);
     /// Replaces the text of an input field, through the input method.
     void type(std::string_view field, std::string_view text);
     void pressEscape();
@@ -77,6 +82,7 @@ private:
     QQuickItem* findInView(const Match& match);
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);
+    bool looksOffMatching(const Match& match, const std::string& what);
 
     Paint paint_;
     std::unique_ptr<GameWindow> window_;
