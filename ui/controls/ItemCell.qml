@@ -25,7 +25,8 @@ Rectangle {
         horizontalAlignment: Text.AlignRight
         size: Theme.tiny
         wrapMode: Text.WrapAnywhere
-        lineHeight: 0.85
+        // Lines of digits alone may stand closer, so that three fit in the smallest cell.
+        lineHeight: lineCount > 1 ? 0.85 : 1
 
         // A plate keeps the figure readable over the picture.
         Rectangle {
@@ -34,7 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             z: -1
             width: parent.contentWidth + 2
-            height: Math.max(Theme.tiny, parent.contentHeight)
+            height: parent.lineCount > 1 ? parent.contentHeight : Theme.tiny
             radius: 3
             color: Qt.alpha(Theme.ink, 0.85)
         }
