@@ -26,6 +26,7 @@ void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
     ui.widget("cloneStatusText", cloneStatusText_);
     ui.widget("sharedStatusText", sharedStatusText_);
+    ui.widget("ended", ended_);
     cloneBoard.expose(ui, "");
     sharedBoard.expose(ui, "1");
     ui.handler("openGongJianBang", [this](int x) { openGongJianBang(x); });
@@ -41,6 +42,7 @@ void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
     cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs()));
     sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs()));
+    ended_.setVisible(eventEnd() < now());
 }
 
 void WorldBoss::openGongJianBang(int x) {

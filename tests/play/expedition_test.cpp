@@ -18,6 +18,7 @@ TEST(Expedition, APlayerConquersAnAreaSweepsItAndCollects) {
     becomeVeteran();
     player().worldData.maxAreaRecord = 3;
     game.pressEscape();
+    game.tapLabel("世界"); // Whose map shows the sweeps of the day.
     game.tap("World.checkLv11");
     EXPECT_FALSE(game.canTap("ShenYou.choice", 1));
     game.tap("ShenYouFight.fight", 2);
@@ -52,6 +53,21 @@ TEST(Expedition, APlayerConquersAnAreaSweepsItAndCollects) {
     EXPECT_GE(player().money.xingShi, before + 50'000);
     game.pressEnter();
     EXPECT_TRUE(game.canTap("ShenYou.choice", 1));
+}
+
+TEST(Expedition, EnterLeavesAFinishedBossFightAndNotARunningOne) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    player().worldData.maxAreaRecord = 3;
+    game.tapLabel("神游");
+    game.tap("ShenYouFight.fight", 1);
+    game.pressEnter();
+    EXPECT_TRUE(game.shown("FightScreen.zhanDouGo"));
+    ASSERT_TRUE(game.playUntil([&] { return !game.get<ShenYouFight>().running(); }));
+    game.pressEnter();
+    EXPECT_FALSE(game.shown("FightScreen.zhanDouGo"));
+    EXPECT_TRUE(game.shown("World.shenYouGo"));
 }
 
 TEST(Expedition, AVeteranTurnsThePagesToTheLastBoss) {

@@ -41,6 +41,26 @@ TEST(Frame, GatesRefuseAndEscapeLeadsHome) {
     EXPECT_TRUE(game.canTap("LvLimitController.chongWuLimit"));
 }
 
+// The lit tab is the switched-off one.
+TEST(Frame, TheExpeditionLeadsBackToWhereItWasOpened) {
+    PlayDriver game;
+    game.getStarted();
+    game.tapLabel("神游");
+    EXPECT_TRUE(game.shown("World.shenYouGo"));
+    EXPECT_FALSE(game.enabled("Main.xiuLianBt"));
+    EXPECT_TRUE(game.enabled("Main.shiJieBt"));
+    game.pressEscape();
+    EXPECT_FALSE(game.shown("World.shenYouGo"));
+    EXPECT_TRUE(game.shown("Main.xiuLianObj"));
+    EXPECT_FALSE(game.shown("Main.shiJieObj"));
+
+    game.tapLabel("世界");
+    game.tap("World.checkLv11");
+    game.pressEscape();
+    EXPECT_TRUE(game.shown("Main.shiJieObj"));
+    EXPECT_FALSE(game.enabled("Main.shiJieBt"));
+}
+
 TEST(Frame, TroubleWithTheSaveIsToldAboveEverything) {
     PlayDriver game;
     game.getStarted();

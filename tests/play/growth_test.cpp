@@ -82,6 +82,35 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
     EXPECT_TRUE(game.sees("冥想次数:1/2"));
 }
 
+TEST(Growth, EachFigureOfARebirthStandsUnderItsHeading) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    game.tapLabel("转生");
+    for (const QSize size : PlayDriver::screenSizes) {
+        SCOPED_TRACE(size.width());
+        game.resize(size);
+        const double now = game.placeOf("当前属性").left(), after = game.placeOf("转生之后").left();
+        for (const Row& stat : game.rows("ZhuanSheng.carriedStats")) {
+            EXPECT_NEAR(game.placeOf(stat.title).left(), now, 1) << stat.title;
+            EXPECT_NEAR(game.placeOf(stat.detail).left(), after, 1) << stat.detail;
+        }
+    }
+}
+
+TEST(Growth, TheElementTabsOfTheSpellsLookSwitchedOffAndChangeNothing) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran();
+    game.tapLabel("术法");
+    EXPECT_FALSE(game.looksOffLabel("全系"));
+    for (const char* element : {"时间", "空间", "光明", "黑暗", "雷"}) {
+        EXPECT_TRUE(game.looksOffLabel(element)) << element;
+        game.tapLabel(element);
+        EXPECT_EQ(game.rows("ShuFa.spells").size(), 10U);
+    }
+}
+
 TEST(Growth, AClockSetBackPaysNothingAndEachSleepPaysOnce) {
     PlayDriver game;
     game.getStarted();

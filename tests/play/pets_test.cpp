@@ -73,6 +73,17 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     EXPECT_TRUE(game.sees("虚空海星"));
 }
 
+TEST(PetPlay, EvolutionLooksSwitchedOffYetSaysWhy) {
+    PlayDriver game;
+    game.getStarted();
+    player().playerData.jingJie = 21;
+    game.tapLabel("宠物");
+    EXPECT_TRUE(game.looksOff("ChongWu.jinHua"));
+    EXPECT_FALSE(game.looksOff("ChongWuLan.openChongWuLan"));
+    game.tap("ChongWu.jinHua");
+    EXPECT_EQ(game.message(), "暂未开放宠物进化");
+}
+
 TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     PlayDriver game;
     game.getStarted();
@@ -84,7 +95,7 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     player().chongWuData.pinZhi = 7;
     Data::ChongWu& supplies = player().chongWu;
     supplies.beiBaoLan.resize(43, supplies.beiBaoLan.front());
-    supplies.puTongSiLiao = supplies.pinZhiShuaXinShu = 123'456'789;
+    supplies.puTongSiLiao = supplies.gaoJiSiLiao = supplies.pinZhiShuaXinShu = 123'456'789'012'345;
     game.tapLabel("宠物");
     game.random.next = {0};
     game.tapLabel("刷新品质");

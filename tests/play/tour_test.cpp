@@ -176,7 +176,7 @@ TEST_F(Tour, ALateSave) {
     walk("late", outings({4, 100}));
     walk("late-more", lateOutings());
     player().beiBaoLan.resize(40); // A boss of the expedition wants room in the backpack for what it leaves.
-    walk("late-boss", {{"神游", {"ShenYouFight.fight", 1}, {"Play", 2}, "Leave", "修炼"}});
+    walk("late-boss", {{"神游", {"ShenYouFight.fight", 1}, {"Play", 2}, "Leave", "Esc"}}); // From home.
     comeBack("late");
     EXPECT_EQ(unseen, unasked);
 }

@@ -118,6 +118,20 @@ TEST_F(TowerPlay, AVeteranLooksAtTheFiguresAndLeavesFromAnOffer) {
     EXPECT_TRUE(game.canTap("MoTaFight.fight"));
 }
 
+TEST_F(TowerPlay, EnterLeavesAFinishedDungeonAndNotARunningOne) {
+    becomeVeteran();
+    player().beiBaoLan.clear();
+    game.tapLabel("世界");
+    game.tapLabel("副本");
+    game.tap("TeShuFight.fight", 1);
+    game.pressEnter();
+    EXPECT_TRUE(game.shown("FightScreen.zhanDouGo"));
+    ASSERT_TRUE(game.playUntil([&] { return game.rows("FightScreen.exits").empty(); }));
+    game.pressEnter();
+    EXPECT_FALSE(game.shown("FightScreen.zhanDouGo"));
+    EXPECT_TRUE(game.canTap("TeShuFight.fight", 2));
+}
+
 TEST_F(TowerPlay, AllTenStagesOfEachDungeonAreCleared) {
     player().playerData.jingJie = 41;
     game.tapLabel("世界");

@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "state/player_manager.h"
 #include "support/test_client.h"
 #include "support/veteran.h"
@@ -60,6 +61,28 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     game.play(1);
     game.tap("WorldBoss.openGongJianBang", cloneBoss);
     game.look("world-boss-board-empty");
+}
+
+TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffOnceItHasEnded) {
+    player().playerData.jingJie = 41;
+    game.clock.set(eventEnd().plusHours(-3));
+    openPanel();
+    for (const DateTime when : {eventEnd().plusHours(-3), eventEnd().plusDays(1)}) {
+        game.clock.set(when);
+        game.play(1);
+        const bool over = when > eventEnd();
+        for (const int boss : {cloneBoss, sharedBoss}) {
+            SCOPED_TRACE(formatted("{0} {1}", over, boss));
+            EXPECT_EQ(game.looksOff("WorldBossFight.fight", boss), over);
+            EXPECT_EQ(game.looksOff("WorldBoss.getReward", boss), over);
+            EXPECT_FALSE(game.looksOff("WorldBoss.openGongJianBang", boss));
+        }
+    }
+    game.tap("WorldBoss.getReward", sharedBoss);
+    EXPECT_EQ(game.message(), "领奖时间段为20:00:00-23:59:59");
+    game.play(1);
+    game.tap("WorldBossFight.fight", sharedBoss);
+    EXPECT_EQ(game.message(), "暂未开放");
 }
 
 TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {

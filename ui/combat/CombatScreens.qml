@@ -21,6 +21,8 @@ Item {
 
         name: "FightScreen.zhanDouGo"
         backAction: "FightScreen.close"
+        // Once a run has ended and offers no other way out, Enter takes its gold 返回.
+        acceptAction: Game.widget("FightScreen.exits").count === 0 ? "FightScreen.close" : ""
         messageTop: (fightPage.item as FightPage)?.messageTop ?? 0
 
         Loader {

@@ -19,10 +19,14 @@ Rectangle {
     border.color: selected ? Theme.gold : sprite ? Theme.quality(quality) : Theme.raised
     border.width: selected ? 2 : 1
 
+    // A figure too long for one line of the smallest size takes a second line, or a third, rather than be cut
+    // or run into the next cell: a 15-digit count stays whole.
     component Corner: Label {
         horizontalAlignment: Text.AlignRight
         size: Theme.tiny
-        fit: true
+        wrapMode: Text.WrapAnywhere
+        // Lines of digits alone may stand closer, so that three fit in the smallest cell.
+        lineHeight: lineCount > 1 ? 0.85 : 1
 
         // A plate keeps the figure readable over the picture.
         Rectangle {
@@ -31,7 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             z: -1
             width: parent.contentWidth + 2
-            height: Theme.tiny
+            height: parent.lineCount > 1 ? parent.contentHeight : Theme.tiny
             radius: 3
             color: Qt.alpha(Theme.ink, 0.85)
         }

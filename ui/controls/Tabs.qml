@@ -10,6 +10,8 @@ Rectangle {
     property var labels: []
     property var actions: []
     property int current: 0
+    // The indices of tabs that look switched off, yet still take a tap, as a muted button does.
+    property var muted: []
 
     Layout.fillWidth: true
     implicitHeight: Theme.touch
@@ -26,6 +28,7 @@ Rectangle {
             required property int index
             required property string modelData
             readonly property bool current: tabs.current === index
+            readonly property bool muted: tabs.muted.includes(index)
 
             x: Math.round(index * tabs.width / tabs.labels.length)
             width: Math.floor(tabs.width / tabs.labels.length)
@@ -47,7 +50,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 5
                 text: tab.label
-                color: tab.current ? Theme.gold : Theme.dim
+                color: tab.current ? Theme.gold : tab.muted ? Theme.faint : Theme.dim
                 centered: true
                 fit: true
             }

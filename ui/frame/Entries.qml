@@ -36,8 +36,9 @@ GridLayout {
     Entry { label: "合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
     Entry { label: "炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
 
-    // By way of the world map, which gives back the day's sweeps.
-    Entry { label: "神游"; action: ["Main.shiJie", "World.refreshWorld", "World.checkLv11"] }
+    // The world map's refresh gives back the day's sweeps, but the map stays shut: the expedition opens over
+    // the home page, so that its way back leads here and the home tab stays lit.
+    Entry { label: "神游"; action: ["World.refreshWorld", "World.checkLv11"] }
 
     GatedEntry { label: "转生"; lock: "LvLimitController.zhuanShengLock"; action: ["LvLimitController.zhuanShengLimit", "ZhuanSheng.refreshZhuanShengPanel"] }
 

@@ -6,6 +6,8 @@ import Morvane
 ColumnLayout {
     id: view
 
+    readonly property bool sideBySide: width >= 400
+
     spacing: 6
 
     Scroll {
@@ -13,21 +15,39 @@ ColumnLayout {
             padding: Theme.gap
             spacing: Math.max(2, Math.floor((view.height - 376) / 8))
 
-            RowLayout {
-                Heading { Layout.preferredWidth: 1; text: "当前属性" }
-                Heading { Layout.preferredWidth: 1; text: "转生之后" }
+            // The headings stand in the grid of the figures, so that each stands over its own column: side by
+            // side where two 15-digit figures fit, else the figure after a rebirth under the present one.
+            GridLayout {
+                columns: view.sideBySide ? 4 : 2
+                columnSpacing: 4
+                rowSpacing: 0
+
+                Item {
+                    implicitWidth: 20
+                    implicitHeight: 20
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 6
+                        height: 6
+                        rotation: 45
+                        antialiasing: true
+                        color: Theme.gold
+                    }
+                }
+                Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "当前属性"; color: Theme.gold; fit: true }
+                Sprite { Layout.alignment: Qt.AlignHCenter; path: "图标/右"; size: 12 }
+                Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "转生之后"; color: Theme.gold; fit: true }
             }
             EachRow {
                 model: Game.widget("ZhuanSheng.carriedStats").rows
 
-                // Side by side where two 15-digit figures fit, else the figure after a rebirth under the present one.
                 GridLayout {
                     id: stat
 
                     required property var row
-                    readonly property bool sideBySide: view.width >= 400
 
-                    columns: sideBySide ? 4 : 2
+                    columns: view.sideBySide ? 4 : 2
                     columnSpacing: 4
                     rowSpacing: 0
 

@@ -6,10 +6,12 @@ import Morvane
 ColumnLayout {
     spacing: Theme.gap
 
-    // All ten spells fit the page, so the filter stays on "all" whichever element is tapped.
+    // All ten spells fit the page, so the filter stays on "all" whichever element is tapped, and the elements
+    // look switched off.
     Tabs {
         labels: ["全系", "时间", "空间", "光明", "黑暗", "雷"]
         actions: ["", "ShuFa.shiJianXiShaiXuan"]
+        muted: [1, 2, 3, 4, 5]
         current: Game.widget("ShuFa.quanXiBt").enabled ? -1 : 0
     }
 

@@ -40,7 +40,8 @@ ColumnLayout {
                         text: "宠物栏"
                         action: ["ChongWuLan.openChongWuLan", "ChongWuLan.page.open"]
                     }
-                    Button { Layout.fillWidth: true; text: "进化"; action: "ChongWu.jinHua" }
+                    // Evolution is not open yet: the tap only says so.
+                    Button { Layout.fillWidth: true; text: "进化"; muted: true; action: "ChongWu.jinHua" }
                 }
             }
         }

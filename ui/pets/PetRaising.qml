@@ -7,13 +7,22 @@ Scroll {
     Card {
         padding: Theme.gap
 
-        RowLayout {
-            spacing: Theme.gap
+        GridLayout {
+            id: feeding
 
-            PetItemCell { argument: 0; label: "普通宠物饲料"; quality: "普通" }
-            PetItemCell { argument: 1; label: "高级宠物饲料" }
-            Button { Layout.fillWidth: true; text: "喂食一次"; primary: true; action: "ChongWu.getExp"; argument: 1 }
-            Button { Layout.fillWidth: true; text: "全部喂食"; action: "ChongWu.getExp"; argument: 2 }
+            // The feeds stand beside their buttons where there is room for all four, and above them otherwise.
+            readonly property int wanted: normal.implicitWidth + advanced.implicitWidth + once.implicitWidth
+                                          + all.implicitWidth + 3 * columnSpacing
+
+            Layout.fillWidth: true
+            columns: width >= wanted ? 4 : 2
+            columnSpacing: Theme.margin
+            rowSpacing: Theme.gap
+
+            PetItemCell { id: normal; Layout.alignment: Qt.AlignHCenter; argument: 0; label: "普通宠物饲料"; quality: "普通" }
+            PetItemCell { id: advanced; Layout.alignment: Qt.AlignHCenter; argument: 1; label: "高级宠物饲料" }
+            Button { id: once; Layout.fillWidth: true; text: "喂食一次"; primary: true; action: "ChongWu.getExp"; argument: 1 }
+            Button { id: all; Layout.fillWidth: true; text: "全部喂食"; action: "ChongWu.getExp"; argument: 2 }
         }
     }
 
@@ -22,16 +31,22 @@ Scroll {
         spacing: 6
 
         PetReroll {
+            id: quality
+
             book: 3
             caption: "品质"
             value: Game.widget("ChongWu.pinZhiText").text
             action: "ChongWu.refreshPinZhi"
+            bookWidth: Math.max(quality.countWidth, growth.countWidth)
         }
         PetReroll {
+            id: growth
+
             book: 4
             caption: "成长"
             value: Game.widget("ChongWu.chengZhangText").text
             action: "ChongWu.refreshChengZhang"
+            bookWidth: quality.bookWidth
         }
         PetLock { hint: "品质可能不升反降，魔王起必降。" }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One reroll: the book that it spends, the present value, and its button.
+// One reroll: the book that it spends, the present value, and its button. Rerolls one above the other share
+// the `bookWidth`, so that their captions line up whatever their counts.
 RowLayout {
     id: reroll
 
@@ -10,10 +11,12 @@ RowLayout {
     property string caption
     property string value
     property string action
+    readonly property int countWidth: cell.countWidth
+    property int bookWidth: countWidth
 
     spacing: Theme.gap
 
-    PetItemCell { argument: reroll.book; label: reroll.caption + "刷新书" }
+    PetItemCell { id: cell; argument: reroll.book; label: reroll.caption + "刷新书"; columnWidth: reroll.bookWidth }
     Label { text: reroll.caption; color: Theme.dim }
     Label { Layout.fillWidth: true; text: reroll.value; fit: true }
     Button { text: "刷新" + reroll.caption; action: reroll.action }

@@ -18,11 +18,22 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-auto runs(std::string_view action, std::optional<int> argument) {
+/// A control that runs this handler, switched on or not.
+auto wouldRun(std::string_view action, std::optional<int> argument) {
     return [name = toQt(action), argument](const QQuickItem& item) {
-        return isLiveTap(item) && actionsOf(item).contains(name) &&
+        return isTap(item) && actionsOf(item).contains(name) &&
                (!argument || item.property("argument") == *argument);
     };
+}
+
+auto runs(std::string_view action, std::optional<int> argument) {
+    return [wanted = wouldRun(action, argument)](const QQuickItem& item) {
+        return isLiveTap(item) && wanted(item);
+    };
+}
+
+auto captioned(std::string_view label) {
+    return [label](const QQuickItem& item) { return isTap(item) && readText(item, "label") == label; };
 }
 
 } // namespace
@@ -59,14 +70,22 @@ void PlayDriver::tap(std::string_view action, std::optional<int> argument) {
 }
 
 void PlayDriver::tapLabel(std::string_view label) {
-    const auto captioned = [label](const QQuickItem& item) {
-        return isLiveTap(item) && readText(item, "label") == label;
+    const auto live = [wanted = captioned(label)](const QQuickItem& item) {
+        return isLiveTap(item) && wanted(item);
     };
-    tapMatching(captioned, std::string(label));
+    tapMatching(live, std::string(label));
 }
 
 bool PlayDriver::canTap(std::string_view action, std::optional<int> argument) {
     return find(runs(action, argument)) != nullptr;
+}
+
+bool PlayDriver::looksOff(std::string_view action, std::optional<int> argument) {
+    return looksOffMatching(wouldRun(action, argument), formatted("{0}({1})", action, argument.value_or(0)));
+}
+
+bool PlayDriver::looksOffLabel(std::string_view label) {
+    return looksOffMatching(captioned(label), std::string(label));
 }
 
 void PlayDriver::type(std::string_view field, std::string_view text) {
@@ -99,14 +118,30 @@ bool PlayDriver::sees(std::string_view text) {
     });
 }
 
+QRectF PlayDriver::placeOf(std::string_view text) {
+    settle();
+    for (const QQuickItem* item : visibleItems(*window().contentItem())) {
+        if (!item->inherits("QQuickText") || readText(*item, "text") != text) continue;
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        return place.adjusted(item->property("leftPadding").toDouble(), 0, 0, 0);
+    }
+    throw std::runtime_error(formatted("No text on screen reads {0}", text));
+}
+
+const std::array<QSize, 3> PlayDriver::screenSizes{QSize(360, 640), QSize(450, 800), QSize(768, 1024)};
+
+void PlayDriver::resize(QSize size) {
+    window().resize(size);
+    for (int pass = 0; pass < 3; ++pass) settle();
+    EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
+}
+
 void PlayDriver::look(std::string_view name) {
     const QDir pictures(QCoreApplication::applicationDirPath() + "/screenshots");
     pictures.mkpath(".");
     const QSize playing = window().size();
-    for (const QSize size : {QSize(360, 640), QSize(450, 800), QSize(768, 1024)}) {
-        window().resize(size);
-        for (int pass = 0; pass < 3; ++pass) settle();
-        EXPECT_EQ(window().size(), size) << "The window keeps the size that the player gives it";
+    for (const QSize size : screenSizes) {
+        resize(size);
         const std::string file = formatted("{0}-{1}.png", name, size.width());
         EXPECT_TRUE(window().grabWindow().save(pictures.filePath(toQt(file))));
         for (const std::string& fault : restingFaults()) ADD_FAILURE() << file << ": " << fault;
@@ -192,6 +227,13 @@ QQuickItem* PlayDriver::find(const Match& match) {
         }
     }
     return nullptr;
+}
+
+bool PlayDriver::looksOffMatching(const Match& match, const std::string& what) {
+    const QQuickItem* control = find(match);
+    if (!control) throw std::runtime_error("No control on screen is for " + what);
+    return !isLiveTap(*control) || control->property("muted").toBool() ||
+           control->property("locked").toBool();
 }
 
 void PlayDriver::tapMatching(const Match& match, const std::string& what) {

@@ -4,6 +4,10 @@
 
 #include "support/test_game.h"
 
+#include <QRectF>
+#include <QSize>
+
+#include <array>
 #include <optional>
 
 class QQuickItem;
@@ -34,6 +38,11 @@ public:
     /// The same for the control with this caption.
     void tapLabel(std::string_view label);
     bool canTap(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// Whether the control that runs a handler looks switched off: disabled, locked or muted, which still
+    /// takes a tap. Throws when there is no such control on screen.
+    bool looksOff(std::string_view action, std::optional<int> argument = std::nullopt);
+    /// The same for the control with this caption.
+    bool looksOffLabel(std::string_view label);
     /// Replaces the text of an input field, through the input method.
     void type(std::string_view field, std::string_view text);
     void pressEscape();
@@ -41,11 +50,18 @@ public:
 
     /// Whether some visible label holds this text.
     bool sees(std::string_view text);
+    /// Where the first visible label that holds exactly this text begins its line, on the window. Throws when
+    /// there is none.
+    QRectF placeOf(std::string_view text);
     /// Writes screenshots/<name>-360.png, -450.png and -768.png in the build folder: a small phone, the usual
     /// one and a tablet. Fails the test on any fault of the layout at any of those sizes, on a floating
     /// message over the sheet or the full screen in front or beside a newer one, and on the cultivation gain
     /// over a full screen.
     void look(std::string_view name);
+    /// The sizes at which `look` lays the screen out.
+    static const std::array<QSize, 3> screenSizes;
+    /// Lays the window out at this size, as a player who turns or resizes it would.
+    void resize(QSize size);
 
     /// Brings the window up to date with the game, and draws it.
     void settle();
@@ -66,6 +82,7 @@ private:
     QQuickItem* findInView(const Match& match);
     QQuickItem* find(const Match& match);
     void tapMatching(const Match& match, const std::string& what);
+    bool looksOffMatching(const Match& match, const std::string& what);
 
     Paint paint_;
     std::unique_ptr<GameWindow> window_;

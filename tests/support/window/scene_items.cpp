@@ -65,10 +65,11 @@ bool sticksOut(const QQuickItem& item) {
     return leaves(item, *frame, !scrolls(*frame));
 }
 
-/// Against the card that it lies on, if any: a card in a scrolling view is whole, so it is checked all round.
-bool leavesCard(const QQuickItem& item) {
+/// Against the nearest frame of this type that it lies on, if any, all round: a card or an item cell in a
+/// scrolling view is whole.
+bool leavesFrame(const QQuickItem& item, std::string_view type) {
     for (const QQuickItem* frame = item.parentItem(); frame && !scrolls(*frame); frame = frame->parentItem())
-        if (isA(*frame, "Plate")) return leaves(item, *frame, true);
+        if (isA(*frame, type)) return leaves(item, *frame, true);
     return false;
 }
 
@@ -184,7 +185,9 @@ std::vector<std::string> layoutFaults(QQuickItem& root) {
             report(formatted("shrinks to {0} px", std::round(drawnSize(*item) * 10) / 10));
         if (!text && std::min(item->width(), item->height()) < touchSize - 0.5) report("is too small to tap");
         if (sticksOut(*item)) report("sticks out");
-        if (leavesCard(*item)) report("leaves its card");
+        if (leavesFrame(*item, "Plate")) report("leaves its card");
+        // A count or a badge that runs past the frame of its item cell is cut off by the next cell.
+        if (leavesFrame(*item, "ItemCell")) report("leaves its item cell");
     }
     addOverlaps(items, faults);
     return faults;
