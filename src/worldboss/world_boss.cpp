@@ -26,7 +26,7 @@ void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
     ui.widget("cloneStatusText", cloneStatusText_);
     ui.widget("sharedStatusText", sharedStatusText_);
-    ui.widget("ended", ended_);
+    ui.widget("closed", closed_);
     cloneBoard.expose(ui, "");
     sharedBoard.expose(ui, "1");
     ui.handler("openGongJianBang", [this](int x) { openGongJianBang(x); });
@@ -42,7 +42,7 @@ void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
     cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs()));
     sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs()));
-    ended_.setVisible(eventEnd() < now());
+    closed_.setVisible(!isEventOn(now()));
 }
 
 void WorldBoss::openGongJianBang(int x) {

@@ -36,7 +36,7 @@ private:
     bool claimKill(const Ranking& byDamage);
 
     Label datesText_, cloneStatusText_, sharedStatusText_;
-    Node ended_; ///< Shown once the event is over, when its tries and claims can only refuse.
+    Node closed_; ///< Shown before the event and after it, when its tries and claims can only refuse.
     std::array<bool, sharedBoss + 1> waiting_{}; ///< By boss: its claim waits for the backend.
 };
 

@@ -63,14 +63,15 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     game.look("world-boss-board-empty");
 }
 
-TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffOnceItHasEnded) {
+TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffOutsideItsDates) {
     player().playerData.jingJie = 41;
     game.clock.set(eventEnd().plusHours(-3));
     openPanel();
-    for (const DateTime when : {eventEnd().plusHours(-3), eventEnd().plusDays(1)}) {
+    for (const DateTime when :
+         {eventStart().plusDays(-1), eventEnd().plusHours(-3), eventEnd().plusDays(1)}) {
         game.clock.set(when);
         game.play(1);
-        const bool over = when > eventEnd();
+        const bool over = when < eventStart() || when > eventEnd();
         for (const int boss : {cloneBoss, sharedBoss}) {
             SCOPED_TRACE(formatted("{0} {1}", over, boss));
             EXPECT_EQ(game.looksOff("WorldBossFight.fight", boss), over);

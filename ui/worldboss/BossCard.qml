@@ -11,7 +11,7 @@ Plate {
     property string about
     property alias status: status.name
     default property alias extras: extras.data
-    readonly property bool ended: Game.widget("WorldBoss.ended").visible
+    readonly property bool closed: Game.widget("WorldBoss.closed").visible
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -55,8 +55,8 @@ Plate {
 
             Choice { text: "攻坚榜"; action: "WorldBoss.openGongJianBang"; argument: card.number }
             // Once the event is over these two can only refuse, in words.
-            Choice { text: "领取奖励"; muted: card.ended; action: "WorldBoss.getReward"; argument: card.number }
-            Choice { text: "挑战"; primary: true; muted: card.ended; action: "WorldBossFight.fight"; argument: card.number }
+            Choice { text: "领取奖励"; muted: card.closed; action: "WorldBoss.getReward"; argument: card.number }
+            Choice { text: "挑战"; primary: true; muted: card.closed; action: "WorldBossFight.fight"; argument: card.number }
         }
     }
 
