@@ -94,19 +94,20 @@ public:
                 call_.database.run(formatted("DELETE FROM {0} WHERE lastFailure <= ?", table->name),
                                    {call_.unixSeconds - failuresForgottenAfterSeconds});
             requireUnlocked();
+            addressLockedUntil_ = lockedUntil(byAddress, addressKey());
             fail(byName, nameKey_, nameLockout);
             if (!call_.address.empty()) fail(byAddress, addressKey(), addressLockout);
         });
     }
 
-    /// The name's failures from this address end; the address keeps those it had before this try.
+    /// The name's failures from this address end; the address keeps those it had before this try, and the
+    /// lock.
     void forgiveThisOne() const {
         call_.database.transaction([&] {
             call_.database.run("DELETE FROM nameTries WHERE name = ? AND address = ?", nameKey_);
             call_.database.run(
-                "UPDATE addressTries SET failures = failures - 1,"
-                " retryAt = CASE WHEN failures - 1 >= ? THEN retryAt ELSE 0 END WHERE address = ?",
-                {addressLockout.failuresAllowed, addressKey().at(0)});
+                "UPDATE addressTries SET failures = failures - 1, retryAt = min(retryAt, ?) WHERE address = ?",
+                {addressLockedUntil_, addressKey().at(0)});
         });
     }
 
@@ -133,6 +134,7 @@ private:
 
     const Call& call_;
     Database::Values nameKey_;
+    mutable Long addressLockedUntil_ = 0; ///< As it was before this try counted.
 };
 
 // A name without an account is checked against a hash all the same, so that the time of the answer tells

@@ -50,10 +50,10 @@ constexpr std::array toVersion3{
     "CREATE TABLE addressTries (address TEXT PRIMARY KEY, failures INTEGER NOT NULL, retryAt INTEGER NOT NULL,"
     " lastFailure INTEGER NOT NULL) WITHOUT ROWID",
     "CREATE INDEX addressTryAge ON addressTries (lastFailure)",
-    // What each address has used of an allowance since the allowance's period began.
-    "CREATE TABLE allowances (address TEXT NOT NULL, kind TEXT NOT NULL, since INTEGER NOT NULL,"
+    // What each address has used of an allowance, in the period that ends at `endsAt`.
+    "CREATE TABLE allowances (address TEXT NOT NULL, kind TEXT NOT NULL, endsAt INTEGER NOT NULL,"
     " used INTEGER NOT NULL, PRIMARY KEY (address, kind)) WITHOUT ROWID",
-    "CREATE INDEX allowanceAge ON allowances (since)",
+    "CREATE INDEX allowanceEnd ON allowances (endsAt)",
     // Each player's files and sessions are counted against what a player may hold.
     "CREATE INDEX fileOwner ON files (userId)",
     "CREATE INDEX sessionOwner ON sessions (userId, lastUsed)",
