@@ -52,16 +52,14 @@ std::string textOfLength(const Call& call, const std::string& name, std::size_t 
     return text;
 }
 
+/// Runs in the transaction that signs the player in, so that each sign-in is one commit.
 Json newSession(const Call& call, const std::string& userId, bool minor) {
     const std::string token = secrets::newToken();
-    call.database.transaction([&] {
-        call.database.run("INSERT INTO sessions (tokenHash, userId, lastUsed) VALUES (?, ?, ?)",
-                          {secrets::tokenHash(token), userId, call.unixSeconds});
-        call.database.run(
-            "DELETE FROM sessions WHERE userId = ?1 AND rowid NOT IN (SELECT rowid FROM sessions"
-            " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
-            {userId, sessionsPerPlayer});
-    });
+    call.database.run("INSERT INTO sessions (tokenHash, userId, lastUsed) VALUES (?, ?, ?)",
+                      {secrets::tokenHash(token), userId, call.unixSeconds});
+    call.database.run("DELETE FROM sessions WHERE userId = ?1 AND rowid NOT IN (SELECT rowid FROM sessions"
+                      " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
+                      {userId, sessionsPerPlayer});
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
 }
 
@@ -101,14 +99,12 @@ public:
     }
 
     /// The name's failures from this address end; the address keeps those it had before this try, and the
-    /// lock.
+    /// lock. Runs in the transaction that opens the session.
     void forgiveThisOne() const {
-        call_.database.transaction([&] {
-            call_.database.run("DELETE FROM nameTries WHERE name = ? AND address = ?", nameKey_);
-            call_.database.run(
-                "UPDATE addressTries SET failures = failures - 1, retryAt = min(retryAt, ?) WHERE address = ?",
-                {addressLockedUntil_, addressKey().at(0)});
-        });
+        call_.database.run("DELETE FROM nameTries WHERE name = ? AND address = ?", nameKey_);
+        call_.database.run(
+            "UPDATE addressTries SET failures = failures - 1, retryAt = min(retryAt, ?) WHERE address = ?",
+            {addressLockedUntil_, addressKey().at(0)});
     }
 
 private:
@@ -150,16 +146,18 @@ Account accountNamed(const Call& call, const std::string& name) {
 
 Json signInGuest(const Call& call) {
     const std::string keyHash = secrets::tokenHash(textOfLength(call, "guestKey", 32, 128));
-    std::string userId;
+    Json session;
     call.database.transaction([&] {
-        if (const auto known =
-                call.database.firstRow("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash}))
-            return void(userId = textOf(known->at(0)));
-        spendAllowance(call, accountsPerAddress, 1);
-        userId = secrets::newObjectId();
-        call.database.run("INSERT INTO accounts (userId, guestKeyHash) VALUES (?, ?)", {userId, keyHash});
+        const auto known =
+            call.database.firstRow("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash});
+        std::string userId = known ? textOf(known->at(0)) : secrets::newObjectId();
+        if (!known) {
+            spendAllowance(call, accountsPerAddress, 1);
+            call.database.run("INSERT INTO accounts (userId, guestKeyHash) VALUES (?, ?)", {userId, keyHash});
+        }
+        session = newSession(call, userId, false);
     });
-    return newSession(call, userId, false);
+    return session;
 }
 
 Json registerAccount(const Call& call) {
@@ -170,15 +168,17 @@ Json registerAccount(const Call& call) {
     requireAllowance(call, accountsPerAddress, 1);
     std::string hash;
     hashingPool().run(call.address, [&] { hash = secrets::passwordHash(password); });
-    std::optional<Database::Values> made;
+    Json session;
     call.database.transaction([&] {
-        made = call.database.firstRow("INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor)"
-                                      " VALUES (?, ?, ?, ?) RETURNING userId",
-                                      {secrets::newObjectId(), name, hash, Long{minor}});
-        if (made) spendAllowance(call, accountsPerAddress, 1);
+        const auto made =
+            call.database.firstRow("INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor)"
+                                   " VALUES (?, ?, ?, ?) RETURNING userId",
+                                   {secrets::newObjectId(), name, hash, Long{minor}});
+        require(made.has_value(), Status::conflict, "The name is taken");
+        spendAllowance(call, accountsPerAddress, 1);
+        session = newSession(call, textOf(made->at(0)), minor);
     });
-    require(made.has_value(), Status::conflict, "The name is taken");
-    return newSession(call, textOf(made->at(0)), minor);
+    return session;
 }
 
 // A try that is already locked out costs no hashing, and one that the pool turns away counts for nothing.
@@ -195,8 +195,12 @@ Json signIn(const Call& call) {
         matches = secrets::passwordMatches(account.passwordHash, password);
     });
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
-    tries.forgiveThisOne();
-    return newSession(call, account.userId, account.minor);
+    Json session;
+    call.database.transaction([&] {
+        tries.forgiveThisOne();
+        session = newSession(call, account.userId, account.minor);
+    });
+    return session;
 }
 
 void forgetLapsedSessions(Database& database, Long unixSeconds) {
