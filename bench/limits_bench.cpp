@@ -69,6 +69,7 @@ void signInFlood(benchmark::State& state) {
         std::atomic<bool> stopping = false;
         std::atomic<long> hashed = 0, turnedAway = 0, other = 0;
         std::vector<std::thread> flood;
+        flood.reserve(addresses * callersPerAddress);
         for (int caller = 0; caller < addresses * callersPerAddress; ++caller)
             flood.emplace_back([&, address = caller % addresses] {
                 const CallerFrom flooder = hosted.from(2 + address);

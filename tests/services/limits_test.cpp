@@ -83,6 +83,7 @@ TEST(Limits, AFloodOfSignInsFromOneAddressIsTurnedAwayAtOnceAndAnotherAddressGet
     player.registerAs("旅人", "open sesame");
 
     std::vector<std::future<CallerFrom::Answer>> flood;
+    flood.reserve(16);
     for (int caller = 0; caller < 16; ++caller)
         flood.push_back(std::async(std::launch::async, [&] {
             return flooder.post("/api/accounts/sign-in", {{"name", "洪水"}, {"password", "open sesame"}});

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace morvane {
@@ -39,17 +40,19 @@ CallerFrom::Answer CallerFrom::send(const std::string& path, const std::string& 
     client.set_connection_timeout(30);
     client.set_read_timeout(30);
     const int lastByte = lastByte_;
-    client.set_socket_options([lastByte](int socket) {
+    auto bound = std::make_shared<bool>(true);
+    client.set_socket_options([lastByte, bound](int socket) {
         sockaddr_in from{};
         from.sin_family = AF_INET;
         from.sin_addr.s_addr = htonl((127U << 24) | static_cast<std::uint32_t>(lastByte));
-        ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        *bound = *bound && ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0;
     });
     httplib::Headers headers{{wire::clientIdHeader, std::string(settings::clientId)},
                              {wire::clientTokenHeader, std::string(settings::clientToken)}};
     if (!session.empty()) headers.emplace(wire::sessionHeader, session);
     if (!fileName.empty()) headers.emplace(wire::fileNameHeader, fileName);
     const httplib::Result result = client.Post(path, headers, body, contentType);
+    if (!*bound) throw std::runtime_error("A caller cannot have its address");
     if (!result) return {};
     return {result->status, result->body, result->get_header_value("Retry-After")};
 }
