@@ -1,5 +1,6 @@
 // What keeps one caller, or a crowd, from taking the service from its players: the lockout of wrong
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
+#include "services/secrets.h"
 #include "services/server/allowances.h"
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
@@ -67,7 +68,9 @@ TEST_F(LimitsTest, ANameWithoutAnAccountIsLockedAlikeSoThatTheLockTellsNothing) 
     for (const auto& [lastByte, name] : {std::pair(11, "旅人"), {12, "无名"}}) {
         for (int guess = 0; guess < 3; ++guess)
             EXPECT_EQ(signIn(lastByte, name, "a guess").status, 401) << name;
+        const long checksBefore = secrets::passwordChecks();
         lockedAnswers.push_back(signIn(lastByte, name, "open sesame"));
+        EXPECT_EQ(secrets::passwordChecks(), checksBefore) << "A locked try costs no hashing";
         EXPECT_EQ(lockedAnswers.back().status, 429) << name;
     }
     EXPECT_EQ(lockedAnswers[0].body, lockedAnswers[1].body);

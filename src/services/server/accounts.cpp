@@ -75,7 +75,10 @@ constexpr TryTable byAddress{"addressTries", "address", "address = ?", "?"};
 /// machine's own address, where a proxy would call from, is counted by name alone.
 class Tries {
 public:
-    Tries(const Call& call, const std::string& name) : call_(call), nameKey_{name, addressText(call)} {}
+    /// A name is kept as its hash: one that was sent in error may be a password, and one of any length costs
+    /// the same.
+    Tries(const Call& call, const std::string& name)
+        : call_(call), nameKey_{secrets::tokenHash(name), addressText(call)} {}
 
     /// Refuses with 429 while either is locked, a name without an account as any other.
     void requireUnlocked() const {

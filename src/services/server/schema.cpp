@@ -42,8 +42,9 @@ constexpr std::array toVersion2{
 };
 
 constexpr std::array toVersion3{
-    // Failed sign-ins count for a name from one address, and for the address over all names. Names without an
-    // account count alike. The columns of the accounts that counted before are no longer read.
+    // Failed sign-ins count for a name (by its hash) from one address, and for the address over all names.
+    // Names without an account count alike. The columns of the accounts that counted before are no longer
+    // read.
     "CREATE TABLE nameTries (name TEXT NOT NULL, address TEXT NOT NULL, failures INTEGER NOT NULL,"
     " retryAt INTEGER NOT NULL, lastFailure INTEGER NOT NULL, PRIMARY KEY (name, address)) WITHOUT ROWID",
     "CREATE INDEX nameTryAge ON nameTries (lastFailure)",
