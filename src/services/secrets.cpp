@@ -5,14 +5,11 @@
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <stdexcept>
 
 namespace morvane::secrets {
 namespace {
 
-// Each password hash takes 64 MB, so a crowd of sign-ins has to take turns.
-std::mutex hashing;
 std::atomic<long> checks = 0;
 
 void startSodium() {
@@ -53,7 +50,6 @@ bool same(std::string_view one, std::string_view other) {
 
 std::string passwordHash(std::string_view password) {
     startSodium();
-    const std::scoped_lock turn(hashing);
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
@@ -64,7 +60,6 @@ std::string passwordHash(std::string_view password) {
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
-    const std::scoped_lock turn(hashing);
     ++checks;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }

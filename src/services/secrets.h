@@ -18,7 +18,7 @@ std::string tokenHash(std::string_view token);
 /// Compares in a time that tells nothing of where two secrets differ.
 bool same(std::string_view one, std::string_view other);
 
-/// Argon2id, which takes tens of milliseconds on purpose.
+/// Argon2id, which takes tens of milliseconds and 64 MB on purpose. The service limits how many run at once.
 std::string passwordHash(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
 /// A hash that no password is known to match, made once, to spend on a name that has no account.

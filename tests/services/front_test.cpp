@@ -174,7 +174,7 @@ struct DeadlineTest : FrontTest {
 
     void SetUp() override {
         front.start(
-            [this](const std::string&) {
+            [this](const std::string&, const std::string&) {
                 ++answered;
                 return answer;
             },

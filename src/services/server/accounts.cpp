@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
+#include "services/server/allowances.h"
+#include "services/server/hashing_pool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,10 +16,32 @@ constexpr std::string_view wrongPassword = "Wrong name or password";
 constexpr Long sessionLifetimeSeconds = 30 * 24 * 60 * 60;
 /// Noting each use to the second would make every request a write to the disk.
 constexpr Long useNotedToSeconds = 60;
+/// A player who signs in on more devices than this loses the session least recently used, so that signing in
+/// over and over cannot fill the disk with sessions.
+constexpr Long sessionsPerPlayer = 16;
+/// Failures are forgotten after a quiet day, and so are the names and addresses that they were counted for.
+constexpr Long failuresForgottenAfterSeconds = 24 * 60 * 60;
+
+/// From a run of failures in a row, a lock begins, for `firstSeconds`, and each further failure doubles it.
+struct Lockout {
+    Long failuresAllowed, firstSeconds, doublings;
+
+    Long secondsAfter(Long failures) const {
+        return failures < failuresAllowed ? 0
+                                          : firstSeconds << std::min(failures - failuresAllowed, doublings);
+    }
+};
+
+/// For one name from one address: the third failure costs 5 s, and the lock grows up to some ten minutes.
+/// Only that address waits, so nobody else's guesses keep the owner out.
+constexpr Lockout nameLockout{3, 5, 7};
+/// For one address over all names, known or not: a guesser who spreads the tries over many names is stopped
+/// after five, for a minute, and up to 16 minutes. A household's few slips stay below.
+constexpr Lockout addressLockout{5, 60, 4};
 
 struct Account {
     std::string userId, passwordHash;
-    bool minor;
+    bool minor = false;
 };
 
 std::string textOfLength(const Call& call, const std::string& name, std::size_t least, std::size_t most) {
@@ -28,45 +52,115 @@ std::string textOfLength(const Call& call, const std::string& name, std::size_t 
     return text;
 }
 
+/// Runs in the transaction that signs the player in, so that each sign-in is one commit.
 Json newSession(const Call& call, const std::string& userId, bool minor) {
     const std::string token = secrets::newToken();
     call.database.run("INSERT INTO sessions (tokenHash, userId, lastUsed) VALUES (?, ?, ?)",
                       {secrets::tokenHash(token), userId, call.unixSeconds});
+    call.database.run("DELETE FROM sessions WHERE userId = ?1 AND rowid NOT IN (SELECT rowid FROM sessions"
+                      " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
+                      {userId, sessionsPerPlayer});
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
 }
 
-/// The third failure in a row costs 5 s, and each further one twice as much, up to some ten minutes.
-Long secondsLockedAfter(Long failures) {
-    return failures < 3 ? 0 : Long{5} << std::min<Long>(failures - 3, 7);
-}
+/// Where failures are counted: for a name from one address, or for an address over all names.
+struct TryTable {
+    const char *name, *key, *where, *values;
+};
 
-// A try counts as failed until its password is found right, so tries sent all at once are slowed as well. A
-// name without an account is checked against a hash all the same, so that the time of the answer tells
+constexpr TryTable byName{"nameTries", "name, address", "name = ? AND address = ?", "?, ?"};
+constexpr TryTable byAddress{"addressTries", "address", "address = ?", "?"};
+
+/// The failures counted for a name from the caller's address, and for the address over all names. This
+/// machine's own address, where a proxy would call from, is counted by name alone.
+class Tries {
+public:
+    /// A name is kept as its hash: one that was sent in error may be a password, and one of any length costs
+    /// the same.
+    Tries(const Call& call, const std::string& name)
+        : call_(call), nameKey_{secrets::tokenHash(name), addressText(call)} {}
+
+    /// Refuses with 429 while either is locked, a name without an account as any other.
+    void requireUnlocked() const {
+        const Long retryAt = std::max(lockedUntil(byName, nameKey_), lockedUntil(byAddress, addressKey()));
+        if (retryAt > call_.unixSeconds)
+            throw Refusal(Status::tooManyTries, "Too many tries; wait a while",
+                          static_cast<int>(retryAt - call_.unixSeconds));
+    }
+
+    // A try counts as failed until its password is found right, so tries sent all at once are slowed as well.
+    void countAsFailed() const {
+        call_.database.transaction([&] {
+            for (const TryTable* table : {&byName, &byAddress})
+                call_.database.run(formatted("DELETE FROM {0} WHERE lastFailure <= ?", table->name),
+                                   {call_.unixSeconds - failuresForgottenAfterSeconds});
+            requireUnlocked();
+            addressLockedUntil_ = lockedUntil(byAddress, addressKey());
+            fail(byName, nameKey_, nameLockout);
+            if (!call_.address.empty()) fail(byAddress, addressKey(), addressLockout);
+        });
+    }
+
+    /// The name's failures from this address end; the address keeps those it had before this try, and the
+    /// lock. Runs in the transaction that opens the session.
+    void forgiveThisOne() const {
+        call_.database.run("DELETE FROM nameTries WHERE name = ? AND address = ?", nameKey_);
+        call_.database.run(
+            "UPDATE addressTries SET failures = failures - 1, retryAt = min(retryAt, ?) WHERE address = ?",
+            {addressLockedUntil_, addressKey().at(0)});
+    }
+
+private:
+    Database::Values addressKey() const { return {nameKey_.at(1)}; }
+
+    Long lockedUntil(const TryTable& table, const Database::Values& key) const {
+        const auto row = call_.database.firstRow(
+            formatted("SELECT retryAt FROM {0} WHERE {1}", table.name, table.where), key);
+        return row ? integerOf(row->at(0)) : 0;
+    }
+
+    void fail(const TryTable& table, Database::Values key, const Lockout& lockout) const {
+        const auto row = call_.database.firstRow(
+            formatted("SELECT failures FROM {0} WHERE {1}", table.name, table.where), key);
+        const Long failures = (row ? integerOf(row->at(0)) : 0) + 1;
+        key.insert(key.end(),
+                   {failures, call_.unixSeconds + lockout.secondsAfter(failures), call_.unixSeconds});
+        call_.database.run(formatted("INSERT OR REPLACE INTO {0} ({1}, failures, retryAt, lastFailure)"
+                                     " VALUES ({2}, ?, ?, ?)",
+                                     table.name, table.key, table.values),
+                           key);
+    }
+
+    const Call& call_;
+    Database::Values nameKey_;
+    mutable Long addressLockedUntil_ = 0; ///< As it was before this try counted.
+};
+
+// A name without an account is checked against a hash all the same, so that the time of the answer tells
 // nobody which names exist.
-Account beginTry(const Call& call, const std::string& name) {
-    Account account{"", secrets::hashOfNoPassword(), false};
-    call.database.transaction([&] {
-        const auto row = call.database.firstRow(
-            "SELECT userId, passwordHash, minor, failures, retryAt FROM accounts WHERE name = ?", {name});
-        if (!row) return;
-        require(call.unixSeconds >= integerOf(row->at(4)), Status::tooManyTries,
-                "Too many tries; wait a while");
-        const Long failures = integerOf(row->at(3)) + 1;
-        call.database.run("UPDATE accounts SET failures = ?, retryAt = ? WHERE name = ?",
-                          {failures, call.unixSeconds + secondsLockedAfter(failures), name});
-        account = {textOf(row->at(0)), textOf(row->at(1)), integerOf(row->at(2)) != 0};
-    });
-    return account;
+Account accountNamed(const Call& call, const std::string& name) {
+    const auto row =
+        call.database.firstRow("SELECT userId, passwordHash, minor FROM accounts WHERE name = ?", {name});
+    if (!row) return {"", secrets::hashOfNoPassword(), false};
+    return {textOf(row->at(0)), textOf(row->at(1)), integerOf(row->at(2)) != 0};
 }
 
 } // namespace
 
 Json signInGuest(const Call& call) {
     const std::string keyHash = secrets::tokenHash(textOfLength(call, "guestKey", 32, 128));
-    call.database.run("INSERT OR IGNORE INTO accounts (userId, guestKeyHash) VALUES (?, ?)",
-                      {secrets::newObjectId(), keyHash});
-    const auto rows = call.database.run("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash});
-    return newSession(call, textOf(rows.at(0).at(0)), false);
+    Json session;
+    call.database.transaction([&] {
+        const auto known =
+            call.database.firstRow("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash});
+        std::string userId = known ? textOf(known->at(0)) : secrets::newObjectId();
+        if (!known) {
+            spendAllowance(call, accountsPerAddress, 1);
+            call.database.run("INSERT INTO accounts (userId, guestKeyHash) VALUES (?, ?)", {userId, keyHash});
+        }
+        session = newSession(call, userId, false);
+    });
+    return session;
 }
 
 Json registerAccount(const Call& call) {
@@ -74,20 +168,42 @@ Json registerAccount(const Call& call) {
     const std::string password =
         textOfLength(call, "password", wire::shortestPassword, wire::longestPassword);
     const bool minor = flagArgument(call.arguments, "minor");
-    const auto made = call.database.firstRow(
-        "INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor) VALUES (?, ?, ?, ?) RETURNING userId",
-        {secrets::newObjectId(), name, secrets::passwordHash(password), Long{minor}});
-    require(made.has_value(), Status::conflict, "The name is taken");
-    return newSession(call, textOf(made->at(0)), minor);
+    requireAllowance(call, accountsPerAddress, 1);
+    std::string hash;
+    hashingPool().run(call.address, [&] { hash = secrets::passwordHash(password); });
+    Json session;
+    call.database.transaction([&] {
+        const auto made =
+            call.database.firstRow("INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor)"
+                                   " VALUES (?, ?, ?, ?) RETURNING userId",
+                                   {secrets::newObjectId(), name, hash, Long{minor}});
+        require(made.has_value(), Status::conflict, "The name is taken");
+        spendAllowance(call, accountsPerAddress, 1);
+        session = newSession(call, textOf(made->at(0)), minor);
+    });
+    return session;
 }
 
+// A try that is already locked out costs no hashing, and one that the pool turns away counts for nothing.
 Json signIn(const Call& call) {
     const std::string password = textArgument(call.arguments, "password");
-    const Account account = beginTry(call, textArgument(call.arguments, "name"));
-    const bool matches = secrets::passwordMatches(account.passwordHash, password);
+    const std::string name = textArgument(call.arguments, "name");
+    const Tries tries(call, name);
+    tries.requireUnlocked();
+    Account account;
+    bool matches = false;
+    hashingPool().run(call.address, [&] {
+        tries.countAsFailed();
+        account = accountNamed(call, name);
+        matches = secrets::passwordMatches(account.passwordHash, password);
+    });
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
-    call.database.run("UPDATE accounts SET failures = 0, retryAt = 0 WHERE userId = ?", {account.userId});
-    return newSession(call, account.userId, account.minor);
+    Json session;
+    call.database.transaction([&] {
+        tries.forgiveThisOne();
+        session = newSession(call, account.userId, account.minor);
+    });
+    return session;
 }
 
 void forgetLapsedSessions(Database& database, Long unixSeconds) {

@@ -225,10 +225,10 @@ void Front::handOver(std::uint64_t id, Caller& caller) {
     caller.watched = false;
     caller.stage = Caller::Stage::answering;
     fileDeadline(id, caller, std::nullopt);
-    workers_->enqueue([this, id, request = caller.connection->takeRequest()] {
+    workers_->enqueue([this, id, request = caller.connection->takeRequest(), address = caller.address] {
         std::string answer;
         try {
-            answer = answerer_(request);
+            answer = answerer_(request, address);
         } catch (const std::exception&) {
             // The connection is closed unanswered.
         }

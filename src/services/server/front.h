@@ -33,8 +33,9 @@ inline constexpr int connectionsPerAddress = 16;
 
 class Front {
 public:
-    /// Gives the bytes of the answer to a whole request; none to close the connection unanswered.
-    using Answerer = std::function<std::string(const std::string& request)>;
+    /// Gives the bytes of the answer to a whole request from the address that the per-address caps count;
+    /// none to close the connection unanswered.
+    using Answerer = std::function<std::string(const std::string& request, const std::string& address)>;
 
     /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. Only tests
     /// shorten the deadlines.

@@ -26,7 +26,8 @@ void ignoreExtras(httplib::Request& request) {
 /// A request that has come in whole, and the answer that is written for it.
 class WholeRequest final : public httplib::Stream {
 public:
-    explicit WholeRequest(std::string_view request) : unread_(request) {}
+    WholeRequest(std::string_view request, std::string address)
+        : unread_(request), address_(std::move(address)) {}
 
     ssize_t read(char* bytes, std::size_t size) override {
         const std::size_t count = std::min(size, unread_.size());
@@ -41,14 +42,14 @@ public:
     bool is_readable() const override { return true; }
     bool is_writable() const override { return true; }
     int socket() const override { return -1; }
-    // No operation asks where a call comes from.
-    void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    void get_remote_ip_and_port(std::string& ip, int& /*port*/) const override { ip = address_; }
     void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
 
     std::string answer;
 
 private:
     std::string_view unread_;
+    std::string address_;
 };
 
 } // namespace
@@ -63,8 +64,8 @@ HttpServer::HttpServer(const ServiceOptions& options) {
     }
 }
 
-std::string HttpServer::answer(const std::string& request) {
-    WholeRequest exchange(request);
+std::string HttpServer::answer(const std::string& request, const std::string& address) {
+    WholeRequest exchange(request, address);
     bool closed = false;
     process_request(exchange, /*close_connection=*/true, closed, ignoreExtras);
     return exchange.answer;

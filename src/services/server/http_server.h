@@ -14,8 +14,9 @@ public:
     /// Throws when the certificate is unusable, or is missing where the host needs one.
     explicit HttpServer(const ServiceOptions& options);
 
-    /// The bytes of the answer, or none when the request cannot be understood at all.
-    std::string answer(const std::string& request);
+    /// The bytes of the answer, or none when the request cannot be understood at all. The request's
+    /// `remote_addr` is `address`, as the per-address caps count it.
+    std::string answer(const std::string& request, const std::string& address);
     /// Null when the service speaks plain HTTP.
     SSL_CTX* tls() const { return tls_.get(); }
 

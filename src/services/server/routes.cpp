@@ -111,6 +111,7 @@ Call Routes::admit(const Request& request, Caller caller) {
     require(caller == anyone || fromTheGame, Status::forbidden, "Unknown client");
     const Long now = clock_();
     Call call{database_, now, nextStamp(now), request.get_header_value(wire::sessionHeader)};
+    call.address = request.remote_addr;
     if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
     return call;
 }

@@ -4,6 +4,7 @@
 #include "services/secrets.h"
 #include "services/server/bans.h"
 #include "services/server/classes.h"
+#include "services/server/stored_files.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ namespace {
 using Owners = BackendClass::Owners;
 
 constexpr Long lowestBossHealth = -1000;
+/// Of a class whose rows a player makes freely. The game keeps one row for each stored copy of the cloud
+/// save, so the players' files bound it: no more rows than files, or the disk fills with rows instead.
+constexpr Long rowsPerPlayer = filesPerPlayer;
 
 std::optional<std::string> ownerOf(const Call& call, const BackendClass& kind, const std::string& objectId) {
     const auto row =
@@ -25,6 +29,10 @@ std::string makeRow(const Call& call, const BackendClass& kind) {
     const auto existing = call.database.firstRow(
         formatted("SELECT objectId FROM {0} WHERE userId = ?", kind.name), {call.userId});
     if (existing && kind.owners == Owners::oneRow) return textOf(existing->at(0));
+    const auto held =
+        call.database.run(formatted("SELECT count(*) FROM {0} WHERE userId = ?", kind.name), {call.userId});
+    require(integerOf(held.at(0).at(0)) < rowsPerPlayer, Status::tooManyTries,
+            "The player holds too many rows");
     std::string objectId = secrets::newObjectId();
     call.database.run(formatted("INSERT INTO {0} (objectId, userId) VALUES (?, ?)", kind.name),
                       {objectId, call.userId});

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace morvane::server {
 namespace {
@@ -32,15 +33,35 @@ constexpr std::array statements{
 };
 
 // Each brings a database of the version before it to its own; a new database passes through all of them.
-constexpr std::array<std::array<const char*, 4>, 1> upgrades{{
-    {
-        // Sessions lapse after a time unused. Those of before count as used at the upgrade.
-        "ALTER TABLE sessions ADD COLUMN lastUsed INTEGER NOT NULL DEFAULT 0",
-        "UPDATE sessions SET lastUsed = CAST(strftime('%s', 'now') AS INTEGER)",
-        "CREATE INDEX sessionUse ON sessions (lastUsed)",
-        "PRAGMA user_version = 2",
-    },
-}};
+constexpr std::array toVersion2{
+    // Sessions lapse after a time unused. Those of before count as used at the upgrade.
+    "ALTER TABLE sessions ADD COLUMN lastUsed INTEGER NOT NULL DEFAULT 0",
+    "UPDATE sessions SET lastUsed = CAST(strftime('%s', 'now') AS INTEGER)",
+    "CREATE INDEX sessionUse ON sessions (lastUsed)",
+    "PRAGMA user_version = 2",
+};
+
+constexpr std::array toVersion3{
+    // Failed sign-ins count for a name (by its hash) from one address, and for the address over all names.
+    // Names without an account count alike. The columns of the accounts that counted before are no longer
+    // read.
+    "CREATE TABLE nameTries (name TEXT NOT NULL, address TEXT NOT NULL, failures INTEGER NOT NULL,"
+    " retryAt INTEGER NOT NULL, lastFailure INTEGER NOT NULL, PRIMARY KEY (name, address)) WITHOUT ROWID",
+    "CREATE INDEX nameTryAge ON nameTries (lastFailure)",
+    "CREATE TABLE addressTries (address TEXT PRIMARY KEY, failures INTEGER NOT NULL, retryAt INTEGER NOT NULL,"
+    " lastFailure INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE INDEX addressTryAge ON addressTries (lastFailure)",
+    // What each address has used of an allowance, in the period that ends at `endsAt`.
+    "CREATE TABLE allowances (address TEXT NOT NULL, kind TEXT NOT NULL, endsAt INTEGER NOT NULL,"
+    " used INTEGER NOT NULL, PRIMARY KEY (address, kind)) WITHOUT ROWID",
+    "CREATE INDEX allowanceEnd ON allowances (endsAt)",
+    // Each player's files and sessions are counted against what a player may hold.
+    "CREATE INDEX fileOwner ON files (userId)",
+    "CREATE INDEX sessionOwner ON sessions (userId, lastUsed)",
+    "PRAGMA user_version = 3",
+};
+
+constexpr std::array<std::span<const char* const>, 2> upgrades{toVersion2, toVersion3};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";

@@ -30,7 +30,9 @@ Service::Service(const ServiceOptions& options, Log& log)
     address_ = formatted("{0}://{1}{2}{3}:{4}", running_->http.tls() ? "https" : "http", ipv6 ? "[" : "",
                          options.host, ipv6 ? "]" : "", running_->front.port());
     running_->front.start(
-        [&http = running_->http](const std::string& request) { return http.answer(request); },
+        [&http = running_->http](const std::string& request, const std::string& address) {
+            return http.answer(request, address);
+        },
         options.threads);
 }
 

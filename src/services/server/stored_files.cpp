@@ -1,13 +1,23 @@
 #include "services/server/stored_files.h"
 
 #include "services/secrets.h"
+#include "services/server/allowances.h"
 
 namespace morvane::server {
 
 Json storeFile(const Call& call, const std::string& name, const std::string& bytes) {
     const std::string objectId = secrets::newObjectId();
-    call.database.run("INSERT INTO files VALUES (?, ?, ?, CAST(? AS BLOB))",
-                      {objectId, call.userId, name, bytes});
+    const auto size = static_cast<Long>(bytes.size());
+    call.database.transaction([&] {
+        const auto held = call.database.run(
+            "SELECT count(*), coalesce(sum(length(bytes)), 0) FROM files WHERE userId = ?", {call.userId});
+        require(integerOf(held.at(0).at(0)) < filesPerPlayer &&
+                    integerOf(held.at(0).at(1)) + size <= bytesPerPlayer,
+                Status::tooManyTries, "The player holds too many files");
+        spendAllowance(call, bytesStoredPerAddress, size);
+        call.database.run("INSERT INTO files VALUES (?, ?, ?, CAST(? AS BLOB))",
+                          {objectId, call.userId, name, bytes});
+    });
     return {{"objectId", objectId}, {"url", "/files/" + objectId}};
 }
 

@@ -6,8 +6,13 @@
 namespace morvane::server {
 
 inline constexpr std::size_t largestFile = 4 * 1024 * 1024;
+/// What one player may hold. The cloud save is one file, which the game replaces by storing the new copy
+/// before it removes the old, so a player holds two for a moment, and a few more where an upload broke off.
+inline constexpr Long filesPerPlayer = 8;
+inline constexpr Long bytesPerPlayer = 6 * Long{largestFile};
 
 /// Answers with the file's id and its URL, which is only a path and so holds wherever the service moves.
+/// Refuses with 429 beyond what the player may hold, or the address may store in a while.
 Json storeFile(const Call& call, const std::string& name, const std::string& bytes);
 std::string readFile(const Call& call, const std::string& objectId);
 Json removeFile(const Call& call);

@@ -1,0 +1,125 @@
+#include "services/server/hashing_pool.h"
+
+#include "services/server/refusal.h"
+
+#include <algorithm>
+
+namespace morvane::server {
+namespace {
+
+/// Idle addresses are remembered for their last turn until there are this many, and then all forgotten.
+constexpr std::size_t rememberedAddresses = 4096;
+
+Refusal busy() {
+    return {Status::unavailable, "Too many sign-ins at once; try again in a moment",
+            HashingPool::retryAfterSeconds};
+}
+
+} // namespace
+
+struct HashingPool::Job {
+    enum class State { waiting, running, done, turnedAway };
+
+    std::string address;
+    std::function<void()> work;
+    State state = State::waiting;
+    std::exception_ptr failure;
+};
+
+HashingPool::HashingPool(const Limits& limits) : limits_(limits) {
+    for (int thread = 0; thread < limits_.threads; ++thread) threads_.emplace_back([this] { serve(); });
+}
+
+HashingPool::~HashingPool() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        for (const auto& job : waiting_) job->state = Job::State::turnedAway;
+        waiting_.clear();
+    }
+    queued_.notify_all();
+    ended_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void HashingPool::run(const std::string& address, std::function<void()> work) {
+    const auto job = std::make_shared<Job>(Job{address, std::move(work)});
+    std::unique_lock lock(mutex_);
+    admit(job);
+    queued_.notify_one();
+    ended_.wait(lock, [&] { return job->state == Job::State::done || job->state == Job::State::turnedAway; });
+    if (job->state == Job::State::turnedAway) throw busy();
+    if (job->failure) std::rethrow_exception(job->failure);
+}
+
+long HashingPool::arrivals() const {
+    const std::scoped_lock lock(mutex_);
+    return arrivals_;
+}
+
+// Into a full queue, a caller takes the place of the one whose address was served most recently, if its own
+// address has waited longer since its last turn.
+void HashingPool::admit(const std::shared_ptr<Job>& job) {
+    ++arrivals_;
+    Address& own = addresses_[job->address];
+    if (stopping_ || (!job->address.empty() && own.held >= limits_.perAddress)) throw busy();
+    if (std::ssize(waiting_) >= limits_.waiting) {
+        auto latest = waiting_.end();
+        std::uint64_t latestTurn = 0;
+        for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
+            if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn; turn >= latestTurn)
+                std::tie(latest, latestTurn) = std::pair(waiting, turn);
+        if (latest == waiting_.end() || latestTurn <= own.lastTurn) throw busy();
+        ++own.held; // First, so that forgetting idle addresses cannot forget this one.
+        (*latest)->state = Job::State::turnedAway;
+        release((*latest)->address);
+        waiting_.erase(latest);
+        ended_.notify_all();
+    } else {
+        ++own.held;
+    }
+    waiting_.push_back(job);
+}
+
+void HashingPool::serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;
+        const std::shared_ptr<Job> job = nextJob();
+        lock.unlock();
+        try {
+            job->work();
+        } catch (...) {
+            job->failure = std::current_exception();
+        }
+        lock.lock();
+        job->state = Job::State::done;
+        release(job->address);
+        ended_.notify_all();
+    }
+}
+
+// The address whose last turn lies furthest back goes first; among callers of one address, the earliest.
+std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
+    const auto next = std::ranges::min_element(waiting_, {}, [this](const std::shared_ptr<Job>& job) {
+        return addresses_.at(job->address).lastTurn;
+    });
+    std::shared_ptr<Job> job = *next;
+    waiting_.erase(next);
+    addresses_.at(job->address).lastTurn = ++turns_;
+    job->state = Job::State::running;
+    return job;
+}
+
+void HashingPool::release(const std::string& address) {
+    if (--addresses_.at(address).held == 0 && addresses_.size() > rememberedAddresses)
+        std::erase_if(addresses_, [](const auto& entry) { return entry.second.held == 0; });
+}
+
+HashingPool& hashingPool() {
+    static HashingPool pool(HashingPool::Limits{});
+    return pool;
+}
+
+} // namespace morvane::server

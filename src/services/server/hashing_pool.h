@@ -1,0 +1,76 @@
+// Password hashing, on a few threads of its own. Each hash takes 64 MB and tens of milliseconds, so a flood
+// of sign-ins must not be able to take every worker of the service: only a few hashes run at once, and only a
+// few more wait, which are all the workers that sign-ins can hold. A caller beyond them is turned away at
+// once, and may try again in a moment. Turns go to the address that was served longest ago, so a player from
+// a quiet address goes ahead of a flooder's next try, even into a full queue.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace morvane::server {
+
+class HashingPool {
+public:
+    struct Limits {
+        /// Two hashes at once hold 128 MB and two cores; a flood of sign-ins can take no more of the machine.
+        int threads = 2;
+        /// Enough for a burst of players who start their games together, while the workers that wait stay
+        /// few.
+        int waiting = 8;
+        /// Being hashed or waiting, from one address: two players of one household get through together, and
+        /// a flooder holds no more. The address that no per-address limit counts has no such cap.
+        int perAddress = 2;
+    };
+
+    /// A caller who is turned away may try again after so long: by then the queue has moved on.
+    static constexpr int retryAfterSeconds = 1;
+
+    explicit HashingPool(const Limits& limits);
+    HashingPool(const HashingPool&) = delete;
+    HashingPool& operator=(const HashingPool&) = delete;
+    /// Turns away whoever still waits, and returns once the hashes that run have ended.
+    ~HashingPool();
+
+    /// Runs `work` on one of the pool's threads and returns once it has run, rethrowing what it threw. Throws
+    /// a Refusal (503, with a Retry-After) when the address or the queue is full, or when a player from a
+    /// quieter address took this caller's place.
+    void run(const std::string& address, std::function<void()> work);
+    /// How many callers have come, whether they were let in or not.
+    long arrivals() const;
+
+private:
+    struct Job;
+    struct Address {
+        int held = 0;               ///< Jobs being hashed or waiting.
+        std::uint64_t lastTurn = 0; ///< 0 for an address never served, which thus goes first.
+    };
+
+    void admit(const std::shared_ptr<Job>& job);
+    void serve();
+    std::shared_ptr<Job> nextJob();
+    void release(const std::string& address);
+
+    Limits limits_;
+    mutable std::mutex mutex_;
+    std::condition_variable queued_, ended_;
+    std::list<std::shared_ptr<Job>> waiting_;
+    std::unordered_map<std::string, Address> addresses_;
+    std::uint64_t turns_ = 0;
+    long arrivals_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+/// The pool of this process, which every service in it shares: the memory that hashes take is the process's.
+HashingPool& hashingPool();
+
+} // namespace morvane::server

@@ -1,0 +1,218 @@
+// What keeps one caller, or a crowd, from taking the service from its players: the lockout of wrong
+// passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
+#include "services/secrets.h"
+#include "services/server/allowances.h"
+#include "services/server/service.h"
+#include "services/server/stored_files.h"
+#include "support/caller_from.h"
+#include "support/test_service.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
+
+namespace morvane {
+namespace {
+
+using wire::Json;
+
+struct LimitsTest : testing::Test {
+    LimitsTest() { service.unixSeconds = 1'800'000'000; }
+
+    CallerFrom from(int lastByte) const { return {service.address(), lastByte}; }
+
+    CallerFrom::Answer signIn(int lastByte, const std::string& name, const std::string& password) const {
+        return from(lastByte).post("/api/accounts/sign-in", {{"name", name}, {"password", password}});
+    }
+
+    TestService service;
+};
+
+TEST_F(LimitsTest, OthersWrongPasswordsDoNotKeepTheOwnerOut) {
+    CallerFrom owner = from(2);
+    owner.registerAs("旅人", "open sesame");
+    for (int guesser = 3; guesser < 8; ++guesser)
+        for (int guess = 0; guess < 2; ++guess) EXPECT_EQ(signIn(guesser, "旅人", "a guess").status, 401);
+    EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
+
+    // Each guesser is held to the name's own three tries in a row.
+    EXPECT_EQ(signIn(3, "旅人", "a guess").status, 401);
+    const CallerFrom::Answer locked = signIn(3, "旅人", "open sesame");
+    EXPECT_EQ(locked.status, 429);
+    EXPECT_EQ(locked.retryAfter, "5");
+    EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
+}
+
+TEST_F(LimitsTest, AGuesserIsStoppedOnEveryNameAfterFiveAndLongerEachTime) {
+    from(2).registerAs("旅人", "open sesame");
+    for (const char* name : {"旅人", "路人", "客人", "旅人", "无名"})
+        EXPECT_EQ(signIn(9, name, "a guess").status, 401) << name;
+    const CallerFrom::Answer stopped = signIn(9, "旅人", "open sesame");
+    EXPECT_EQ(stopped.status, 429);
+    EXPECT_EQ(stopped.retryAfter, "60");
+    EXPECT_EQ(signIn(10, "旅人", "open sesame").status, 200);
+
+    service.unixSeconds += 60;
+    EXPECT_EQ(signIn(9, "别人", "a guess").status, 401);
+    EXPECT_EQ(signIn(9, "旅人", "open sesame").retryAfter, "120");
+    // A right password, once the lock has passed, is no failure, and locks nothing.
+    service.unixSeconds += 120;
+    EXPECT_EQ(signIn(9, "旅人", "open sesame").status, 200);
+    EXPECT_EQ(signIn(9, "旅人", "open sesame").status, 200);
+}
+
+TEST_F(LimitsTest, ANameWithoutAnAccountIsLockedAlikeSoThatTheLockTellsNothing) {
+    from(2).registerAs("旅人", "open sesame");
+    std::vector<CallerFrom::Answer> lockedAnswers;
+    for (const auto& [lastByte, name] : {std::pair(11, "旅人"), {12, "无名"}}) {
+        for (int guess = 0; guess < 3; ++guess)
+            EXPECT_EQ(signIn(lastByte, name, "a guess").status, 401) << name;
+        const long checksBefore = secrets::passwordChecks();
+        lockedAnswers.push_back(signIn(lastByte, name, "open sesame"));
+        EXPECT_EQ(secrets::passwordChecks(), checksBefore) << "A locked try costs no hashing";
+        EXPECT_EQ(lockedAnswers.back().status, 429) << name;
+    }
+    EXPECT_EQ(lockedAnswers[0].body, lockedAnswers[1].body);
+    EXPECT_EQ(lockedAnswers[0].retryAfter, lockedAnswers[1].retryAfter);
+}
+
+TEST(Limits, AFloodOfSignInsFromOneAddressIsTurnedAwayAtOnceAndAnotherAddressGetsIn) {
+    TemporaryFolder folder;
+    ConsoleLog log;
+    const server::Service service({.databasePath = folder.path() + "/db", .threads = 32}, log);
+    CallerFrom flooder(service.address(), 20), player(service.address(), 21);
+    flooder.registerAs("洪水", "open sesame");
+    player.registerAs("旅人", "open sesame");
+
+    std::vector<std::future<CallerFrom::Answer>> flood;
+    flood.reserve(16);
+    for (int caller = 0; caller < 16; ++caller)
+        flood.push_back(std::async(std::launch::async, [&] {
+            return flooder.post("/api/accounts/sign-in", {{"name", "洪水"}, {"password", "open sesame"}});
+        }));
+    EXPECT_EQ(
+        player
+            .post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
+            .status,
+        200);
+    int turnedAway = 0;
+    for (auto& answer : flood) {
+        const CallerFrom::Answer got = answer.get();
+        if (got.status == 200) continue;
+        EXPECT_EQ(got.status, 503);
+        EXPECT_EQ(got.retryAfter, "1");
+        EXPECT_TRUE(got.json().at("error").is_string());
+        ++turnedAway;
+    }
+    EXPECT_GT(turnedAway, 0);
+}
+
+TEST_F(LimitsTest, AnAddressMakesAFamilysAccountsInADayAndNoMore) {
+    std::vector<CallerFrom> family(server::accountsPerAddress.most, from(30));
+    for (CallerFrom& member : family) member.becomeGuest();
+    const CallerFrom::Answer refused =
+        from(30).post("/api/accounts/guest", {{"guestKey", std::string(32, 'k')}});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.retryAfter, "86400");
+    EXPECT_EQ(
+        from(30)
+            .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
+            .status,
+        429);
+    EXPECT_EQ(from(31).post("/api/accounts/guest", {{"guestKey", std::string(32, 'k')}}).status, 200);
+    EXPECT_EQ(from(30).post("/api/accounts/guest", {{"guestKey", std::string(32, 'k')}}).status, 200)
+        << "A guest who has an account is only signing in";
+    service.unixSeconds += 24 * 60 * 60;
+    EXPECT_EQ(
+        from(30)
+            .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
+            .status,
+        200);
+}
+
+TEST_F(LimitsTest, APlayerWhoReplacesTheCloudSaveNeverMeetsTheQuotas) {
+    CallerFrom player = from(40);
+    player.becomeGuest();
+    const std::string save(server::largestFile / 4, 's');
+    std::string stored;
+    for (int upload = 0; upload < 2 * server::filesPerPlayer; ++upload) {
+        const CallerFrom::Answer answer = player.store(save);
+        ASSERT_EQ(answer.status, 200) << upload;
+        if (!stored.empty()) {
+            EXPECT_EQ(player.post("/api/files/remove", {{"objectId", stored}}).status, 200);
+        }
+        stored = answer.json().at("objectId");
+    }
+}
+
+TEST_F(LimitsTest, APlayerHoldsAFewFilesAndRowsAndAnAddressStoresAFewMegabytesAnHour) {
+    CallerFrom player = from(41), sibling = from(41);
+    player.becomeGuest();
+    sibling.becomeGuest();
+    for (int file = 0; file < server::filesPerPlayer; ++file) EXPECT_EQ(player.store("progress").status, 200);
+    EXPECT_EQ(player.store("progress").status, 429);
+    for (int row = 0; row < server::filesPerPlayer; ++row)
+        EXPECT_EQ(
+            player.post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+                .status,
+            200);
+    EXPECT_EQ(
+        player.post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+            .status,
+        429);
+
+    const std::string largest(server::largestFile, 'x');
+    for (Long held = 0; held + Long{server::largestFile} <= server::bytesPerPlayer;
+         held += server::largestFile)
+        EXPECT_EQ(sibling.store(largest).status, 200);
+    EXPECT_EQ(sibling.store(largest).status, 429);
+    // Room that the player makes again, the address does not have.
+    const auto files = service.sql("SELECT objectId FROM files WHERE length(bytes) > 100");
+    for (const auto& file : files)
+        EXPECT_EQ(sibling.post("/api/files/remove", {{"objectId", server::textOf(file.at(0))}}).status, 200);
+    Long storedFromHere = server::bytesPerPlayer + 8 * Long{sizeof "progress" - 1};
+    for (; storedFromHere + Long{server::largestFile} <= server::bytesStoredPerAddress.most;
+         storedFromHere += server::largestFile)
+        EXPECT_EQ(sibling.store(largest).status, 200);
+    const CallerFrom::Answer refused = sibling.store(largest);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.retryAfter, "3600");
+    CallerFrom elsewhere = from(42);
+    elsewhere.session = sibling.session;
+    EXPECT_EQ(elsewhere.store(largest).status, 200);
+}
+
+TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
+    const std::string guestKey(32, 'g');
+    std::vector<std::string> tokens;
+    for (int signIn = 0; signIn < 20; ++signIn) {
+        service.unixSeconds += 60;
+        tokens.push_back(from(1).post("/api/accounts/guest", {{"guestKey", guestKey}}).json().at("token"));
+    }
+    EXPECT_EQ(service.sql("SELECT count(*) FROM sessions").at(0).at(0), FieldValue(16));
+    CallerFrom player = from(1);
+    for (const auto& [token, status] : {std::pair(tokens.at(3), 401), {tokens.at(4), 200}}) {
+        player.session = token;
+        EXPECT_EQ(
+            player
+                .post("/api/rows/find",
+                      {{"class", "UPData"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
+                .status,
+            status);
+    }
+}
+
+TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
+    for (const char* statement :
+         {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances", "DROP INDEX fileOwner",
+          "DROP INDEX sessionOwner", "PRAGMA user_version = 2"})
+        service.sql(statement);
+    service.restart();
+    EXPECT_EQ(signIn(50, "无名", "a guess").status, 401);
+    EXPECT_EQ(from(50).store("progress").status, 401);
+    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(3));
+}
+
+} // namespace
+} // namespace morvane
