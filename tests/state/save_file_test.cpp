@@ -3,6 +3,7 @@
 #include "state/save/json_writer.h"
 #include "state/save/save_codec.h"
 #include "support/test_game.h"
+#include "support/test_service.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <ranges>
 #include <system_error>
 
 namespace morvane {
@@ -357,6 +359,83 @@ TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
             EXPECT_EQ(stones(), 3);
             EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
             EXPECT_EQ(notice(), "");
+        }
+    }
+}
+
+// The account and the preferences get the save's care. Damaged, the one would cost a guest their key and user
+// id, the other the day's sign-in and VIP income. Whatever lies at either name, or at its copy's, is kept
+// aside as it is, the other copy is read, and the player is told; no new sign-in is asked for.
+TEST(LesserFiles, WhatCannotBeReadIsSetAsideForTheCopyBesideIt) {
+    using Plant = std::function<void(const std::string& at, const std::string& sound)>;
+    const auto bytes = [](std::string_view content) {
+        return [content = std::string(content)](const std::string& at, const std::string&) {
+            FileSystem().write(at, content);
+        };
+    };
+    const std::vector<std::pair<const char*, Plant>> attacks{
+        {"cut to nothing", bytes("")},
+        {"cut in half",
+         [](const std::string& at, const std::string& sound) {
+             FileSystem().write(at, sound.substr(0, sound.size() / 2));
+         }},
+        {"rubbish", bytes("<html>502</html>")},
+        {"of an unheard-of size",
+         [](const std::string& at, const std::string& sound) {
+             FileSystem().write(at, sound + std::string(std::size_t{17} << 20, ' '));
+         }},
+        {"a pipe",
+         [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a link that leads to itself",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink(at, at); }},
+        {"a folder", [](const std::string& at,
+                        const std::string&) { std::filesystem::create_directories(at + "/inside"); }},
+    };
+    const std::pair<const char*, const char*> files[]{{"account", "账号记录"}, {"preferences", "本机设置"}};
+    TestService service;
+    for (const auto& [file, subject] : files) {
+        for (const bool atCopy : {false, true}) {
+            for (const auto& [attack, plant] : attacks) {
+                SCOPED_TRACE(std::string(attack) + (atCopy ? " at the copy of " : " at ") + file);
+                TestGame game(service);
+                game.awaitAnswers();
+                const std::string user = game.userId();
+                const std::string path = game.folder.path() + "/" + file;
+                const std::string at = atCopy ? path + ".previous" : path;
+                game.close();
+                ASSERT_TRUE(game.files.read(at).has_value());
+                const std::string sound = *game.files.read(at);
+                game.files.remove(at);
+                plant(at, sound);
+                const auto kind = std::filesystem::symlink_status(at).type();
+
+                const std::size_t sent = game.transport.sent.size();
+                alarm(60); // Should the start hang, this ends the test.
+                game.launch();
+                game.awaitAnswers();
+                alarm(0);
+                const auto signIns = std::ranges::count_if(
+                    game.transport.sent | std::views::drop(sent),
+                    [](const HttpRequest& request) { return request.url.ends_with("/api/accounts/guest"); });
+                EXPECT_EQ(signIns, 0);
+                EXPECT_EQ(game.userId(), user);
+                EXPECT_EQ(game.engine().prefs.getInt(playTimeCheckPassedKey), 1);
+                const std::string notice = game.text("PlayerSaveProgress.noticeText");
+                EXPECT_TRUE(game.shown("PlayerSaveProgress.noticeGo"));
+                EXPECT_THAT(notice,
+                            HasSubstr(std::string(subject) + (atCopy ? "完好，但上一次的备份无法读取"
+                                                                     : "已损坏，已从上一次的备份恢复")));
+                EXPECT_THAT(notice, HasSubstr(path + ".damaged-1"));
+                EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+
+                game.restart();
+                game.awaitAnswers();
+                EXPECT_FALSE(game.shown("PlayerSaveProgress.noticeGo"));
+                EXPECT_EQ(game.userId(), user);
+                EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+            }
         }
     }
 }
