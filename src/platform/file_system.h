@@ -32,7 +32,8 @@ public:
     /// Whether there is anything at all under the name, be it a link to nothing.
     virtual bool exists(const std::string& path);
     /// Puts a new file in the place of whatever was there, a folder too, so that no link there is followed
-    /// and no old file is written into. Returns once the bytes are on the disk. Only the file's owner can read it.
+    /// and no old file is written into. Returns once the bytes are on the disk. Only the file's owner can
+    /// read it.
     virtual void write(const std::string& path, std::string_view bytes);
     /// Replaces `to` in one step.
     virtual void rename(const std::string& from, const std::string& to);

@@ -22,25 +22,25 @@ struct DamagedFile : std::runtime_error {
 
 class KeptFile {
 public:
-    /// What a file that cannot be opened at all (as against one that can be read and is damaged) means. Without
-    /// the save the game cannot go on, so it stops rather than play over a file that may be sound; a lesser
-    /// file is set aside like a damaged one, where it is kept just as well.
+    /// What a file that cannot be opened at all (as against one that can be read and is damaged) means.
+    /// Without the save the game cannot go on, so it stops rather than play over a file that may be sound; a
+    /// lesser file is set aside like a damaged one, where it is kept just as well.
     enum class Unopenable { stopsTheGame, isDamaged };
 
     template <class Value>
     struct Loaded {
         std::optional<Value> value; ///< Nothing when there is no readable file.
         bool fromFallback = false;
-        /// Where the unreadable files now lie, the file's own first. Beside a sound file, this is the fallback
-        /// that the next write would replace.
+        /// Where the unreadable files now lie, the file's own first. Beside a sound file, this is the
+        /// fallback that the next write would replace.
         std::vector<std::string> setAside;
     };
 
     KeptFile(FileSystem& files, Log& log, std::string path, Unopenable unopenable);
 
-    /// Reads the file, or its fallback when it is missing or damaged. `decode` throws DamagedFile for bytes that
-    /// are no such file. Nothing is moved until both files have been read: whatever else reading or `decode`
-    /// throws leaves both as they are, and is passed on.
+    /// Reads the file, or its fallback when it is missing or damaged. `decode` throws DamagedFile for bytes
+    /// that are no such file. Nothing is moved until both files have been read: whatever else reading or
+    /// `decode` throws leaves both as they are, and is passed on.
     template <class Value>
     Loaded<Value> load(const std::function<Value(std::string_view)>& decode);
     /// Throws std::system_error; the file is then as it was.
@@ -58,10 +58,12 @@ public:
 private:
     /// Nothing for a file that is missing or damaged; the latter is added to `damaged`.
     template <class Value>
-    std::optional<Value> decoded(const std::string& path, const std::function<Value(std::string_view)>& decode,
+    std::optional<Value> decoded(const std::string& path,
+                                 const std::function<Value(std::string_view)>& decode,
                                  std::vector<std::string>& damaged);
     /// Beside a sound file, adds the fallback to `unreadable` unless it is missing or sound.
-    void checkFallback(const std::function<void(std::string_view)>& decode, std::vector<std::string>& unreadable);
+    void checkFallback(const std::function<void(std::string_view)>& decode,
+                       std::vector<std::string>& unreadable);
     /// Throws DamagedFile for what cannot be such a file at all.
     std::optional<std::string> bytesOf(const std::string& path);
     void logDamage(const std::string& path, const std::exception& damage);
@@ -74,8 +76,8 @@ private:
     Unopenable unopenable_;
 };
 
-/// What the player is told of a reading that needed the fallback or set a file aside; "" when it needed neither.
-/// `subject` names the file, as in "存档", and `afresh` says what the game does without one.
+/// What the player is told of a reading that needed the fallback or set a file aside; "" when it needed
+/// neither. `subject` names the file, as in "存档", and `afresh` says what the game does without one.
 template <class Value>
 std::string recoveryNotice(std::string_view subject, std::string_view afresh,
                            const KeptFile::Loaded<Value>& loaded);

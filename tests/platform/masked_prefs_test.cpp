@@ -39,7 +39,8 @@ TEST_F(Prefs, DamageIsSetAsideForTheCopyBesideIt) {
     using Plant = std::function<void(const std::string& sound)>;
     const std::vector<std::pair<const char*, Plant>> damages{
         {"rubbish", [&](const std::string&) { files.write(path, "rubbish"); }},
-        {"cut short", [&](const std::string& sound) { files.write(path, sound.substr(0, sound.size() / 2)); }},
+        {"cut short",
+         [&](const std::string& sound) { files.write(path, sound.substr(0, sound.size() / 2)); }},
         {"cut to nothing", [&](const std::string&) { files.write(path, ""); }},
         {"a folder", [&](const std::string&) { std::filesystem::create_directory(path); }},
         {"a pipe", [&](const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
