@@ -76,7 +76,7 @@ int play(Log& log, int argc, char** argv) {
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
     PlatformServices services(folder, log);
-    Game game({clock, random, log, files, folder, services.installer()});
+    Game game({clock, random, log, files, folder, services.installer(), services.notices()});
     hurryThroughStart(game);
     return Host(game).run();
 }
