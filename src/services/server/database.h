@@ -24,8 +24,8 @@ public:
     using Values = std::vector<FieldValue>;
 
     /// Makes the file if need be, readable by its owner alone. A link at `path` is never followed, nor is
-    /// anything but a regular file opened there: either throws DamagedDatabase. A commit is on the disk when it
-    /// returns.
+    /// anything but a regular file opened there: either throws DamagedDatabase. A commit is on the disk when
+    /// it returns.
     explicit Database(const std::string& path);
 
     /// Runs one statement, with a value for each "?", and gives its rows. Throws when it fails.

@@ -12,7 +12,8 @@ SaveFile::SaveFile(FileSystem& files, Log& log, const std::string& folder)
 SaveFile::Loaded SaveFile::load(const SlotsNeeded& slotsNeeded) {
     auto kept = file_.load<Data::PlayerSaveData>(
         [&slotsNeeded](std::string_view bytes) { return decodeSave(bytes, slotsNeeded); });
-    Loaded loaded{.save = std::move(kept.value), .fromFallback = kept.fromFallback, .setAside = kept.setAside};
+    Loaded loaded{
+        .save = std::move(kept.value), .fromFallback = kept.fromFallback, .setAside = kept.setAside};
     if (!loaded.save) {
         loaded.save = recoverBehindDamagedLine(loaded.setAside, slotsNeeded);
         loaded.behindDamagedLine = loaded.save.has_value();
@@ -21,8 +22,8 @@ SaveFile::Loaded SaveFile::load(const SlotsNeeded& slotsNeeded) {
 }
 
 // The damaged file is read where it now lies, and stays there: the next save is a new file.
-std::optional<Data::PlayerSaveData> SaveFile::recoverBehindDamagedLine(const std::vector<std::string>& setAside,
-                                                                       const SlotsNeeded& slotsNeeded) {
+std::optional<Data::PlayerSaveData>
+SaveFile::recoverBehindDamagedLine(const std::vector<std::string>& setAside, const SlotsNeeded& slotsNeeded) {
     for (const std::string& path : setAside) {
         try {
             if (const auto bytes = files_.read(path)) return decodeBehindDamagedLine(*bytes, slotsNeeded);
