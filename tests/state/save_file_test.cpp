@@ -14,11 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <ranges>
 #include <system_error>
 
 namespace morvane {
@@ -416,8 +416,9 @@ TEST(LesserFiles, WhatCannotBeReadIsSetAsideForTheCopyBesideIt) {
                 game.launch();
                 game.awaitAnswers();
                 alarm(0);
-                const auto signIns = std::ranges::count_if(
-                    game.transport.sent | std::views::drop(sent),
+                const auto& requests = game.transport.sent;
+                const auto signIns = std::count_if(
+                    requests.begin() + std::ptrdiff_t(sent), requests.end(),
                     [](const HttpRequest& request) { return request.url.ends_with("/api/accounts/guest"); });
                 EXPECT_EQ(signIns, 0);
                 EXPECT_EQ(game.userId(), user);

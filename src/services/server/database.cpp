@@ -123,7 +123,7 @@ std::string setDatabaseAside(const std::string& path) {
     struct stat status {};
     int number = 1;
     while (::lstat(fmt::format("{}.damaged-{}", path, number).c_str(), &status) == 0) ++number;
-    const std::string aside = fmt::format("{}.damaged-{}", path, number);
+    std::string aside = fmt::format("{}.damaged-{}", path, number);
     // The journals first: a journal left beside a new database would be played into it.
     for (const char* journal : {"-wal", "-shm", "-journal"}) {
         if (std::rename((path + journal).c_str(), (aside + journal).c_str()) != 0 && errno != ENOENT)
