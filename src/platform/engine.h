@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
@@ -29,10 +30,14 @@ struct Device {
     std::string dataFolder; ///< It exists, and its name has no closing slash.
     /// Adds the platform services, with their own screens, to the scene that lasts as long as the app.
     std::function<Services&(Scene&)> installServices;
+    /// What the player is to be told, once the game is under way, of trouble with the device's files.
+    std::vector<std::string> notices;
 };
 
 struct Engine : Device {
-    explicit Engine(const Device& device) : Device(device) {}
+    explicit Engine(const Device& device) : Device(device) {
+        if (!prefs.notice().empty()) notices.push_back(prefs.notice());
+    }
 
     MaskedPrefs prefs{files, log, dataFolder + "/preferences"};
     Bindings ui;

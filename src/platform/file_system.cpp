@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 namespace morvane {
@@ -16,8 +18,11 @@ namespace {
     throw std::system_error(errno, std::generic_category(), path);
 }
 
+// A folder too: nothing of the player's own lies at the names of the game's temporary files.
 void unlinkUnlessMissing(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(path);
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR) fail(path);
+    std::filesystem::remove_all(path);
 }
 
 class OpenFile {
@@ -39,11 +44,20 @@ private:
 
 } // namespace
 
+// A write beyond the limit on the size of files then fails, with EFBIG, as on a full disk; the signal would
+// end the game, and every write fails alike.
+FileSystem::FileSystem() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 // Opening does not wait for a writer at a pipe, and the kind of file is judged on what was opened, so that
 // nothing can be swapped in between.
 std::optional<std::string> FileSystem::read(const std::string& path) {
     const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen() && errno == ENOENT) return std::nullopt;
+    // A link that leads to itself, or a socket or a device that has nothing behind it.
+    if (!file.isOpen() && (errno == ELOOP || errno == ENXIO))
+        throw UnfitFile(std::error_code(errno, std::generic_category()), path);
     if (!file.isOpen()) fail(path);
     struct stat status {};
     if (::fstat(file.descriptor(), &status) != 0) fail(path);

@@ -18,18 +18,22 @@ struct UnfitFile : std::system_error {
 
 class FileSystem {
 public:
+    FileSystem();
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
     virtual ~FileSystem() = default;
 
     /// A game's file stays far below this.
     static constexpr std::size_t largestFile = std::size_t{16} << 20;
 
-    /// Nothing when there is no such file. A link is followed, but only to a regular file; anything else, and
-    /// a file larger than `largestFile`, throws UnfitFile.
+    /// Nothing when there is no such file. A link is followed, but only to a regular file; anything else (a
+    /// link that leads to itself too), and a file larger than `largestFile`, throws UnfitFile.
     virtual std::optional<std::string> read(const std::string& path);
     /// Whether there is anything at all under the name, be it a link to nothing.
     virtual bool exists(const std::string& path);
-    /// Puts a new file in the place of whatever was there, so that no link there is followed and no old
-    /// file is written into. Returns once the bytes are on the disk. Only the file's owner can read it.
+    /// Puts a new file in the place of whatever was there, a folder too, so that no link there is followed
+    /// and no old file is written into. Returns once the bytes are on the disk. Only the file's owner can
+    /// read it.
     virtual void write(const std::string& path, std::string_view bytes);
     /// Replaces `to` in one step.
     virtual void rename(const std::string& from, const std::string& to);

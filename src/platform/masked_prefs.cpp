@@ -19,15 +19,28 @@ std::string scrambled(std::string bytes) {
     return bytes;
 }
 
+template <class Values>
+Values valuesIn(std::string_view bytes) {
+    try {
+        return nlohmann::json::parse(scrambled(std::string(bytes))).get<Values>();
+    } catch (const nlohmann::json::exception& error) {
+        throw DamagedFile(error.what());
+    }
+}
+
 } // namespace
 
+// Emptied, the store would take back what it says is done today: the sign-in, the VIP income, the ad cards.
 MaskedPrefs::MaskedPrefs(FileSystem& files, Log& log, std::string path)
-    : files_(files), log_(log), path_(std::move(path)) {
+    : log_(log), file_(files, log, std::move(path), KeptFile::Unopenable::isDamaged) {
     try {
-        if (const auto bytes = files_.read(path_))
-            values_ = nlohmann::json::parse(scrambled(*bytes)).get<Values>();
-    } catch (const std::exception&) {
-        log_.write(formatted("The preferences in {0} cannot be read and start empty", path_));
+        auto loaded = file_.load<Values>(valuesIn<Values>);
+        values_ = std::move(loaded.value).value_or(Values());
+        notice_ = recoveryNotice("本机设置", "已恢复为初始设置。", loaded);
+        if (loaded.fromFallback) write();
+    } catch (const std::exception& error) {
+        log_.write(formatted("The preferences in {0} cannot be read and start empty: {1}", file_.path(),
+                             error.what()));
     }
 }
 
@@ -74,7 +87,9 @@ void MaskedPrefs::commitStaged() {
 
 bool MaskedPrefs::write() {
     try {
-        files_.replace(path_, scrambled(nlohmann::json(values_).dump()));
+        // The fallback holds the latest values too: one from before the last change could hold back the date
+        // of a change that the save has made.
+        file_.storeTwice(scrambled(nlohmann::json(values_).dump()));
         return true;
     } catch (const std::exception& error) {
         log_.write(formatted("The preferences cannot be written: {0}", error.what()));

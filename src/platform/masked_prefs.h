@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/date_time.h"
+#include "platform/kept_file.h"
 
 #include <functional>
 #include <map>
@@ -11,13 +12,14 @@
 
 namespace morvane {
 
-class FileSystem;
-class Log;
-
 class MaskedPrefs {
 public:
-    /// A missing or damaged file gives an empty store.
+    /// A missing file gives an empty store, and so does a damaged one without a sound fallback; a damaged
+    /// file is set aside.
     MaskedPrefs(FileSystem& files, Log& log, std::string path);
+
+    /// What the player is to be told of the reading of the file; "" when all was well.
+    const std::string& notice() const { return notice_; }
 
     /// "" when the key is absent.
     std::string getString(std::string_view key) const;
@@ -46,9 +48,9 @@ private:
     /// False when the file could not be written; the failure is logged.
     bool write();
 
-    FileSystem& files_;
     Log& log_;
-    std::string path_;
+    KeptFile file_;
+    std::string notice_;
     Values values_;
     Values staged_;
 };

@@ -1,12 +1,15 @@
 #include "platform/data_folder.h"
 #include "scene/game.h"
-#include "shell/already_running_notice.h"
 #include "shell/host.h"
+#include "shell/leaving_notice.h"
 #include "shell/platform_services.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <malloc.h>
+
+#include <optional>
+#include <system_error>
 
 namespace morvane {
 namespace {
@@ -30,19 +33,42 @@ void hurryThroughStart(Game& game) {
 }
 
 /// On the terminal, and in a window for a player who started the game from a desktop.
-int turnAway(Log& log, const std::string& folder, int argc, char** argv) {
-    log.write("游戏已在运行。 Morvane is already running on " + folder);
+int leave(Log& log, const LeavingNotice::Texts& texts, int argc, char** argv) {
+    log.write((texts.message + "\n" + texts.advice).toStdString());
     if (hasDisplay()) {
         const QGuiApplication app(argc, argv);
-        AlreadyRunningNotice(QString::fromStdString("游戏已在运行。\n" + folder)).run();
+        LeavingNotice(texts).run();
     }
     return EXIT_FAILURE;
 }
 
+int turnAway(Log& log, const std::string& folder, int argc, char** argv) {
+    log.write("Morvane is already running on " + folder);
+    return leave(log,
+                 {"Morvane 已在运行", QString::fromStdString("游戏已在运行。\n" + folder),
+                  "请关闭此窗口，回到已打开的游戏。"},
+                 argc, argv);
+}
+
+int refuseFolder(Log& log, const std::string& folder, const std::system_error& error, int argc, char** argv) {
+    log.write(std::string("The data folder cannot be used: ") + error.what());
+    const FolderTrouble trouble = folderTrouble(error.code());
+    return leave(log,
+                 {"Morvane 无法启动", QString::fromStdString(trouble.news + "\n" + folder),
+                  QString::fromStdString(trouble.advice)},
+                 argc, argv);
+}
+
 int play(Log& log, int argc, char** argv) {
-    const std::string folder = makeDataFolder();
-    const FolderLock lock(folder);
-    if (lock.heldByAnother()) return turnAway(log, folder, argc, argv);
+    const std::string folder = dataFolderPath();
+    std::optional<FolderLock> lock;
+    try {
+        makeDataFolder();
+        lock.emplace(folder);
+    } catch (const std::system_error& error) {
+        return refuseFolder(log, folder, error, argc, argv);
+    }
+    if (lock->heldByAnother()) return turnAway(log, folder, argc, argv);
 
     tuneLibraries();
     const QGuiApplication app(argc, argv);
@@ -50,7 +76,7 @@ int play(Log& log, int argc, char** argv) {
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
     PlatformServices services(folder, log);
-    Game game({clock, random, log, files, folder, services.installer()});
+    Game game({clock, random, log, files, folder, services.installer(), services.notices()});
     hurryThroughStart(game);
     return Host(game).run();
 }

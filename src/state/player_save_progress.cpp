@@ -12,19 +12,11 @@
 namespace morvane {
 namespace {
 
-std::string_view whatHappened(const SaveFile::Loaded& loaded) {
-    if (loaded.setAside.empty()) return "没有找到存档，已从上一次的备份恢复。";
-    if (loaded.fromFallback) return "存档已损坏，已从上一次的备份恢复。";
-    if (loaded.save) return "存档完好，但上一次的备份无法读取，已另行保留，游戏照常继续。";
-    return "存档已损坏，也没有可用的备份，已开始新的游戏。";
-}
-
-std::string recoveryNotice(const SaveFile::Loaded& loaded) {
-    std::string notice(whatHappened(loaded));
-    if (loaded.setAside.empty()) return notice;
-    notice += "\n无法读取的文件保留在：";
-    for (const std::string& path : loaded.setAside) notice += "\n" + literal(path);
-    return notice;
+std::string saveNotice(const SaveFile::Loaded& loaded) {
+    if (loaded.behindDamagedLine)
+        return withFilesSetAside("存档的第一行已损坏，其余部分完好，已照常读取。", loaded.setAside);
+    return recoveryNotice("存档", "已开始新的游戏。", loaded.save.has_value(), loaded.fromFallback,
+                          loaded.setAside);
 }
 
 } // namespace
@@ -47,6 +39,7 @@ void PlayerSaveProgress::start() {
     } catch (const std::system_error& error) {
         refuseToPlay(error, "无法打开存档，请检查磁盘和文件权限后再试。");
     }
+    for (const std::string& notice : std::exchange(engine().notices, {})) tell(notice);
 }
 
 void PlayerSaveProgress::updateSaveData() {
@@ -68,11 +61,12 @@ void PlayerSaveProgress::install(std::string_view bytes) {
 
 void PlayerSaveProgress::readLocalData() {
     SaveFile::Loaded loaded = file_.load(slotsNeeded);
-    if (loaded.fromFallback || !loaded.setAside.empty()) tell(recoveryNotice(loaded));
+    if (const std::string notice = saveNotice(loaded); !notice.empty()) tell(notice);
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
-    if (loaded.fromFallback) serializePlayerData(); // Unstamped, so the absence is still paid.
+    // Unstamped, so the absence is still paid.
+    if (loaded.fromFallback || loaded.behindDamagedLine) serializePlayerData();
 }
 
 void PlayerSaveProgress::createSave() {

@@ -118,7 +118,8 @@ TEST(Feedback, ANewDataFolderReadsTheHelpFirst) {
     PlayDriver game;
     game.getStarted();
     leaveWithOfflineFights(game);
-    std::filesystem::remove(game.folder.path() + "/preferences");
+    for (const char* name : {"/preferences", "/preferences.previous"})
+        std::filesystem::remove(game.folder.path() + name);
     game.clock.advance(hour);
     game.launch();
     readInOrder(game,

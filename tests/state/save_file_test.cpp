@@ -3,6 +3,7 @@
 #include "state/save/json_writer.h"
 #include "state/save/save_codec.h"
 #include "support/test_game.h"
+#include "support/test_service.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <filesystem>
@@ -164,7 +166,7 @@ TEST_F(Saving, AFailureAtEachOperationLeavesTheOldSaveOrTheNew) {
 TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgain) {
     saveStones(1);
     const auto before = game.files.read(path);
-    std::filesystem::create_directory(path + ".tmp");
+    game.files.fullFor = path;
     saveStones(2);
     EXPECT_THAT(notice(), HasSubstr("保存失败"));
     EXPECT_THAT(game.log.text, HasSubstr("Saving failed"));
@@ -174,7 +176,7 @@ TEST_F(Saving, AFailingSaveIsToldOnceAndTriedAgain) {
     EXPECT_FALSE(game.engine().quitRequested);
     EXPECT_EQ(game.files.read(path), before);
 
-    std::filesystem::remove(path + ".tmp");
+    game.files.fullFor = "";
     game.restart();
     EXPECT_EQ(stones(), 3);
 }
@@ -193,22 +195,30 @@ TEST_F(Saving, SavingUnderAttackLeavesTheOldSaveOrTheNewAndNothingElse) {
     const std::vector<Attack> attacks{
         {"a full disk",
          [&] {
-             // Past this size, a write fails as on a full disk rather than end the game with a signal.
-             std::signal(SIGXFSZ, SIG_IGN);
+             // Past this size, a write fails as on a full disk, and the game lives on.
              rlimit limit{};
              getrlimit(RLIMIT_FSIZE, &limit);
              const rlimit small{encodeSave(player()).size() / 2, limit.rlim_max};
              setrlimit(RLIMIT_FSIZE, &small);
-             return [limit] {
-                 setrlimit(RLIMIT_FSIZE, &limit);
-                 std::signal(SIGXFSZ, SIG_DFL);
-             };
+             return [limit] { setrlimit(RLIMIT_FSIZE, &limit); };
          },
          false},
         {"a read-only folder", [this] { return makeReadOnly(game.folder.path()); }, false},
         {"a link planted as the temporary file",
          [&] {
              std::filesystem::create_symlink(victim, temporary);
+             return Undo([] {});
+         },
+         true},
+        {"a folder planted as the temporary file",
+         [&] {
+             std::filesystem::create_directories(temporary + "/inside");
+             return Undo([] {});
+         },
+         true},
+        {"a folder planted as the fallback's temporary file",
+         [&] {
+             std::filesystem::create_directories(fallback + ".tmp/inside");
              return Undo([] {});
          },
          true},
@@ -310,6 +320,13 @@ TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
          [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/dev/zero", at); }},
         {"a folder",
          [](const std::string& at, const std::string&) { std::filesystem::create_directory(at); }},
+        {"a link that leads to itself",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink(at, at); }},
+        {"one bit that makes the format 3", flipped(13, 0x02)},
+        {"one bit that makes the format 5", flipped(13, 0x04)},
+        {"one bit that makes the format 9", flipped(13, 0x08)},
+        {"one bit that makes the format 10 and more", flipped(14, 0x10)},
+        {"one bit flipped in the end of the first line", flipped(23, 0x01)},
         {"a sound save of an unheard-of size", bytes(padded)},
         {"of a newer format", bytes("morvane-save 2 future"), true},
         {"of a format too large to count", bytes("morvane-save 99999999999 future"), true},
@@ -341,6 +358,116 @@ TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
             relaunch();
             EXPECT_EQ(stones(), 3);
             EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+            EXPECT_EQ(notice(), "");
+        }
+    }
+}
+
+// The account and the preferences get the save's care. Damaged, the one would cost a guest their key and user
+// id, the other the day's sign-in and VIP income. Whatever lies at either name, or at its copy's, is kept
+// aside as it is, the other copy is read, and the player is told; no new sign-in is asked for.
+TEST(LesserFiles, WhatCannotBeReadIsSetAsideForTheCopyBesideIt) {
+    using Plant = std::function<void(const std::string& at, const std::string& sound)>;
+    const auto bytes = [](std::string_view content) {
+        return [content = std::string(content)](const std::string& at, const std::string&) {
+            FileSystem().write(at, content);
+        };
+    };
+    const std::vector<std::pair<const char*, Plant>> attacks{
+        {"cut to nothing", bytes("")},
+        {"cut in half",
+         [](const std::string& at, const std::string& sound) {
+             FileSystem().write(at, sound.substr(0, sound.size() / 2));
+         }},
+        {"rubbish", bytes("<html>502</html>")},
+        {"of an unheard-of size",
+         [](const std::string& at, const std::string& sound) {
+             FileSystem().write(at, sound + std::string(std::size_t{17} << 20, ' '));
+         }},
+        {"a pipe",
+         [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/dev/zero", at); }},
+        {"a link that leads to itself",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink(at, at); }},
+        {"a folder", [](const std::string& at,
+                        const std::string&) { std::filesystem::create_directories(at + "/inside"); }},
+    };
+    const std::pair<const char*, const char*> files[]{{"account", "账号记录"}, {"preferences", "本机设置"}};
+    TestService service;
+    for (const auto& [file, subject] : files) {
+        for (const bool atCopy : {false, true}) {
+            for (const auto& [attack, plant] : attacks) {
+                SCOPED_TRACE(std::string(attack) + (atCopy ? " at the copy of " : " at ") + file);
+                TestGame game(service);
+                game.awaitAnswers();
+                const std::string user = game.userId();
+                const std::string path = game.folder.path() + "/" + file;
+                const std::string at = atCopy ? path + ".previous" : path;
+                game.close();
+                ASSERT_TRUE(game.files.read(at).has_value());
+                const std::string sound = *game.files.read(at);
+                game.files.remove(at);
+                plant(at, sound);
+                const auto kind = std::filesystem::symlink_status(at).type();
+
+                const std::size_t sent = game.transport.sent.size();
+                alarm(60); // Should the start hang, this ends the test.
+                game.launch();
+                game.awaitAnswers();
+                alarm(0);
+                const auto& requests = game.transport.sent;
+                const auto signIns = std::count_if(
+                    requests.begin() + std::ptrdiff_t(sent), requests.end(),
+                    [](const HttpRequest& request) { return request.url.ends_with("/api/accounts/guest"); });
+                EXPECT_EQ(signIns, 0);
+                EXPECT_EQ(game.userId(), user);
+                EXPECT_EQ(game.engine().prefs.getInt(playTimeCheckPassedKey), 1);
+                const std::string notice = game.text("PlayerSaveProgress.noticeText");
+                EXPECT_TRUE(game.shown("PlayerSaveProgress.noticeGo"));
+                EXPECT_THAT(notice,
+                            HasSubstr(std::string(subject) + (atCopy ? "完好，但上一次的备份无法读取"
+                                                                     : "已损坏，已从上一次的备份恢复")));
+                EXPECT_THAT(notice, HasSubstr(path + ".damaged-1"));
+                EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+
+                game.restart();
+                game.awaitAnswers();
+                EXPECT_FALSE(game.shown("PlayerSaveProgress.noticeGo"));
+                EXPECT_EQ(game.userId(), user);
+                EXPECT_EQ(std::filesystem::symlink_status(path + ".damaged-1").type(), kind);
+            }
+        }
+    }
+}
+
+// Four of the first line's bits name a newer format when flipped, yet the record behind them is as sound as
+// ever. Without a fallback, that record is read.
+TEST_F(Saving, EveryBitOfTheFirstLineFlippedInTurnStillReachesTheGame) {
+    saveStones(1);
+    saveStones(2);
+    const std::string save = *game.files.read(path);
+    const std::string previous = *game.files.read(fallback);
+    const std::size_t bits = (save.find('\n') + 1) * 8;
+    ASSERT_EQ(bits, 192U);
+    for (const bool withFallback : {true, false}) {
+        for (std::size_t bit = 0; bit < bits; ++bit) {
+            SCOPED_TRACE(testing::Message()
+                         << "bit " << bit << (withFallback ? " beside a fallback" : " alone"));
+            std::string flipped = save;
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+            game.kill();
+            std::filesystem::remove_all(game.folder.path());
+            std::filesystem::create_directory(game.folder.path());
+            game.files.write(path, flipped);
+            if (withFallback) game.files.write(fallback, previous);
+            game.launch();
+            ASSERT_EQ(stones(), withFallback ? 1 : 2);
+            EXPECT_THAT(notice(), HasSubstr(withFallback ? "存档已损坏，已从上一次的备份恢复。"
+                                                         : "存档的第一行已损坏，其余部分完好，已照常读取。"));
+            EXPECT_EQ(game.files.read(path + ".damaged-1"), flipped);
+            relaunch();
+            EXPECT_EQ(stones(), withFallback ? 1 : 2);
             EXPECT_EQ(notice(), "");
         }
     }
@@ -390,16 +517,20 @@ TEST_F(Saving, ANewerOrUnopenableSaveStopsTheGameUntouched) {
         EXPECT_EQ(game.files.read(fallback), fallbackBefore);
     };
 
-    for (const char* newer : {"morvane-save 2 future", "morvane-save 99999999999 future"}) {
+    // A newer format that is one bit from this one, but whose checksum is not this one's.
+    const std::string three = "morvane-save 3 00000000\n" + writeJson(player());
+    for (const std::string& newer :
+         {std::string("morvane-save 2 future"), std::string("morvane-save 99999999999 future"), three}) {
         game.files.write(path, newer);
         expectRefusal("更新版本");
         EXPECT_EQ(game.files.read(path), newer);
     }
 
-    game.files.remove(path);
-    std::filesystem::create_symlink(path, path);
+    game.files.write(path, "cannot be read");
+    game.files.unreadable = path;
     expectRefusal("无法打开");
-    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    game.files.unreadable = "";
+    EXPECT_EQ(game.files.read(path), "cannot be read");
 }
 
 TEST_F(Saving, ADamagedSaveStaysInPlaceWhenItsFallbackStopsTheGame) {

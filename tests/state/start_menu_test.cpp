@@ -144,6 +144,23 @@ TEST_F(StartScene, AFailedSignOutEndsTheLogout) {
     EXPECT_EQ(game.engine().prefs.getInt(playTimeCheckPassedKey), 1);
 }
 
+// With no sound copy left, the sheet says why it is back, and the damaged file is kept.
+TEST_F(StartScene, AnAccountFileDamagedPastItsCopySaysSoOnTheSheet) {
+    signIn();
+    game.close();
+    const std::string accountFile = game.folder.path() + "/account";
+    for (const std::string& path : {accountFile, accountFile + ".previous"})
+        game.files.write(path, "{\"guest");
+    game.launch();
+    game.awaitAnswers();
+    ASSERT_TRUE(game.shown("SignIn.sheet"));
+    EXPECT_EQ(game.text("SignIn.message"), "账号记录已损坏，也没有可用的备份，需要重新登录。");
+    signIn();
+    EXPECT_TRUE(playing());
+    EXPECT_THAT(game.text("PlayerSaveProgress.noticeText"), HasSubstr(accountFile + ".damaged-2"));
+    EXPECT_EQ(game.files.read(accountFile + ".damaged-1"), "{\"guest");
+}
+
 TEST_F(StartScene, ATokenThatTheServerHasLostLeadsToANewSignIn) {
     signIn();
     service.sql("DELETE FROM sessions");

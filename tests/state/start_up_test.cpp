@@ -107,7 +107,7 @@ TEST(DailyChanges, AKillAtAnyChangeOfTheDiskNeitherLosesNorDoublesThem) {
         game.restart(1);
         EXPECT_EQ(player().money.xingShi, 50) << changes;
         if (!stopped) break;
-        ASSERT_LT(changes, 40);
+        ASSERT_LT(changes, 60);
     }
 }
 
@@ -116,15 +116,13 @@ TEST(DailyChanges, WaitForAStartThatCanWriteTheirDate) {
     TestGame game;
     player().viper.vipXingShi = 50;
     game.close();
-    const std::string preferences = game.folder.path() + "/preferences";
-    std::filesystem::remove(preferences);
-    std::filesystem::create_directory(preferences);
+    game.files.fullFor = game.folder.path() + "/preferences";
     game.clock.set(DateTime(2026, 3, 3, 8));
     game.launch();
     EXPECT_EQ(player().money.xingShi, 0);
     game.play(6);
     game.kill();
-    std::filesystem::remove(preferences);
+    game.files.fullFor = "";
     game.launch();
     EXPECT_EQ(player().money.xingShi, 50);
     game.restart(1);

@@ -1,8 +1,18 @@
 #include "support/test_files.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace morvane {
 
+std::optional<std::string> TestFiles::read(const std::string& path) {
+    if (path == unreadable) throw std::system_error(EIO, std::generic_category(), path);
+    return FileSystem::read(path);
+}
+
 void TestFiles::write(const std::string& path, std::string_view bytes) {
+    if (!fullFor.empty() && path.starts_with(fullFor))
+        throw std::system_error(ENOSPC, std::generic_category(), path);
     if (takes()) FileSystem::write(path, bytes);
 }
 

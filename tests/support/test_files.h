@@ -10,6 +10,7 @@ namespace morvane {
 
 class TestFiles final : public FileSystem {
 public:
+    std::optional<std::string> read(const std::string& path) override;
     void write(const std::string& path, std::string_view bytes) override;
     void rename(const std::string& from, const std::string& to) override;
     void duplicate(const std::string& from, const std::string& to) override;
@@ -25,6 +26,11 @@ public:
     void revive() { changesLeft_.reset(); }
     /// Whether a change has been held back since stopAfter().
     bool stopped() const { return stopped_; }
+
+    /// Reading this file fails as a disk that cannot read it would; "" for none.
+    std::string unreadable;
+    /// Writing a file whose name begins so fails as on a full disk; "" for none.
+    std::string fullFor;
 
 private:
     /// Counts a change, and says whether it reaches the disk.

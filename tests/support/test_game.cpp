@@ -68,7 +68,8 @@ std::string TestGame::userId() {
 
 AccountFile TestGame::account() {
     static FileSystem soundFiles;
-    return {soundFiles, folder.path(), std::string(settings::serverAddress)};
+    static MemoryLog quiet;
+    return {soundFiles, quiet, folder.path(), std::string(settings::serverAddress)};
 }
 
 void TestGame::restart(double secondsAway) {

@@ -1,18 +1,26 @@
 #include "services/client/account_file.h"
 
 #include "platform/sha1.h"
+#include "platform/text.h"
 #include "services/secrets.h"
 #include "services/wire.h"
 
 namespace morvane {
+namespace {
 
-AccountFile::AccountFile(FileSystem& files, const std::string& dataFolder, const std::string& serverAddress)
-    : files_(files), path_(dataFolder + "/account") {
-    if (!serverAddress.empty()) path_ += "-" + sha1Hex(serverAddress);
+std::string pathOf(const std::string& dataFolder, const std::string& serverAddress) {
+    return dataFolder + "/account" + (serverAddress.empty() ? "" : "-" + sha1Hex(serverAddress));
+}
+
+} // namespace
+
+AccountFile::AccountFile(FileSystem& files, Log& log, const std::string& dataFolder,
+                         const std::string& serverAddress)
+    : log_(log), file_(files, log, pathOf(dataFolder, serverAddress), KeptFile::Unopenable::isDamaged) {
     try {
         read();
-    } catch (const std::exception&) {
-        player_.reset();
+    } catch (const std::exception& error) {
+        log_.write(formatted("{0} cannot be read: {1}", file_.path(), error.what()));
     }
 }
 
@@ -30,17 +38,30 @@ const std::string& AccountFile::guestKey() {
 }
 
 void AccountFile::read() {
-    const std::optional<std::string> bytes = files_.read(path_);
-    if (!bytes) return;
-    const auto json = wire::Json::parse(*bytes);
-    guestKey_ = json.at("guestKey");
-    if (json.contains("token")) player_ = SignedIn{json.at("userId"), json.at("token"), json.at("minor")};
+    auto loaded = file_.load<Remembered>([](std::string_view bytes) {
+        try {
+            const auto json = wire::Json::parse(bytes);
+            Remembered remembered{.guestKey = json.at("guestKey")};
+            if (json.contains("token"))
+                remembered.player = SignedIn{json.at("userId"), json.at("token"), json.at("minor")};
+            return remembered;
+        } catch (const wire::Json::exception& error) {
+            throw DamagedFile(error.what());
+        }
+    });
+    notice_ = recoveryNotice("账号记录", "需要重新登录。", loaded);
+    if (!loaded.value) return;
+    player_ = std::move(loaded.value->player);
+    guestKey_ = std::move(loaded.value->guestKey);
+    if (loaded.fromFallback) write(player_, guestKey_);
 }
 
 void AccountFile::write(const std::optional<SignedIn>& player, const std::string& guestKey) {
     wire::Json json{{"guestKey", guestKey}};
     if (player) json.update({{"userId", player->userId}, {"token", player->token}, {"minor", player->minor}});
-    files_.replace(path_, wire::text(json));
+    // A token that only the fallback lacked would ask for a new sign-in, and one that only it kept would
+    // outlive a sign-out.
+    file_.storeTwice(wire::text(json));
     player_ = player;
     guestKey_ = guestKey;
 }

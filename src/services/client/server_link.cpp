@@ -33,7 +33,9 @@ void ServerLink::configure(const ClientIdentity& identity) {
 }
 
 AccountFile& ServerLink::account() {
-    if (!account_) account_.emplace(engine().files, engine().dataFolder, identity_.serverAddress);
+    if (account_) return *account_;
+    account_.emplace(engine().files, engine().log, engine().dataFolder, identity_.serverAddress);
+    if (!account_->notice().empty()) engine().notices.push_back(account_->notice());
     return *account_;
 }
 

@@ -37,9 +37,11 @@ void SignInSheet::expose(Exposer& ui) {
     ui.handler("cancel", [this] { cancel(); });
 }
 
+// A sheet that is back because the account file was damaged says so, the first time.
 Future<User> SignInSheet::open() {
     result_ = Future<User>();
-    message_.set("");
+    const std::string& notice = link_.account().notice();
+    message_.set(std::exchange(toldOfAccount_, true) ? "" : notice.substr(0, notice.find('\n')));
     sheet_.show();
     return result_;
 }

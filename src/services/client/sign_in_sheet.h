@@ -34,6 +34,7 @@ private:
     Node minor_; ///< The tick in the box for being under 18.
     InputField name_, password_;
     Label message_;
+    bool toldOfAccount_ = false;
 };
 
 } // namespace morvane

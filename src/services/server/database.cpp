@@ -1,10 +1,16 @@
 #include "services/server/database.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace morvane::server {
 namespace {
@@ -40,17 +46,43 @@ Database::Values currentRow(sqlite3_stmt* statement) {
 
 // SQLite would make the file readable by all; its journals take the permissions that it finds.
 void createPrivately(const std::string& path) {
-    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    const int file = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file >= 0) ::close(file);
+}
+
+/// A link, a folder or a pipe is no database that the service made, and writing through a link would write
+/// outside the folder that it was given.
+void refuseUnfit(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw DamagedDatabase(path + " is no regular file");
+}
+
+/// A journal holds nothing but what the database wrote there. Anything else at a journal's name, a link above
+/// all, was put there by someone else: it goes, so that SQLite can make its own.
+void removeForeignJournals(const std::string& path) {
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        const std::string name = path + journal;
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            std::filesystem::remove_all(name);
+    }
+}
+
+bool isDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 } // namespace
 
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
     createPrivately(path);
+    refuseUnfit(path);
+    removeForeignJournals(path);
     sqlite3* opened = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(
+        path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, 5000);
@@ -81,8 +113,25 @@ std::optional<Database::Values> Database::firstRow(const std::string& sql, const
 }
 
 void Database::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw std::runtime_error(std::string("The database failed: ") + sqlite3_errmsg(connection_.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const std::string message = std::string("The database failed: ") + sqlite3_errmsg(connection_.get());
+    if (isDamage(result)) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
+}
+
+std::string setDatabaseAside(const std::string& path) {
+    struct stat status {};
+    int number = 1;
+    while (::lstat(fmt::format("{}.damaged-{}", path, number).c_str(), &status) == 0) ++number;
+    std::string aside = fmt::format("{}.damaged-{}", path, number);
+    // The journals first: a journal left beside a new database would be played into it.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        if (std::rename((path + journal).c_str(), (aside + journal).c_str()) != 0 && errno != ENOENT)
+            throw std::system_error(errno, std::generic_category(), path + journal);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), path);
+    return aside;
 }
 
 // After some failures SQLite has rolled back already, so an error here is none.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,18 @@ struct sqlite3;
 
 namespace morvane::server {
 
+/// The file is no database, or a damaged one.
+struct DamagedDatabase : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 class Database {
 public:
     using Values = std::vector<FieldValue>;
 
-    /// Makes the file if need be, readable by its owner alone. A commit is on the disk when it returns.
+    /// Makes the file if need be, readable by its owner alone. A link at `path` is never followed, nor is
+    /// anything but a regular file opened there: either throws DamagedDatabase. A commit is on the disk when
+    /// it returns.
     explicit Database(const std::string& path);
 
     /// Runs one statement, with a value for each "?", and gives its rows. Throws when it fails.
@@ -45,6 +53,10 @@ private:
     std::recursive_mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
+
+/// Moves the database at `path`, and its journals, out of the way as `<path>.damaged-N`, and gives that name.
+/// Throws std::system_error.
+std::string setDatabaseAside(const std::string& path);
 
 inline Long integerOf(const FieldValue& value) {
     return std::get<Long>(value);

@@ -7,9 +7,11 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace morvane {
 namespace {
@@ -32,17 +34,53 @@ std::uint64_t formatOf(std::string_view bytes) {
     return error == std::errc::result_out_of_range ? std::numeric_limits<std::uint64_t>::max() : format;
 }
 
+int bitsApart(std::string_view one, std::string_view other) {
+    int bits = 0;
+    for (std::size_t i = 0; i < one.size(); ++i)
+        bits += std::popcount(static_cast<unsigned char>(one[i] ^ other[i]));
+    return bits;
+}
+
+/// The body of a save whose first line alone is damaged, and whose checksum therefore still holds. A single
+/// flipped bit can make the line name a newer format (3, 5 and 9 are one bit from 1), so a line that is one
+/// bit from the one that its body calls for is damage, and so is one that names a newer format beside the
+/// checksum that its body has under this one. A save of a newer format that is well-formed and more than one
+/// bit from this one is none of these.
+std::optional<std::string_view> bodyBehindDamagedLine(std::string_view bytes) {
+    const std::size_t length = firstLineFor("").size();
+    if (bytes.size() >= length) {
+        const std::string_view body = bytes.substr(length);
+        if (bitsApart(bytes.substr(0, length), firstLineFor(body)) == 1) return body;
+    }
+    const std::size_t end = bytes.find('\n');
+    if (formatOf(bytes) <= currentFormat || end == std::string_view::npos) return std::nullopt;
+    const std::string_view body = bytes.substr(end + 1);
+    const std::string checksum = firstLineFor(body).substr(length - 10);
+    if (bytes.substr(0, end + 1).ends_with(checksum)) return body;
+    return std::nullopt;
+}
+
 std::string_view unseal(std::string_view bytes) {
+    const std::string_view json = bytes.substr(bytes.find('\n') + 1);
+    if (formatOf(bytes) == currentFormat && bytes.starts_with(firstLineFor(json))) return json;
+    if (bodyBehindDamagedLine(bytes)) throw DamagedSave("The first line is damaged");
     if (formatOf(bytes) > currentFormat) throw NewerSave("The save has a newer format");
     if (formatOf(bytes) != currentFormat) throw DamagedSave("This is no save file");
-    const std::string_view json = bytes.substr(bytes.find('\n') + 1);
-    if (!bytes.starts_with(firstLineFor(json))) throw DamagedSave("The checksum is wrong");
-    return json;
+    throw DamagedSave("The checksum is wrong");
 }
 
 // Older versions knew 100 areas. What else their saves lack, the reader has left as in a new record.
 void repair(Data::PlayerSaveData& save) {
     if (save.shenYou.zhengFu.size() == 100) save.shenYou.zhengFu.resize(conquestFlagCount);
+}
+
+Data::PlayerSaveData decodeRecord(std::string_view json, const SlotsNeeded& slotsNeeded) {
+    Data::SystemData root = readJson(json);
+    if (root.playerSaveDataList.size() != 1) throw DamagedSave("A save holds exactly one player");
+    Data::PlayerSaveData& save = root.playerSaveDataList.front();
+    repair(save);
+    validate(save, slotsNeeded);
+    return std::move(save);
 }
 
 } // namespace
@@ -56,12 +94,13 @@ std::string encodeSave(const Data::PlayerSaveData& save) {
 }
 
 Data::PlayerSaveData decodeSave(std::string_view bytes, const SlotsNeeded& slotsNeeded) {
-    Data::SystemData root = readJson(unseal(bytes));
-    if (root.playerSaveDataList.size() != 1) throw DamagedSave("A save holds exactly one player");
-    Data::PlayerSaveData& save = root.playerSaveDataList.front();
-    repair(save);
-    validate(save, slotsNeeded);
-    return std::move(save);
+    return decodeRecord(unseal(bytes), slotsNeeded);
+}
+
+Data::PlayerSaveData decodeBehindDamagedLine(std::string_view bytes, const SlotsNeeded& slotsNeeded) {
+    const auto body = bodyBehindDamagedLine(bytes);
+    if (!body) throw DamagedSave("The save is damaged beyond its first line");
+    return decodeRecord(*body, slotsNeeded);
 }
 
 } // namespace morvane

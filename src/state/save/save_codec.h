@@ -15,6 +15,10 @@ std::string encodeSave(const Data::PlayerSaveData& save);
 /// Repairs the record of an older version and validates it. Throws DamagedSave or NewerSave.
 Data::PlayerSaveData decodeSave(std::string_view bytes, const SlotsNeeded& slotsNeeded);
 
+/// The record of bytes that decodeSave() refuses only for a damaged first line, whose body is still sound.
+/// Throws DamagedSave.
+Data::PlayerSaveData decodeBehindDamagedLine(std::string_view bytes, const SlotsNeeded& slotsNeeded);
+
 /// Puts the first line before a JSON text.
 std::string sealSave(std::string_view json);
 

@@ -2,8 +2,7 @@
 // the file holds the old save or the new one, and nothing that cannot be read is ever written over.
 #pragma once
 
-#include "platform/file_system.h"
-#include "platform/log.h"
+#include "platform/kept_file.h"
 #include "state/save/validation.h"
 
 #include <optional>
@@ -17,6 +16,8 @@ public:
     struct Loaded {
         std::optional<Data::PlayerSaveData> save; ///< Nothing when there is no readable save.
         bool fromFallback = false;
+        /// The save comes from a file set aside for its damaged first line, since no other was sound.
+        bool behindDamagedLine = false;
         /// Where the unreadable files now lie. Beside a sound save, this is the fallback that it would
         /// replace.
         std::vector<std::string> setAside;
@@ -27,25 +28,18 @@ public:
     /// Throws NewerSave or std::system_error when a file that may be sound cannot be read; it stays as it is.
     Loaded load(const SlotsNeeded& slotsNeeded);
     /// Throws std::system_error.
-    void store(std::string_view bytes);
+    void store(std::string_view bytes) { file_.store(bytes); }
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return file_.path(); }
 
 private:
-    /// Adds the fallback to `unreadable` unless it is missing or could be loaded.
-    void checkFallback(const SlotsNeeded& slotsNeeded, std::vector<std::string>& unreadable);
-    /// Throws DamagedSave for what cannot be a save at all.
-    std::optional<std::string> bytesOf(const std::string& path);
-    /// Nothing for a file that is missing or damaged; the latter is added to `damaged`.
-    std::optional<Data::PlayerSaveData> deserializePlayerData(const std::string& path,
-                                                              const SlotsNeeded& slotsNeeded,
-                                                              std::vector<std::string>& damaged);
-    std::string setAside(const std::string& path);
+    /// The record behind the first set-aside file whose first line alone is damaged.
+    std::optional<Data::PlayerSaveData> recoverBehindDamagedLine(const std::vector<std::string>& setAside,
+                                                                 const SlotsNeeded& slotsNeeded);
 
     FileSystem& files_;
     Log& log_;
-    std::string path_;
-    std::string fallbackPath_;
+    KeptFile file_;
 };
 
 } // namespace morvane

@@ -1,4 +1,4 @@
-#include "shell/already_running_notice.h"
+#include "shell/leaving_notice.h"
 
 #include "shell/sprites.h"
 
@@ -9,17 +9,18 @@
 
 namespace morvane {
 
-AlreadyRunningNotice::AlreadyRunningNotice(const QString& message) {
+LeavingNotice::LeavingNotice(const Texts& texts) {
     if (QQuickWindow::sceneGraphBackend() != u"software") QQuickWindow::setSceneGraphBackend("software");
     qml_.addImportPath("qrc:/");
-    QQmlComponent notice(&qml_, QUrl("qrc:/Morvane/AlreadyRunning.qml"));
-    window_.reset(qobject_cast<QQuickWindow*>(notice.createWithInitialProperties({{"message", message}})));
+    QQmlComponent notice(&qml_, QUrl("qrc:/Morvane/Leaving.qml"));
+    window_.reset(qobject_cast<QQuickWindow*>(notice.createWithInitialProperties(
+        {{"title", texts.title}, {"message", texts.message}, {"advice", texts.advice}})));
     if (!window_) throw std::runtime_error(notice.errorString().toStdString());
     window_->setIcon(QPixmap::fromImage(spriteImage("图标/游戏", {96, 96}).get()));
     window_->show();
 }
 
-void AlreadyRunningNotice::run() {
+void LeavingNotice::run() {
     QEventLoop loop;
     QObject::connect(window_.get(), &QWindow::visibleChanged, &loop, [&loop](bool visible) {
         if (!visible) loop.quit();

@@ -1,5 +1,5 @@
-// The window in which a second copy of the game says that the first one is running.
-#include "shell/already_running_notice.h"
+// The window in which a copy of the game that cannot play says why.
+#include "shell/leaving_notice.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -41,27 +41,30 @@ void click(QQuickWindow& window, QQuickItem& item) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-TEST(AlreadyRunningNotice, ShowsTheMessageUntilThePlayerTapsOn) {
-    AlreadyRunningNotice notice("游戏已在运行。\n/home/player/.local/share/morvane");
+TEST(LeavingNotice, ShowsTheMessageUntilThePlayerTapsOn) {
+    LeavingNotice notice(
+        {"Morvane 已在运行", "游戏已在运行。\n/home/player/.local/share/morvane", "请关闭此窗口。"});
     QQuickWindow& window = notice.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.title(), "Morvane 已在运行");
     EXPECT_EQ(child(window, "message").property("text").toString(),
               "游戏已在运行。\n/home/player/.local/share/morvane");
+    EXPECT_EQ(child(window, "advice").property("text").toString(), "请关闭此窗口。");
 
     QTimer::singleShot(0, [&] { click(window, child(window, "ok")); });
     notice.run(); // Until the tap.
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(AlreadyRunningNotice, EnterAlsoClosesIt) {
-    AlreadyRunningNotice notice("游戏已在运行。");
+TEST(LeavingNotice, EnterAlsoClosesIt) {
+    LeavingNotice notice({"Morvane 已在运行", "游戏已在运行。", ""});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice.window()));
     QTest::keyClick(&notice.window(), Qt::Key_Return);
     EXPECT_FALSE(notice.window().isVisible());
     notice.run(); // Returns at once.
 }
 
-TEST(AlreadyRunningNotice, IsShownOnlyWhereAPlayerCanSeeIt) {
+TEST(LeavingNotice, IsShownOnlyWhereAPlayerCanSeeIt) {
     struct Case {
         const char *display, *wayland, *platform;
         bool seen;

@@ -1,16 +1,16 @@
 import QtQuick
 import Morvane
 
-// The window of a second copy of the game, which only says that the first one is running, and closes. It has
-// no game behind it, so it uses none of the controls.
+// The window of a copy of the game that cannot play, which only says why, and closes: another copy is running,
+// or there is no data folder to play in. It has no game behind it, so it uses none of the controls.
 Window {
     id: notice
 
     // Its first line is the news, and the rest says where.
     required property string message
+    required property string advice
     readonly property int firstBreak: message.indexOf("\n")
 
-    title: "Morvane 已在运行"
     flags: Qt.Dialog
     color: Theme.sheet
     width: 360
@@ -65,7 +65,8 @@ Window {
             x: Theme.margin
             y: emblem.y + emblem.height + Theme.gap
             width: parent.width - 2 * x
-            text: "请关闭此窗口，回到已打开的游戏。"
+            objectName: "advice"
+            text: notice.advice
             color: Theme.text
             font.family: Theme.font
             font.pixelSize: Theme.body
