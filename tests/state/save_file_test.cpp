@@ -517,10 +517,13 @@ TEST_F(Saving, ANewerOrUnopenableSaveStopsTheGameUntouched) {
         EXPECT_EQ(game.files.read(fallback), fallbackBefore);
     };
 
-    // A newer format that is one bit from this one, but whose checksum is not this one's.
-    const std::string three = "morvane-save 3 00000000\n" + writeJson(player());
-    for (const std::string& newer :
-         {std::string("morvane-save 2 future"), std::string("morvane-save 99999999999 future"), three}) {
+    // A newer format that is one bit from this one, but whose checksum is not this one's; and a newer game's
+    // save that seals its body as this one does.
+    const std::string body = writeJson(player());
+    const std::string three = "morvane-save 3 00000000\n" + body;
+    const std::string sealed = "morvane-save 2" + sealSave(body).substr(std::string("morvane-save 1").size());
+    for (const std::string& newer : {std::string("morvane-save 2 future"),
+                                     std::string("morvane-save 99999999999 future"), three, sealed}) {
         game.files.write(path, newer);
         expectRefusal("更新版本");
         EXPECT_EQ(game.files.read(path), newer);

@@ -43,20 +43,14 @@ int bitsApart(std::string_view one, std::string_view other) {
 
 /// The body of a save whose first line alone is damaged, and whose checksum therefore still holds. A single
 /// flipped bit can make the line name a newer format (3, 5 and 9 are one bit from 1), so a line that is one
-/// bit from the one that its body calls for is damage, and so is one that names a newer format beside the
-/// checksum that its body has under this one. A save of a newer format that is well-formed and more than one
-/// bit from this one is none of these.
+/// bit from the one that its body calls for is damage. A newer game's save may well carry its body's checksum
+/// too, since the checksum covers the body alone: a line more than one bit away is that game's, and stops
+/// this one.
 std::optional<std::string_view> bodyBehindDamagedLine(std::string_view bytes) {
     const std::size_t length = firstLineFor("").size();
-    if (bytes.size() >= length) {
-        const std::string_view body = bytes.substr(length);
-        if (bitsApart(bytes.substr(0, length), firstLineFor(body)) == 1) return body;
-    }
-    const std::size_t end = bytes.find('\n');
-    if (formatOf(bytes) <= currentFormat || end == std::string_view::npos) return std::nullopt;
-    const std::string_view body = bytes.substr(end + 1);
-    const std::string checksum = firstLineFor(body).substr(length - 10);
-    if (bytes.substr(0, end + 1).ends_with(checksum)) return body;
+    if (bytes.size() < length) return std::nullopt;
+    const std::string_view body = bytes.substr(length);
+    if (bitsApart(bytes.substr(0, length), firstLineFor(body)) == 1) return body;
     return std::nullopt;
 }
 
