@@ -35,6 +35,7 @@ struct Engine : Device {
     explicit Engine(const Device& device) : Device(device) {}
 
     MaskedPrefs prefs{files, log, dataFolder + "/preferences"};
+    SteadyTime steadyTime{clock};
     Bindings ui;
     FloatingMessages messages;
     Services* services = nullptr; ///< Set before any of the game's components is made.

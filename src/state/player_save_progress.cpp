@@ -52,7 +52,13 @@ void PlayerSaveProgress::start() {
 void PlayerSaveProgress::updateSaveData() {
     if (!saving_) return;
     player().logoutTime = now();
+    player().logoutUtc = engine().steadyTime.now();
     serializePlayerData();
+}
+
+DateTime PlayerSaveProgress::lastSaved() const {
+    const Data::PlayerSaveData& save = player();
+    return save.logoutUtc != DateTime() ? save.logoutUtc : universalOf(engine().clock, save.logoutTime);
 }
 
 std::string PlayerSaveProgress::savedBytes() const {
@@ -72,11 +78,14 @@ void PlayerSaveProgress::readLocalData() {
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
+    readSave_ = lastSaved();
+    engine().steadyTime.reach(readSave_);           // A clock that has been set back pays nothing twice.
     if (loaded.fromFallback) serializePlayerData(); // Unstamped, so the absence is still paid.
 }
 
 void PlayerSaveProgress::createSave() {
     player() = newSave(now());
+    player().logoutUtc = engine().steadyTime.now();
     giveStarterItems(player());
     serializePlayerData();
 }

@@ -65,5 +65,23 @@ TEST(OfflineEarnings, ASleepBeforeTheNextSaveDoesNotPayTheLastAbsenceAgain) {
     EXPECT_EQ(player().playerData.Exp, 2 * (7200 + 200));
 }
 
+// The hours that the clock repeats were paid before it went back.
+TEST(OfflineEarnings, AClockSetBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
+    TestGame game;
+    const DateTime left = game.clock.now();
+    game.close();
+    game.clock.set(left.plusHours(-3));
+    game.launch();
+    game.game().pause();
+    game.clock.advance(hour);
+    game.game().resume();
+    EXPECT_EQ(player().playerData.Exp, 7200);
+    game.close();
+    game.clock.set(left.plusHours(1).plusSeconds(8));
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分8秒");
+    EXPECT_EQ(player().playerData.Exp, 7200 + 10);
+}
+
 } // namespace
 } // namespace morvane
