@@ -67,6 +67,7 @@ std::string PlayerSaveProgress::savedBytes() const {
 }
 
 void PlayerSaveProgress::install(std::string_view bytes) {
+    if (bytes.size() > FileSystem::largestFile) throw DamagedSave("The download is larger than any save");
     decodeSave(bytes, slotsNeeded);
     file_.store(bytes);
     saving_ = false;
