@@ -186,13 +186,24 @@ TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
         EXPECT_EQ(player().name.get(), "tazeq");
         EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
     }
-    for (const std::string name : {" ", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
+    for (const std::string name : {"云 游", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
         rename(name);
         EXPECT_FALSE(game.shown("PlayerManager.xiuGaiName"));
         game.kill();
         game.launch();
         EXPECT_EQ(player().name.get(), name);
         EXPECT_EQ(game.shown("PlayerManager.xiuGaiName"), name == "tazeq");
+    }
+}
+
+// A change of direction would turn the header's "(4转)" after the name around.
+TEST_F(StartUp, ANameShowsSomethingAndNothingThatSteersTheTextBesideIt) {
+    for (const char* name : {" ", "\u3000 ", "\u200B", "甲\u202E", "\u2066乙", "丙\u200F", "丁\n", "戊\t",
+                             "\x7F", "己\u2028", "\u061C庚"}) {
+        SCOPED_TRACE(name);
+        rename(name);
+        EXPECT_EQ(game.message(), "请检查命名是否合规");
+        EXPECT_EQ(player().name.get(), "tazeq");
     }
 }
 
