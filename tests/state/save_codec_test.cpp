@@ -85,6 +85,8 @@ TEST_F(SaveCodec, NoFloatAndNoTextCostsTheSave) {
         player().viper.vipSaoDangCnt = rate;
         EXPECT_EQ(roundTrip().viper.vipSaoDangCnt, rate);
     }
+    player().viper.vipSaoDangCnt = -0.0f;
+    EXPECT_TRUE(std::signbit(roundTrip().viper.vipSaoDangCnt.get()));
     player().viper.vipSaoDangCnt = -Limits::quiet_NaN();
     EXPECT_TRUE(std::isnan(roundTrip().viper.vipSaoDangCnt.get()));
 
@@ -136,6 +138,8 @@ TEST_F(SaveCodec, TakesTheLastValueInRangeAndRefusesTheNext) {
         {"/chongWuData/moFa/2", 7, 8},
         {"/chongWuData/zhuanShuMoFa", 2, 3},
         {"/chongWuData/Lv", 0, -1},
+        {"/chongWuData/jieDuan", 0, 1},
+        {"/chongWuLan/0/jieDuan", 0, -1},
         {"/saoDangCnt", 2147483647, 2147483648},
         {"/money/xingShi", 9223372036854775807, 9223372036854775808u},
         {"/playerData/jingJie", 1000, 1.5},
