@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace morvane {
 namespace {
@@ -50,6 +51,16 @@ DateTime universalOf(const Clock& clock, DateTime local) {
     return local.plusSeconds(minutesBehind * 60);
 }
 
+// Empty where the system does not tell it, which no save's run matches.
+std::string SystemClock::bootId() const {
+    static const std::string id = [] {
+        std::string line;
+        std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), line);
+        return line;
+    }();
+    return id;
+}
+
 SteadyTime::SteadyTime(const Clock& clock)
     : clock_(clock), from_(clock.universalNow()), fromUptime_(clock.uptime()) {}
 
@@ -64,10 +75,12 @@ DateTime SteadyTime::now() {
     return device;
 }
 
-void SteadyTime::reach(DateTime time) {
-    if (now() >= time) return;
+void SteadyTime::reach(DateTime time, std::optional<double> uptime) {
+    const double present = clock_.uptime();
+    const double then = uptime && *uptime <= present ? *uptime : present;
+    if (now() >= time.plusSeconds(present - then)) return;
     from_ = time;
-    fromUptime_ = clock_.uptime();
+    fromUptime_ = then;
 }
 
 } // namespace morvane

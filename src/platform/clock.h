@@ -4,6 +4,9 @@
 
 #include "platform/date_time.h"
 
+#include <optional>
+#include <string>
+
 namespace morvane {
 
 class Clock {
@@ -18,6 +21,8 @@ public:
     virtual Long unixSeconds() const = 0;
     /// Seconds that only ever grow, and go on growing while the machine sleeps.
     virtual double uptime() const = 0;
+    /// Names the machine's present run, from its start to its shutdown: uptimes of the same run compare.
+    virtual std::string bootId() const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -26,6 +31,7 @@ public:
     DateTime universalNow() const override;
     Long unixSeconds() const override;
     double uptime() const override;
+    std::string bootId() const override;
 };
 
 /// A local time that was kept without its UTC, taken to be as far from UTC as the device is now.
@@ -39,8 +45,9 @@ public:
     explicit SteadyTime(const Clock& clock);
 
     DateTime now();
-    /// From now on the time is never earlier than `time`: a save made at that time has been read.
-    void reach(DateTime time);
+    /// From now on the time is never earlier than `time`: a save made at that time has been read. When the
+    /// save gives the uptime of that moment, in this run of the machine, the time since then counts too.
+    void reach(DateTime time, std::optional<double> uptime = std::nullopt);
 
 private:
     const Clock& clock_;

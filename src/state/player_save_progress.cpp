@@ -51,9 +51,22 @@ void PlayerSaveProgress::start() {
 
 void PlayerSaveProgress::updateSaveData() {
     if (!saving_) return;
-    player().logoutTime = now();
-    player().logoutUtc = engine().steadyTime.now();
+    stamp(player());
     serializePlayerData();
+}
+
+void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
+    save.logoutTime = now();
+    save.logoutUtc = engine().steadyTime.now();
+    save.logoutBoot = engine().clock.bootId();
+    save.logoutUptime = truncated(engine().clock.uptime() * 1000);
+}
+
+// Uptimes of another run of the machine, or of another machine, say nothing of the time since.
+std::optional<double> PlayerSaveProgress::savedUptime() const {
+    if (player().logoutBoot.absent() || player().logoutBoot.get() != engine().clock.bootId())
+        return std::nullopt;
+    return f64(player().logoutUptime.get()) / 1000;
 }
 
 DateTime PlayerSaveProgress::lastSaved() const {
@@ -80,13 +93,14 @@ void PlayerSaveProgress::readLocalData() {
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
     readSave_ = lastSaved();
-    engine().steadyTime.reach(readSave_);           // A clock that has been set back pays nothing twice.
+    // A clock that has been set back pays nothing twice, and the time that passed since counts all the same.
+    engine().steadyTime.reach(readSave_, savedUptime());
     if (loaded.fromFallback) serializePlayerData(); // Unstamped, so the absence is still paid.
 }
 
 void PlayerSaveProgress::createSave() {
     player() = newSave(now());
-    player().logoutUtc = engine().steadyTime.now();
+    stamp(player());
     giveStarterItems(player());
     serializePlayerData();
 }

@@ -6,6 +6,7 @@
 #include "state/save/save_file.h"
 
 #include <functional>
+#include <optional>
 
 namespace morvane {
 
@@ -41,6 +42,8 @@ public:
 
 private:
     void readLocalData();
+    void stamp(Data::PlayerSaveData& save) const;
+    std::optional<double> savedUptime() const;
     void createSave();
     void serializePlayerData();
     void reportFailure(const std::exception& error, std::string_view advice);

@@ -28,6 +28,8 @@ struct PlayerSaveData {
     DateTime createTimeFix;      ///< When the save was created.
     DateTime logoutTime;         ///< The last save, in local time.
     DateTime logoutUtc;          ///< The same in UTC, never going back; year 1 in older saves.
+    MaskedString logoutBoot;     ///< The machine's run at that time, ...
+    MaskedLong logoutUptime;     ///< ... and its uptime then, in milliseconds.
     DateTime yunSaveTime;        ///< The last cloud upload; kept, but unused.
     MaskedBool yunDownTrue;      ///< Kept, but unused.
     DateTime shopRefreshTime;    ///< The day of the shops' state.

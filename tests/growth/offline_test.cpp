@@ -83,5 +83,20 @@ TEST(OfflineEarnings, AClockSetBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
     EXPECT_EQ(player().playerData.Exp, 7200 + 10);
 }
 
+// The uptime tells the time that passed while the game was closed, if the machine has kept running.
+TEST(OfflineEarnings, WithTheClockSetBackTheTimeAwayIsPaidWhileTheMachineRuns) {
+    TestGame game;
+    game.close();
+    game.clock.set(game.clock.now().plusDays(-3));
+    game.launch();
+    game.restart(hour);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:1时0分0秒");
+    game.close();
+    game.clock.reboot();
+    game.clock.advance(hour);
+    game.launch();
+    EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+}
+
 } // namespace
 } // namespace morvane

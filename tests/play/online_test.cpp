@@ -207,6 +207,8 @@ TEST_P(BrokenServer, LosesNothingAndEverythingCanBeTriedAgain) {
     EXPECT_FALSE(game.engine().quitRequested);
     expected.playerData.Exp = player().playerData.Exp;
     expected.logoutTime = player().logoutTime;
+    expected.logoutUtc = player().logoutUtc;
+    expected.logoutUptime = player().logoutUptime;
     EXPECT_TRUE(player() == expected);
 
     service.condition = TestService::Condition::up;

@@ -185,6 +185,8 @@ TEST_F(SaveCodec, RefusesEverySaveWithOneBitFlipped) {
 TEST_F(SaveCodec, MutatedSavesAreRefusedOrPlayable) {
     const std::string json = writeJson(player());
     const std::string firstLine = sealSave(json).substr(0, sealSave(json).size() - json.size());
+    // A copy, since the game that owns it is killed below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string path = PlayerSaveProgress::single->savePath1();
     constexpr std::string_view alphabet = "0123456789-e.,:\"[]{}\\\xFF";
     SeededRandom chance(5);

@@ -16,6 +16,7 @@ public:
     DateTime universalNow() const override { return setTo_.plusSeconds(sinceSet_); }
     Long unixSeconds() const override { return truncated(universalNow().secondsSince(DateTime(1970, 1, 1))); }
     double uptime() const override { return uptime_; }
+    std::string bootId() const override { return "run " + std::to_string(runs_); }
 
     /// Time passes without the game being stepped, as when the machine sleeps.
     void advance(double seconds);
@@ -25,10 +26,16 @@ public:
     void set(DateTime time);
     /// Summer time begins or ends, or the device moves to another zone: the local time moves, UTC does not.
     void setHoursAheadOfUtc(double hours) { hoursAhead_ = hours; }
+    /// The machine starts anew; no time passes.
+    void reboot() {
+        ++runs_;
+        uptime_ = 0;
+    }
 
 private:
     DateTime setTo_{2026, 3, 2, 12}; ///< In UTC.
     double hoursAhead_ = 0;
+    int runs_ = 1;
     double sinceSet_ = 0;
     double uptime_ = 0;
 };
