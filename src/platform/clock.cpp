@@ -51,7 +51,7 @@ DateTime universalOf(const Clock& clock, DateTime local) {
     return local.plusSeconds(minutesBehind * 60);
 }
 
-// Empty where the system does not tell it, which no save's run matches.
+// Empty where the system does not tell it; then no saved uptime is trusted.
 std::string SystemClock::bootId() const {
     static const std::string id = [] {
         std::string line;

@@ -22,6 +22,7 @@ public:
     /// Seconds that only ever grow, and go on growing while the machine sleeps.
     virtual double uptime() const = 0;
     /// Names the machine's present run, from its start to its shutdown: uptimes of the same run compare.
+    /// Empty when it is not known.
     virtual std::string bootId() const = 0;
 };
 

@@ -64,8 +64,8 @@ void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
 
 // Uptimes of another run of the machine, or of another machine, say nothing of the time since.
 std::optional<double> PlayerSaveProgress::savedUptime() const {
-    if (player().logoutBoot.absent() || player().logoutBoot.get() != engine().clock.bootId())
-        return std::nullopt;
+    const std::string run = engine().clock.bootId();
+    if (run.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run) return std::nullopt;
     return f64(player().logoutUptime.get()) / 1000;
 }
 

@@ -29,7 +29,7 @@ TEST(DateTime, CountsAcrossTheWholeCalendar) {
 }
 
 // A zone of its own, eight hours ahead of UTC, so that the machine's zone and its files play no part.
-TEST(SystemClock, KnowsLocalTimeFromUtc) {
+TEST(SystemClock, KnowsLocalTimeFromUtcAndTheRunOfTheMachine) {
     const char* const zone = std::getenv("TZ");
     const std::string before = zone ? zone : "";
     setenv("TZ", "EIGHT-8", 1);
@@ -42,6 +42,7 @@ TEST(SystemClock, KnowsLocalTimeFromUtc) {
         unsetenv("TZ");
     tzset();
     EXPECT_NEAR(ahead, 8 * 3600, 1);
+    EXPECT_EQ(clock.bootId().size(), 36u);
 }
 
 // The device's clock goes back an hour and, later, forward again.
