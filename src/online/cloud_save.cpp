@@ -2,6 +2,7 @@
 
 #include "online/request_cooldown.h"
 #include "platform/engine.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
@@ -19,6 +20,8 @@ constexpr RequestCooldown downloadCooldown{"yunDown", 36};
 constexpr Long firstLevel = 15;
 constexpr const char* copyClass = "Player";
 constexpr const char* storedName = "saveData.vardenix";
+constexpr std::string_view damagedCopy = "云端存档已损坏，未能下载，本地存档未作改动。";
+static_assert(largestAnswer <= FileSystem::largestFile, "A download that the next start would set aside");
 
 BackendRow rowPointingAt(const StoredFile& file, const User& user) {
     return {copyClass,
@@ -103,14 +106,21 @@ Task<> CloudSave::download(DateTime lastAttempt) {
 
 Task<> CloudSave::DownloadSave(std::string fileUrl, DateTime lastAttempt) {
     HttpResponse answer;
+    std::optional<std::string_view> refusal;
     try {
         answer = co_await services().web.get(fileUrl);
         if (!answer.succeeded())
             throw ServiceError(answer.status, formatted("HTTP status {0}", answer.status));
+        refusal = install(answer.body);
+    } catch (const ServiceError& error) {
+        if (error.code() != ServiceError::badAnswer)
+            co_return log(formatted("Error downloading file: {0}", error.what()));
+        log(formatted("The download is refused: {0}", error.what()));
+        refusal = damagedCopy;
     } catch (const std::runtime_error& error) {
         co_return log(formatted("Error downloading file: {0}", error.what()));
     }
-    if (const std::optional<std::string_view> refusal = install(answer.body)) {
+    if (refusal) {
         msg.set(*refusal);
         downloadCooldown.restart(prefs(), lastAttempt);
         down.setInteractable(true);
@@ -131,7 +141,7 @@ std::optional<std::string_view> CloudSave::install(std::string_view bytes) const
         return "云端存档来自更新版本的游戏，请更新游戏后再下载。";
     } catch (const DamagedSave& error) {
         log(formatted("The download is refused: {0}", error.what()));
-        return "云端存档已损坏，未能下载，本地存档未作改动。";
+        return damagedCopy;
     } catch (const std::system_error& error) {
         log(formatted("The download cannot be written: {0}", error.what()));
         return "下载的存档无法写入，请检查磁盘空间和文件权限。";

@@ -80,7 +80,6 @@ std::string PlayerSaveProgress::savedBytes() const {
 }
 
 void PlayerSaveProgress::install(std::string_view bytes) {
-    if (bytes.size() > FileSystem::largestFile) throw DamagedSave("The download is larger than any save");
     decodeSave(bytes, slotsNeeded);
     file_.store(bytes);
     saving_ = false;
