@@ -17,8 +17,8 @@ public:
     void expose(Exposer& ui) override;
     void start() override;
 
-    /// Stamps `logoutTime` and `logoutUtc` and writes the whole live record. A failure keeps the old file and
-    /// the game running.
+    /// Stamps the time of the save (`logoutTime`, and beside it the steady UTC and the machine's uptime) and
+    /// writes the whole live record. A failure keeps the old file and the game running.
     void updateSaveData();
 
     /// When the live record was last saved, in UTC on the game's steady count.
