@@ -7,6 +7,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
     fonts-lxgw-wenkai ca-certificates
     libfmt-dev nlohmann-json3-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev libboost1.81-dev libsodium-dev libssl-dev
+    libicu-dev
 )
 
 check_packages=(

@@ -2,8 +2,10 @@
 
 #include "attributes/world_player_init.h"
 #include "growth/experience.h"
+#include "platform/engine.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
+#include "state/player_save_progress.h"
 
 #include <algorithm>
 
@@ -51,13 +53,15 @@ void LiXian::liXianShouYiQiePing() {
 }
 
 // Paying does not save, so a second absence can find the same save, and then starts where the first ended.
-// The result is negative when the clock was set back, which pays nothing.
+// Both ends are on the steady count, which summer time does not move and a clock set back does not take
+// back: the hours that such a clock repeats are paid once, and only as they really pass.
 Long LiXian::claimAbsence() {
-    const DateTime lastSave = player().logoutTime;
+    const DateTime lastSave = PlayerSaveProgress::single->lastSaved();
     const DateTime start = lastSave == paidSave_ ? std::max(lastSave, paidUntil_) : lastSave;
+    const DateTime now = engine().steadyTime.now();
     paidSave_ = lastSave;
-    paidUntil_ = std::max(start, now());
-    return truncated(now().secondsSince(start));
+    paidUntil_ = std::max(start, now);
+    return truncated(now.secondsSince(start));
 }
 
 } // namespace morvane

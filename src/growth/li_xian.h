@@ -26,7 +26,7 @@ private:
     Label liXianFightCntText; ///< Fights waiting to be paid.
 
     DateTime paidSave_;  ///< The save from which the last absence was measured.
-    DateTime paidUntil_; ///< When that absence ended.
+    DateTime paidUntil_; ///< When that absence ended, on the steady count.
 };
 
 } // namespace morvane

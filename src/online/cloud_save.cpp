@@ -2,12 +2,15 @@
 
 #include "online/request_cooldown.h"
 #include "platform/engine.h"
+#include "platform/file_system.h"
 #include "platform/text.h"
 #include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
+#include "state/save/save_errors.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace morvane {
 namespace {
@@ -17,6 +20,8 @@ constexpr RequestCooldown downloadCooldown{"yunDown", 36};
 constexpr Long firstLevel = 15;
 constexpr const char* copyClass = "Player";
 constexpr const char* storedName = "saveData.vardenix";
+constexpr std::string_view damagedCopy = "云端存档已损坏，未能下载，本地存档未作改动。";
+static_assert(largestAnswer <= FileSystem::largestFile, "A download that the next start would set aside");
 
 BackendRow rowPointingAt(const StoredFile& file, const User& user) {
     return {copyClass,
@@ -72,8 +77,9 @@ void CloudSave::cloudSave() {
 void CloudSave::StartDownload() {
     if (!downloadCooldown.over(prefs(), now())) return;
     down.setInteractable(false);
+    const DateTime lastAttempt = prefs().getDate(downloadCooldown.key);
     downloadCooldown.restart(prefs(), now());
-    launch(download());
+    launch(download(lastAttempt));
 }
 
 // The new copy is whole before an earlier one is touched, so there is a good one wherever this breaks off.
@@ -90,24 +96,55 @@ Task<> CloudSave::upload(DateTime began) {
     uploadCooldown.restart(prefs(), began);
 }
 
-Task<> CloudSave::download() {
+Task<> CloudSave::download(DateTime lastAttempt) {
     const User user = co_await services().accounts.signedInUser();
     BackendRows copies = co_await findCopies(user);
     std::erase_if(copies, [](const BackendRow& copy) { return copy.text("fileUrl").empty(); });
     if (copies.empty()) co_return msg.set("云端没有你的存档");
-    launch(DownloadSave(copies.back().text("fileUrl")));
+    launch(DownloadSave(copies.back().text("fileUrl"), lastAttempt));
 }
 
-Task<> CloudSave::DownloadSave(std::string fileUrl) {
+Task<> CloudSave::DownloadSave(std::string fileUrl, DateTime lastAttempt) {
+    HttpResponse answer;
+    std::optional<std::string_view> refusal;
     try {
-        const HttpResponse answer = co_await services().web.get(fileUrl);
+        answer = co_await services().web.get(fileUrl);
         if (!answer.succeeded())
             throw ServiceError(answer.status, formatted("HTTP status {0}", answer.status));
-        PlayerSaveProgress::single->install(answer.body);
-        log("File downloaded to: " + PlayerSaveProgress::single->savePath1());
-        engine().quitRequested = true;
+        refusal = install(answer.body);
+    } catch (const ServiceError& error) {
+        if (error.code() != ServiceError::badAnswer)
+            co_return log(formatted("Error downloading file: {0}", error.what()));
+        log(formatted("The download is refused: {0}", error.what()));
+        refusal = damagedCopy;
     } catch (const std::runtime_error& error) {
-        log(formatted("Error downloading file: {0}", error.what()));
+        co_return log(formatted("Error downloading file: {0}", error.what()));
+    }
+    if (refusal) {
+        msg.set(*refusal);
+        downloadCooldown.restart(prefs(), lastAttempt);
+        down.setInteractable(true);
+        co_return;
+    }
+    log("File downloaded to: " + PlayerSaveProgress::single->savePath1());
+    engine().quitRequested = true;
+}
+
+// Bytes that arrived whole but cannot become the save are no download: they cost no wait, and the player is
+// told why.
+std::optional<std::string_view> CloudSave::install(std::string_view bytes) const {
+    try {
+        PlayerSaveProgress::single->install(bytes);
+        return std::nullopt;
+    } catch (const NewerSave& error) {
+        log(formatted("The download is refused: {0}", error.what()));
+        return "云端存档来自更新版本的游戏，请更新游戏后再下载。";
+    } catch (const DamagedSave& error) {
+        log(formatted("The download is refused: {0}", error.what()));
+        return damagedCopy;
+    } catch (const std::system_error& error) {
+        log(formatted("The download cannot be written: {0}", error.what()));
+        return "下载的存档无法写入，请检查磁盘空间和文件权限。";
     }
 }
 

@@ -5,6 +5,9 @@
 #include "platform/component.h"
 #include "platform/services.h"
 
+#include <optional>
+#include <string_view>
+
 namespace morvane {
 
 class CloudSave final : public Component, public Single<CloudSave> {
@@ -18,13 +21,15 @@ public:
     void refreshCnt();
     /// Uploads the file as the last save left it.
     void cloudSave();
-    /// Even an attempt that fails, or finds nothing, starts the cooldown.
+    /// An attempt that fails, or finds nothing, starts the cooldown too; one whose file is refused does not.
     void StartDownload();
 
 private:
     Task<> upload(DateTime began);
-    Task<> download();
-    Task<> DownloadSave(std::string fileUrl);
+    Task<> download(DateTime lastAttempt);
+    Task<> DownloadSave(std::string fileUrl, DateTime lastAttempt);
+    /// Why the bytes could not be installed; nothing when they are.
+    std::optional<std::string_view> install(std::string_view bytes) const;
     /// The user's rows, oldest first.
     Future<BackendRows> findCopies(const User& user) const;
     Task<> removeCopy(BackendRow copy) const;

@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 
+#include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace morvane {
 namespace {
@@ -11,16 +13,27 @@ timespec read(clockid_t clock) {
     return time;
 }
 
+DateTime calendarOf(const std::tm& time, Long nanoseconds) {
+    const Long milliseconds = nanoseconds / 1'000'000;
+    return DateTime(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
+                    time.tm_sec)
+        .plusSeconds(f64(milliseconds) / 1000);
+}
+
 } // namespace
 
 DateTime SystemClock::now() const {
     const timespec time = read(CLOCK_REALTIME);
     std::tm local{};
     localtime_r(&time.tv_sec, &local);
-    const Long milliseconds = time.tv_nsec / 1'000'000;
-    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                    local.tm_sec)
-        .plusSeconds(f64(milliseconds) / 1000);
+    return calendarOf(local, time.tv_nsec);
+}
+
+DateTime SystemClock::universalNow() const {
+    const timespec time = read(CLOCK_REALTIME);
+    std::tm universal{};
+    gmtime_r(&time.tv_sec, &universal);
+    return calendarOf(universal, time.tv_nsec);
 }
 
 Long SystemClock::unixSeconds() const {
@@ -30,6 +43,44 @@ Long SystemClock::unixSeconds() const {
 double SystemClock::uptime() const {
     const timespec time = read(CLOCK_BOOTTIME);
     return f64(time.tv_sec) + f64(time.tv_nsec) / 1e9;
+}
+
+// Zones lie whole minutes apart, so the two readings of the clock need not fall in the same millisecond.
+DateTime universalOf(const Clock& clock, DateTime local) {
+    const double minutesBehind = std::round(clock.universalNow().secondsSince(clock.now()) / 60);
+    return local.plusSeconds(minutesBehind * 60);
+}
+
+// Empty where the system does not tell it; then no saved uptime is trusted.
+std::string SystemClock::bootId() const {
+    static const std::string id = [] {
+        std::string line;
+        std::getline(std::ifstream("/proc/sys/kernel/random/boot_id"), line);
+        return line;
+    }();
+    return id;
+}
+
+SteadyTime::SteadyTime(const Clock& clock)
+    : clock_(clock), from_(clock.universalNow()), fromUptime_(clock.uptime()) {}
+
+// Counted from one moment at a time, so that rounding each reading to the millisecond adds up to nothing.
+DateTime SteadyTime::now() {
+    const double uptime = clock_.uptime();
+    const DateTime steady = from_.plusSeconds(uptime - fromUptime_);
+    const DateTime device = clock_.universalNow();
+    if (device < steady) return steady;
+    from_ = device;
+    fromUptime_ = uptime;
+    return device;
+}
+
+void SteadyTime::reach(DateTime time, std::optional<double> uptime) {
+    const double present = clock_.uptime();
+    const double then = uptime && *uptime <= present ? *uptime : present;
+    if (now() >= time.plusSeconds(present - then)) return;
+    from_ = time;
+    fromUptime_ = then;
 }
 
 } // namespace morvane

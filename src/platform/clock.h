@@ -1,7 +1,11 @@
-// The device's clocks, behind an interface so that a test can force a date.
+// The device's clocks, behind an interface so that a test can force a date, and the game's own reading of
+// them, which never goes back.
 #pragma once
 
 #include "platform/date_time.h"
+
+#include <optional>
+#include <string>
 
 namespace morvane {
 
@@ -11,17 +15,45 @@ public:
 
     /// The local date and time, which the player can set forward and back.
     virtual DateTime now() const = 0;
+    /// The same moment in UTC: summer time does not move it, but setting the clock does.
+    virtual DateTime universalNow() const = 0;
     /// Seconds since 1970 in UTC, for talking to servers.
     virtual Long unixSeconds() const = 0;
     /// Seconds that only ever grow, and go on growing while the machine sleeps.
     virtual double uptime() const = 0;
+    /// Names the machine's present run, from its start to its shutdown: uptimes of the same run compare.
+    /// Empty when it is not known.
+    virtual std::string bootId() const = 0;
 };
 
 class SystemClock final : public Clock {
 public:
     DateTime now() const override;
+    DateTime universalNow() const override;
     Long unixSeconds() const override;
     double uptime() const override;
+    std::string bootId() const override;
+};
+
+/// A local time that was kept without its UTC, taken to be as far from UTC as the device is now.
+DateTime universalOf(const Clock& clock, DateTime local);
+
+/// UTC as the game counts it, for what must happen once: the time up to which the record has been paid, and
+/// when a daily change was made. It follows the device's clock forward, but where that is set back, it goes
+/// on from where it was by the time that really passes, so no stretch of time is counted twice.
+class SteadyTime {
+public:
+    explicit SteadyTime(const Clock& clock);
+
+    DateTime now();
+    /// From now on the time is never earlier than `time`: a save made at that time has been read. When the
+    /// save gives the uptime of that moment, in this run of the machine, the time since then counts too.
+    void reach(DateTime time, std::optional<double> uptime = std::nullopt);
+
+private:
+    const Clock& clock_;
+    DateTime from_;     ///< A moment on this count ...
+    double fromUptime_; ///< ... and the device's uptime then.
 };
 
 } // namespace morvane

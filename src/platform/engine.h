@@ -40,6 +40,7 @@ struct Engine : Device {
     }
 
     MaskedPrefs prefs{files, log, dataFolder + "/preferences"};
+    SteadyTime steadyTime{clock};
     Bindings ui;
     FloatingMessages messages;
     Services* services = nullptr; ///< Set before any of the game's components is made.

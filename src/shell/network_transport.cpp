@@ -10,7 +10,8 @@
 namespace morvane {
 namespace {
 
-constexpr qint64 largestAnswer = 16 * 1024 * 1024;
+/// Set on a reply that grew larger than any answer may be.
+constexpr const char* cutOff = "morvaneCutOff";
 
 QNetworkRequest toQt(const HttpRequest& request) {
     QNetworkRequest converted(QUrl(QString::fromStdString(request.url)));
@@ -25,7 +26,10 @@ QNetworkRequest toQt(const HttpRequest& request) {
 void settle(const Future<HttpResponse>& answer, QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool broken = reply.error() != QNetworkReply::NoError && status < 400;
-    if (status == 0 || broken || !reply.isOpen())
+    if (reply.property(cutOff).toBool())
+        answer.reject(std::make_exception_ptr(
+            ServiceError(ServiceError::badAnswer, "The answer is larger than 16 MiB")));
+    else if (status == 0 || broken || !reply.isOpen())
         answer.reject(std::make_exception_ptr(
             ServiceError(ServiceError::unreachable, reply.errorString().toStdString())));
     else
@@ -49,7 +53,9 @@ Future<HttpResponse> NetworkTransport::send(const HttpRequest& request) {
     Future<HttpResponse> answer;
     QObject::connect(reply, &QNetworkReply::finished, [answer, reply] { settle(answer, *reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, [reply] {
-        if (reply->bytesAvailable() > largestAnswer) reply->abort();
+        if (reply->bytesAvailable() <= static_cast<qint64>(largestAnswer)) return;
+        reply->setProperty(cutOff, true);
+        reply->abort();
     });
     QTimer::singleShot(std::chrono::seconds(request.timeoutSeconds), reply, &QNetworkReply::abort);
     return answer;

@@ -35,6 +35,7 @@ private:
     void getVipXingShi();
     /// True once a day for each preference key.
     bool claimToday(std::string_view key);
+    DateTime madeAtUtc(std::string_view key, DateTime local) const;
 };
 
 /// The live record.

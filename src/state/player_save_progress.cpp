@@ -44,8 +44,27 @@ void PlayerSaveProgress::start() {
 
 void PlayerSaveProgress::updateSaveData() {
     if (!saving_) return;
-    player().logoutTime = now();
+    stamp(player());
     serializePlayerData();
+}
+
+void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
+    save.logoutTime = now();
+    save.logoutUtc = engine().steadyTime.now();
+    save.logoutBoot = engine().clock.bootId();
+    save.logoutUptime = truncated(engine().clock.uptime() * 1000);
+}
+
+// Uptimes of another run of the machine, or of another machine, say nothing of the time since.
+std::optional<double> PlayerSaveProgress::savedUptime() const {
+    const std::string run = engine().clock.bootId();
+    if (run.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run) return std::nullopt;
+    return f64(player().logoutUptime.get()) / 1000;
+}
+
+DateTime PlayerSaveProgress::lastSaved() const {
+    const Data::PlayerSaveData& save = player();
+    return save.logoutUtc != DateTime() ? save.logoutUtc : universalOf(engine().clock, save.logoutTime);
 }
 
 std::string PlayerSaveProgress::savedBytes() const {
@@ -65,12 +84,16 @@ void PlayerSaveProgress::readLocalData() {
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
+    readSave_ = lastSaved();
+    // A clock that has been set back pays nothing twice, and the time that passed since counts all the same.
+    engine().steadyTime.reach(readSave_, savedUptime());
     // Unstamped, so the absence is still paid.
     if (loaded.fromFallback || loaded.behindDamagedLine) serializePlayerData();
 }
 
 void PlayerSaveProgress::createSave() {
     player() = newSave(now());
+    stamp(player());
     giveStarterItems(player());
     serializePlayerData();
 }

@@ -6,6 +6,7 @@
 #include "state/save/save_file.h"
 
 #include <functional>
+#include <optional>
 
 namespace morvane {
 
@@ -16,9 +17,14 @@ public:
     void expose(Exposer& ui) override;
     void start() override;
 
-    /// Stamps `logoutTime` and writes the whole live record. A failure keeps the old file and the game
-    /// running.
+    /// Stamps the time of the save (`logoutTime`, and beside it the steady UTC and the machine's uptime) and
+    /// writes the whole live record. A failure keeps the old file and the game running.
     void updateSaveData();
+
+    /// When the live record was last saved, in UTC on the game's steady count.
+    DateTime lastSaved() const;
+    /// The same for the save that this start read; the earliest date-time for a new game.
+    DateTime readSave() const { return readSave_; }
 
     const std::string& savePath1() const { return file_.path(); }
     /// The file as it lies on the disk, for the cloud copy. Throws std::runtime_error.
@@ -36,6 +42,8 @@ public:
 
 private:
     void readLocalData();
+    void stamp(Data::PlayerSaveData& save) const;
+    std::optional<double> savedUptime() const;
     void createSave();
     void serializePlayerData();
     void reportFailure(const std::exception& error, std::string_view advice);
@@ -45,6 +53,7 @@ private:
     void dismissNotice();
 
     SaveFile file_;
+    DateTime readSave_;
     bool saving_ = false;  ///< Not before the record is read, nor after a download is installed.
     bool failing_ = false; ///< The last write failed, and the player knows.
 };

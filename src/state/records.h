@@ -26,7 +26,10 @@ struct PlayerSaveData {
     MaskedBool isNoAds;          ///< Video buttons pay without an ad.
     MaskedBool ban;              ///< The backend's ban list names the player.
     DateTime createTimeFix;      ///< When the save was created.
-    DateTime logoutTime;         ///< The last save, from which an absence is measured.
+    DateTime logoutTime;         ///< The last save, in local time.
+    DateTime logoutUtc;          ///< The same in UTC, never going back; year 1 in older saves.
+    MaskedString logoutBoot;     ///< The machine's run at that time, ...
+    MaskedLong logoutUptime;     ///< ... and its uptime then, in milliseconds.
     DateTime yunSaveTime;        ///< The last cloud upload; kept, but unused.
     MaskedBool yunDownTrue;      ///< Kept, but unused.
     DateTime shopRefreshTime;    ///< The day of the shops' state.

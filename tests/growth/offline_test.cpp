@@ -65,5 +65,38 @@ TEST(OfflineEarnings, ASleepBeforeTheNextSaveDoesNotPayTheLastAbsenceAgain) {
     EXPECT_EQ(player().playerData.Exp, 2 * (7200 + 200));
 }
 
+// The hours that the clock repeats were paid before it went back.
+TEST(OfflineEarnings, AClockSetBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
+    TestGame game;
+    const DateTime left = game.clock.now();
+    game.close();
+    game.clock.set(left.plusHours(-3));
+    game.launch();
+    game.game().pause();
+    game.clock.advance(hour);
+    game.game().resume();
+    EXPECT_EQ(player().playerData.Exp, 7200);
+    game.close();
+    game.clock.set(left.plusHours(1).plusSeconds(8));
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分8秒");
+    EXPECT_EQ(player().playerData.Exp, 7200 + 10);
+}
+
+// The uptime tells the time that passed while the game was closed, if the machine has kept running.
+TEST(OfflineEarnings, WithTheClockSetBackTheTimeAwayIsPaidWhileTheMachineRuns) {
+    TestGame game;
+    game.close();
+    game.clock.set(game.clock.now().plusDays(-3));
+    game.launch();
+    game.restart(hour);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:1时0分0秒");
+    game.close();
+    game.clock.reboot();
+    game.clock.advance(hour);
+    game.launch();
+    EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+}
+
 } // namespace
 } // namespace morvane

@@ -1,5 +1,6 @@
 #include "online_game.h"
 #include "state/player_save_progress.h"
+#include "state/save/save_codec.h"
 
 namespace morvane {
 namespace {
@@ -15,6 +16,7 @@ protected:
     }
 
     void wait(double seconds) { game.clock.set(game.clock.now().plusSeconds(seconds)); }
+    void msg(std::string_view text) { dynamic_cast<Label&>(game.widget("CloudSave.msg")).set(text); }
 };
 
 TEST_F(CloudSaveTest, TheButtonsOpenAtLevelFifteen) {
@@ -63,7 +65,7 @@ TEST_F(CloudSaveTest, WhereverAnUploadBreaksOffAWholeCopyCanBeDownloaded) {
     }
 }
 
-TEST_F(CloudSaveTest, ADownloadOfNothingOrOfRubbishKeepsTheGameAndStartsTheCooldown) {
+TEST_F(CloudSaveTest, ADownloadOfNothingOrOfAMissingFileKeepsTheGameAndStartsTheCooldown) {
     ask("CloudSave.StartDownload");
     EXPECT_EQ(game.text("CloudSave.msg"), "云端没有你的存档");
     uploadAs("云端");
@@ -71,15 +73,52 @@ TEST_F(CloudSaveTest, ADownloadOfNothingOrOfRubbishKeepsTheGameAndStartsTheCoold
     ask("CloudSave.StartDownload");
     EXPECT_FALSE(game.engine().quitRequested);
 
-    for (const char* damage : {"UPDATE files SET bytes = substr(bytes, 1, 500)", "DELETE FROM files"}) {
-        service.sql(damage);
-        wait(36 * hour);
+    service.sql("DELETE FROM files");
+    wait(36 * hour);
+    game.log.text.clear();
+    ask("CloudSave.StartDownload");
+    EXPECT_THAT(game.log.text, HasSubstr("Error downloading file: "));
+    EXPECT_FALSE(game.engine().quitRequested);
+    wait(35.9 * hour);
+    game.log.text.clear();
+    ask("CloudSave.StartDownload");
+    EXPECT_EQ(game.log.text, "");
+    player().name = "本机";
+    comeBackAfter(0);
+    EXPECT_EQ(player().name.get(), "本机");
+}
+
+// Each refusal comes straight after the one before: none of them has started the cooldown.
+TEST_F(CloudSaveTest, ARefusedDownloadSaysWhyAndCostsNoWait) {
+    uploadAs("云端");
+    const std::string sound = PlayerSaveProgress::single->savedBytes();
+    const std::string body = sound.substr(sound.find('\n') + 1);
+    struct Refusal {
+        std::string bytes;
+        std::string_view message;
+    };
+    const std::string_view damaged = "云端存档已损坏，未能下载，本地存档未作改动。";
+    const Refusal refusals[]{
+        {"rubbish", damaged},
+        {sound.substr(0, sound.size() / 2), damaged},
+        {"", damaged},
+        {sealSave(body + std::string(std::size_t{17} << 20, ' ')), damaged},
+        {"morvane-save 2 00000000\n" + body, "云端存档来自更新版本的游戏，请更新游戏后再下载。"},
+    };
+    wait(37 * hour);
+    player().name = "本机";
+    saveGame();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.bytes.substr(0, 30));
+        service.sql("UPDATE files SET bytes = ?", {refusal.bytes});
         game.log.text.clear();
+        msg("");
         ask("CloudSave.StartDownload");
-        EXPECT_THAT(game.log.text, HasSubstr("Error downloading file: "));
+        EXPECT_EQ(game.text("CloudSave.msg"), refusal.message);
+        EXPECT_THAT(game.log.text, HasSubstr("The download is refused: "));
+        EXPECT_TRUE(game.enabled("CloudSave.down"));
         EXPECT_FALSE(game.engine().quitRequested);
     }
-    player().name = "本机";
     comeBackAfter(0);
     EXPECT_EQ(player().name.get(), "本机");
 }

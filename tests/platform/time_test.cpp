@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace morvane {
 namespace {
 
@@ -23,6 +26,38 @@ TEST(DateTime, CountsAcrossTheWholeCalendar) {
     EXPECT_EQ(eve.plusHours(1).date(), DateTime(2027, 1, 1));
     EXPECT_EQ(DateTime(1970, 1, 1).secondsSince(DateTime()), 62135596800.0);
     EXPECT_EQ(DateTime().plusDays(-1), DateTime());
+}
+
+// A zone of its own, eight hours ahead of UTC, so that the machine's zone and its files play no part.
+TEST(SystemClock, KnowsLocalTimeFromUtcAndTheRunOfTheMachine) {
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "EIGHT-8", 1);
+    tzset();
+    const SystemClock clock;
+    const double ahead = clock.now().secondsSince(clock.universalNow());
+    if (zone)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_NEAR(ahead, 8 * 3600, 1);
+    EXPECT_EQ(clock.bootId().size(), 36u);
+}
+
+// The device's clock goes back an hour and, later, forward again.
+TEST(SteadyTime, GoesOnByTheTimeThatPassesWhileTheClockIsBehind) {
+    ManualClock clock;
+    SteadyTime steady(clock);
+    const DateTime start = steady.now();
+    clock.set(clock.now().plusHours(-1));
+    clock.advance(60);
+    EXPECT_EQ(steady.now(), start.plusSeconds(60));
+    clock.set(clock.now().plusHours(2));
+    EXPECT_EQ(steady.now(), clock.universalNow());
+    steady.reach(clock.universalNow().plusHours(1));
+    clock.advance(1);
+    EXPECT_EQ(steady.now(), clock.universalNow().plusHours(1));
 }
 
 TEST(FramePacer, KeepsTimeCatchesUpALittleAndTellsAnAbsence) {

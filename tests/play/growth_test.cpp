@@ -131,6 +131,29 @@ TEST(Growth, AClockSetBackPaysNothingAndEachSleepPaysOnce) {
     EXPECT_FALSE(game.sees("离线收益"));
 }
 
+// In Berlin the night summer time ends: 03:00 summer time is 02:00 winter time, and the hour between comes
+// twice.
+TEST(Growth, StartsAcrossTheEndOfSummerTimePayTheVipIncomeOnce) {
+    PlayDriver game;
+    game.getStarted();
+    player().viper.vipXingShi = 1000;
+    struct Start {
+        int hour, minute, hoursAheadOfUtc;
+        const char* name;
+    };
+    for (const Start start :
+         {Start{2, 45, 2, "summer"}, Start{2, 5, 1, "winter"}, Start{2, 10, 1, "winter-later"}}) {
+        game.close();
+        game.clock.setHoursAheadOfUtc(start.hoursAheadOfUtc);
+        game.clock.set(DateTime(2026, 10, 25, start.hour, start.minute));
+        game.launch();
+        EXPECT_TRUE(game.sees("星石 1000")) << start.name;
+        game.look(std::string("vip-income-") + start.name);
+        game.pressEscape();
+        game.play(6);
+    }
+}
+
 void lookAtEveryScreen(PlayDriver& game, const std::string& when) {
     lookCalmly(game, "cultivation-" + when);
     for (const auto& [entry, name] :

@@ -176,6 +176,27 @@ TEST(Online, AGiftCodePaysOnce) {
     EXPECT_EQ(held(Stock::daoStones), 2000);
 }
 
+TEST(Online, ARefusedDownloadSaysWhyAndMayBeTriedAgainAtOnce) {
+    TestService service;
+    PlayDriver game(service);
+    game.getStarted();
+    game.awaitAnswers();
+    player().playerData.jingJie = 15;
+    game.tapLabel("设置");
+    tapAndWait(game, "上传存档");
+    service.sql("UPDATE files SET bytes = 'morvane-save 2 00000000' || char(10) || '{}'");
+    game.pressEscape();
+    comeBackAfter(game, 37 * hour);
+    game.tapLabel("设置");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game.tapLabel("下载存档");
+        tapAndWait(game, "覆盖");
+        EXPECT_TRUE(game.sees("云端存档来自更新版本的游戏，请更新游戏后再下载。"));
+        EXPECT_FALSE(game.engine().quitRequested);
+    }
+    game.look("settings-download-refused");
+}
+
 class BrokenServer : public testing::TestWithParam<TestService::Condition> {};
 
 TEST_P(BrokenServer, LosesNothingAndEverythingCanBeTriedAgain) {
@@ -207,6 +228,8 @@ TEST_P(BrokenServer, LosesNothingAndEverythingCanBeTriedAgain) {
     EXPECT_FALSE(game.engine().quitRequested);
     expected.playerData.Exp = player().playerData.Exp;
     expected.logoutTime = player().logoutTime;
+    expected.logoutUtc = player().logoutUtc;
+    expected.logoutUptime = player().logoutUptime;
     EXPECT_TRUE(player() == expected);
 
     service.condition = TestService::Condition::up;

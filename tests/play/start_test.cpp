@@ -71,6 +71,23 @@ TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
     EXPECT_THAT(game.log.text, Not(HasSubstr("open ")));
 }
 
+// A change of direction in the name would turn the header's "(0转)" around.
+TEST(NamePlay, ANameThatWouldSteerTheHeaderIsRefused) {
+    PlayDriver game;
+    game.tapLabel("开始冒险");
+    for (const char* name : {"   ", "甲\u202E乙"}) {
+        game.type("XiuGaiName.inputField", name);
+        game.tap("XiuGaiName.ok");
+        EXPECT_TRUE(game.sees("请检查命名是否合规"));
+        EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
+    }
+    game.look("rename-refused");
+    game.type("XiuGaiName.inputField", "甲乙");
+    game.tap("XiuGaiName.ok");
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("甲乙(0转)"));
+}
+
 TEST_F(StartPlay, AMinorIsToldWhyTheGameEnds) {
     game.tapLabel("我未满18周岁");
     tapAndWait("游客登录");

@@ -101,5 +101,26 @@ TEST_F(NetworkTest, NoRedirectIsFollowedAndNoHalfAnswerTaken) {
     }
 }
 
+TEST_F(NetworkTest, AnAnswerLargerThanAnyIsCutOffAndSaysSo) {
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost));
+    const std::size_t length = largestAnswer + 1;
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n" +
+                              std::string(length, ' ');
+    QObject::connect(&peer, &QTcpServer::newConnection, [&peer, &reply] {
+        peer.nextPendingConnection()->write(reply.data(), std::ssize(reply));
+    });
+    NetworkTransport transport;
+    const Future<HttpResponse> answer =
+        transport.send({.url = "http://127.0.0.1:" + std::to_string(peer.serverPort()) + "/"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.settled(); }, 60'000));
+    try {
+        answer.await_resume();
+        ADD_FAILURE() << "The whole answer was taken";
+    } catch (const ServiceError& error) {
+        EXPECT_EQ(error.code(), ServiceError::badAnswer) << error.what();
+    }
+}
+
 } // namespace
 } // namespace morvane

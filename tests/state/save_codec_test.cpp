@@ -85,6 +85,8 @@ TEST_F(SaveCodec, NoFloatAndNoTextCostsTheSave) {
         player().viper.vipSaoDangCnt = rate;
         EXPECT_EQ(roundTrip().viper.vipSaoDangCnt, rate);
     }
+    player().viper.vipSaoDangCnt = -0.0f;
+    EXPECT_TRUE(std::signbit(roundTrip().viper.vipSaoDangCnt.get()));
     player().viper.vipSaoDangCnt = -Limits::quiet_NaN();
     EXPECT_TRUE(std::isnan(roundTrip().viper.vipSaoDangCnt.get()));
 
@@ -136,6 +138,8 @@ TEST_F(SaveCodec, TakesTheLastValueInRangeAndRefusesTheNext) {
         {"/chongWuData/moFa/2", 7, 8},
         {"/chongWuData/zhuanShuMoFa", 2, 3},
         {"/chongWuData/Lv", 0, -1},
+        {"/chongWuData/jieDuan", 0, 1},
+        {"/chongWuLan/0/jieDuan", 0, -1},
         {"/saoDangCnt", 2147483647, 2147483648},
         {"/money/xingShi", 9223372036854775807, 9223372036854775808u},
         {"/playerData/jingJie", 1000, 1.5},
@@ -181,6 +185,8 @@ TEST_F(SaveCodec, RefusesEverySaveWithOneBitFlipped) {
 TEST_F(SaveCodec, MutatedSavesAreRefusedOrPlayable) {
     const std::string json = writeJson(player());
     const std::string firstLine = sealSave(json).substr(0, sealSave(json).size() - json.size());
+    // A copy, since the game that owns it is killed below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string path = PlayerSaveProgress::single->savePath1();
     constexpr std::string_view alphabet = "0123456789-e.,:\"[]{}\\\xFF";
     SeededRandom chance(5);

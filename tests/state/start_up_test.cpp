@@ -1,11 +1,15 @@
+#include "platform/masked_prefs.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
+#include "state/save/save_codec.h"
 #include "state/xiu_gai_name.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 
 namespace morvane {
 namespace {
@@ -129,6 +133,50 @@ TEST(DailyChanges, WaitForAStartThatCanWriteTheirDate) {
     EXPECT_EQ(player().money.xingShi, 50);
 }
 
+// In Berlin the night summer time ends, 03:00 summer time is 02:00 winter time, and the hour between comes
+// twice.
+TEST_F(StartUp, StartsAcrossTheEndOfSummerTimePayTheDayOnceAndTheTimeAwayAsItPassed) {
+    player().viper.vipXingShi = 1000;
+    game.clock.setHoursAheadOfUtc(2);
+    restartAt(DateTime(2026, 10, 25, 2, 45));
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.play(6);
+    game.close();
+    game.clock.setHoursAheadOfUtc(1);
+    game.clock.set(DateTime(2026, 10, 25, 2, 5));
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 1000);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时19分54秒");
+    game.play(6);
+    restartAt(DateTime(2026, 10, 25, 2, 10));
+    EXPECT_EQ(player().money.xingShi, 1000);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时4分54秒");
+}
+
+// A save and preferences from before the UTC was kept beside each local time.
+TEST_F(StartUp, OlderFilesAreReadInTheDevicesZone) {
+    player().viper.vipXingShi = 1000;
+    game.clock.setHoursAheadOfUtc(8);
+    restartAt(DateTime(2026, 3, 3, 8));
+    game.play(6);
+    game.close();
+
+    const std::string path = game.folder.path() + "/saveData.vardenix";
+    std::ifstream file(path);
+    std::string header;
+    std::getline(file, header);
+    nlohmann::json root = nlohmann::json::parse(file);
+    root["playerSaveDataList"][0].erase("logoutUtc");
+    std::ofstream(path, std::ios::trunc) << sealSave(root.dump());
+    MaskedPrefs prefs(game.files, game.log, game.folder.path() + "/preferences");
+    for (const char* key : {"vipXingShiUtc", "guangGaoKaUtc"}) prefs.setString(key, "");
+
+    game.clock.advance(hour);
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 1000);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:1时0分0秒");
+}
+
 TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
     for (const char* name : {"", "六个字的名字", "😀😀😀"}) {
         rename(name);
@@ -136,13 +184,24 @@ TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
         EXPECT_EQ(player().name.get(), "tazeq");
         EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
     }
-    for (const std::string name : {" ", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
+    for (const std::string name : {"云 游", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
         rename(name);
         EXPECT_FALSE(game.shown("PlayerManager.xiuGaiName"));
         game.kill();
         game.launch();
         EXPECT_EQ(player().name.get(), name);
         EXPECT_EQ(game.shown("PlayerManager.xiuGaiName"), name == "tazeq");
+    }
+}
+
+// A change of direction would turn the header's "(4转)" after the name around.
+TEST_F(StartUp, ANameShowsSomethingAndNothingThatSteersTheTextBesideIt) {
+    for (const char* name : {" ", "\u3000 ", "\u200B", "甲\u202E", "\u2066乙", "丙\u200F", "丁\n", "戊\t",
+                             "\x7F", "己\u2028", "\u061C庚"}) {
+        SCOPED_TRACE(name);
+        rename(name);
+        EXPECT_EQ(game.message(), "请检查命名是否合规");
+        EXPECT_EQ(player().name.get(), "tazeq");
     }
 }
 

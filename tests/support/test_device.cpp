@@ -13,7 +13,7 @@ void ManualClock::advance(double seconds) {
 }
 
 void ManualClock::set(DateTime time) {
-    setTo_ = time;
+    setTo_ = time.plusHours(-hoursAhead_);
     sinceSet_ = 0;
 }
 

@@ -12,19 +12,30 @@ namespace morvane {
 
 class ManualClock final : public Clock {
 public:
-    DateTime now() const override { return setTo_.plusSeconds(sinceSet_); }
-    Long unixSeconds() const override { return truncated(now().secondsSince(DateTime(1970, 1, 1))); }
+    DateTime now() const override { return universalNow().plusHours(hoursAhead_); }
+    DateTime universalNow() const override { return setTo_.plusSeconds(sinceSet_); }
+    Long unixSeconds() const override { return truncated(universalNow().secondsSince(DateTime(1970, 1, 1))); }
     double uptime() const override { return uptime_; }
+    std::string bootId() const override { return "run " + std::to_string(runs_); }
 
     /// Time passes without the game being stepped, as when the machine sleeps.
     void advance(double seconds);
     /// Time passes whose steps the test runs itself: the date moves, and the game's pacer sees nothing.
     void passInPlay(double seconds) { sinceSet_ += seconds; }
-    /// The player sets the clock; no time passes.
+    /// The player sets the clock to this local time; no time passes.
     void set(DateTime time);
+    /// Summer time begins or ends, or the device moves to another zone: the local time moves, UTC does not.
+    void setHoursAheadOfUtc(double hours) { hoursAhead_ = hours; }
+    /// The machine starts anew; no time passes.
+    void reboot() {
+        ++runs_;
+        uptime_ = 0;
+    }
 
 private:
-    DateTime setTo_{2026, 3, 2, 12};
+    DateTime setTo_{2026, 3, 2, 12}; ///< In UTC.
+    double hoursAhead_ = 0;
+    int runs_ = 1;
     double sinceSet_ = 0;
     double uptime_ = 0;
 };

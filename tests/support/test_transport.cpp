@@ -20,7 +20,10 @@ Future<HttpResponse> TestTransport::send(const HttpRequest& request) {
         service->unixSeconds = clock_.unixSeconds();
         response = fetch(request);
     }
-    if (response)
+    if (response && response->body.size() > largestAnswer)
+        answer.reject(std::make_exception_ptr(
+            ServiceError(ServiceError::badAnswer, "The answer is larger than 16 MiB")));
+    else if (response)
         answer.resolve(*response);
     else
         answer.reject(std::make_exception_ptr(ServiceError(ServiceError::unreachable, "Connection refused")));

@@ -4,6 +4,7 @@
 
 #include "platform/task.h"
 
+#include <cstddef>
 #include <string>
 
 namespace morvane {
@@ -15,7 +16,11 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status <= 299; }
 };
 
-/// An error status is an answer like any other; only getting no answer fails, with a ServiceError.
+/// No answer is larger: the transport cuts it off there.
+inline constexpr std::size_t largestAnswer = std::size_t{16} << 20;
+
+/// An error status is an answer like any other; only getting no answer fails, with a ServiceError, and an
+/// answer over `largestAnswer` fails with ServiceError::badAnswer.
 class Web {
 public:
     virtual ~Web() = default;

@@ -46,9 +46,12 @@ public:
     void write(const DateTime& time) { write(time.text()); }
 
     // Nine digits name a float exactly, also to a reader that goes through a double.
+    // A reader takes "-0" for the integer 0, which has no sign, so that zero is written as a fraction.
     void write(const MaskedFloat& number) {
         const std::string digits = fmt::format("{:.9}", number.get());
-        if (std::isfinite(number.get()))
+        if (number.get() == 0 && std::signbit(number.get()))
+            text += "-0.0";
+        else if (std::isfinite(number.get()))
             text += digits;
         else
             write(std::isnan(number.get()) ? std::string("nan") : digits);

@@ -15,6 +15,7 @@ constexpr Long pillTiers = 7;
 constexpr Long lastBlessing = 12;
 constexpr Long spellTiers = 2, topSpellLevel = 5;
 constexpr Long topPetQuality = 11, lastPetMagic = 7, lastExclusiveMagic = 2;
+constexpr Long lastPetStage = 0; // Pets do not evolve yet: each has the portrait of its first stage alone.
 
 void require(std::string_view field, Long value, Long low, Long high = unbounded) {
     if (value < low || value > high) throw DamagedSave(formatted("{0} is out of range: {1}", field, value));
@@ -40,6 +41,7 @@ void validateProgress(const Data::PlayerSaveData& save) {
 void validatePet(const Data::ChongWuData& pet) {
     require("A pet's Lv", pet.Lv, 0);
     require("A pet's pinZhi", pet.pinZhi, 0, topPetQuality);
+    require("A pet's jieDuan", pet.jieDuan, 0, lastPetStage);
     require("zhuanShuMoFa", pet.zhuanShuMoFa, 0, lastExclusiveMagic);
     for (const int magic : pet.moFa) require("moFa", magic, 0, lastPetMagic);
 }
