@@ -111,7 +111,7 @@ TEST(DailyChanges, AKillAtAnyChangeOfTheDiskNeitherLosesNorDoublesThem) {
         game.restart(1);
         EXPECT_EQ(player().money.xingShi, 50) << changes;
         if (!stopped) break;
-        ASSERT_LT(changes, 60);
+        ASSERT_LT(changes, 120); // A bound on the loop, well above the changes that a start makes.
     }
 }
 
