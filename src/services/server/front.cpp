@@ -44,6 +44,8 @@ using boost::system::error_code;
 
 /// What a connection holds whatever it sends: its buffers, with those of its TLS.
 constexpr std::size_t heldPerConnection = 64 * 1024;
+/// A body of the size of the game's JSON requests, rather than a file.
+constexpr std::size_t smallBody = 64 * 1024;
 /// Descriptors that the rest of the process may need, beside the connections: the database, its journal, the
 /// log. A low limit keeps a quarter of its descriptors for them.
 constexpr std::size_t otherDescriptors = 256;
@@ -154,11 +156,13 @@ struct Front::Shared {
     Shared(const FrontOptions& options, asio::ssl::context* tls, Log& log)
         : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed()) {}
 
-    /// Takes `bytes` out of the budget, unless that would overdraw it.
+    /// Takes `bytes` out of the budget, unless that would overdraw it. Large bodies may have only part of
+    /// it, so that however many come, a player's small request and its connection still find room.
     bool reserve(std::size_t bytes) {
+        const std::size_t budget = bytes > smallBody ? options.heldBytes / 4 * 3 : options.heldBytes;
         std::size_t now = held.load();
         do {
-            if (now >= options.heldBytes || options.heldBytes - now < bytes) return false;
+            if (now >= budget || budget - now < bytes) return false;
         } while (!held.compare_exchange_weak(now, now + bytes));
         return true;
     }
