@@ -21,6 +21,7 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -189,13 +190,36 @@ struct Hosted {
     int port = 0;
 };
 
+/// Sends what each caller's connection takes of `bytes`, until all is sent or refused, for at most 8 s: the
+/// most that the process was resident meanwhile.
+double sendAll(const std::vector<std::unique_ptr<Caller>>& callers, const std::string& bytes) {
+    std::vector<std::size_t> sent(callers.size(), 0);
+    double peak = residentMegabytes();
+    const auto sendSome = [&](std::size_t at) {
+        const ssize_t count =
+            ::send(callers[at]->socket(), bytes.data() + sent[at],
+                   std::min<std::size_t>(bytes.size() - sent[at], 256 * 1024), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) sent[at] = bytes.size();
+        if (count > 0) sent[at] += static_cast<std::size_t>(count);
+        return count > 0;
+    };
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(8);) {
+        bool moved = false;
+        for (std::size_t at = 0; at < callers.size(); ++at)
+            if (sent[at] < bytes.size()) moved = sendSome(at) || moved;
+        peak = std::max(peak, residentMegabytes());
+        if (std::ranges::all_of(sent, [&](std::size_t count) { return count >= bytes.size(); })) break;
+        if (!moved) std::this_thread::sleep_for(milliseconds(50));
+    }
+    return peak;
+}
+
 /// 640 callers from 40 addresses, a signed-in guest's 16 on each, who send all but the last byte of a 4 MB
 /// file and then wait.
 void stalledBodies(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Hosted hosted(false);
         const double before = residentMegabytes();
-        const std::string file(server::largestFile - 1, 'f');
         std::vector<std::unique_ptr<Caller>> callers;
         for (int address = 10; address < 50; ++address) {
             const std::string head = post("/api/files/store",
@@ -207,27 +231,7 @@ void stalledBodies(benchmark::State& state) {
                 callers.back()->send(head);
             }
         }
-        // Sends what each connection takes until all is sent or refused, for at most 8 s.
-        std::vector<std::size_t> sent(callers.size(), 0);
-        double peak = residentMegabytes();
-        for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(8);) {
-            bool moved = false;
-            for (std::size_t at = 0; at < callers.size(); ++at) {
-                if (sent[at] >= file.size()) continue;
-                const ssize_t count = ::send(callers[at]->socket(), file.data() + sent[at],
-                                             std::min<std::size_t>(file.size() - sent[at], 256 * 1024),
-                                             MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (count > 0) {
-                    sent[at] += static_cast<std::size_t>(count);
-                    moved = true;
-                } else if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-                    sent[at] = file.size();
-                }
-            }
-            peak = std::max(peak, residentMegabytes());
-            if (std::ranges::all_of(sent, [&](std::size_t bytes) { return bytes >= file.size(); })) break;
-            if (!moved) std::this_thread::sleep_for(milliseconds(50));
-        }
+        double peak = sendAll(callers, std::string(server::largestFile - 1, 'f'));
         // Meanwhile the service reads what the system still holds for it.
         for (int sample = 0; sample < 20; ++sample) {
             std::this_thread::sleep_for(milliseconds(100));
@@ -235,82 +239,109 @@ void stalledBodies(benchmark::State& state) {
         }
         const double player = hosted.playersRequest();
         peak = std::max(peak, residentMegabytes());
-        int refused = 0;
-        for (const auto& caller : callers) {
+        const auto refused = std::ranges::count_if(callers, [](const auto& caller) {
             pollfd watched{caller->socket(), POLLIN, 0};
-            if (::poll(&watched, 1, 0) > 0) ++refused;
-        }
+            return ::poll(&watched, 1, 0) > 0;
+        });
+        callers.clear();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
         if (player < 0) state.SkipWithError(fmt::format("The player had no answer: {}", -player).c_str());
         state.counters["resident before (MB)"] = before;
         state.counters["resident at most (MB)"] = peak;
+        state.counters["resident after they left (MB)"] = residentMegabytes();
         state.counters["player's request (ms)"] = player;
-        state.counters["callers refused or closed"] = refused;
+        state.counters["callers refused or closed"] = static_cast<double>(refused);
     }
 }
 BENCHMARK(stalledBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 /// 64 clients who keep their connections, 8 to an address, each asking again as soon as it has its answer,
-/// for two seconds: plain and then over TLS.
+/// for two seconds: answers a second, or none when a client had none.
+std::optional<double> answersASecond(bool tls) {
+    const Hosted hosted(tls);
+    std::atomic<long> answered = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> clients;
+    clients.reserve(64);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+    for (int client = 0; client < 64; ++client)
+        clients.emplace_back([&, client] {
+            Caller caller(hosted.port, 2 + client % 8, hosted.client.get());
+            for (; Clock::now() < end; ++answered)
+                if (!caller.send(announcement) || caller.answer().first != 200) {
+                    failed = true;
+                    return;
+                }
+        });
+    for (std::thread& client : clients) client.join();
+    if (failed) return std::nullopt;
+    return static_cast<double>(answered) / 2;
+}
+
+/// Plain and TLS side by side.
 void keptConnections(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        for (const bool tls : {false, true}) {
-            const Hosted hosted(tls);
-            std::atomic<long> answered = 0;
-            std::atomic<bool> failed = false;
-            std::vector<std::thread> clients;
-            const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
-            for (int client = 0; client < 64; ++client)
-                clients.emplace_back([&, client] {
-                    Caller caller(hosted.port, 2 + client % 8, hosted.client.get());
-                    while (Clock::now() < end) {
-                        if (!caller.send(announcement) || caller.answer().first != 200) {
-                            failed = true;
-                            return;
-                        }
-                        ++answered;
-                    }
-                });
-            for (std::thread& client : clients) client.join();
-            if (failed) state.SkipWithError("A client had no answer");
-            state.counters[tls ? "TLS requests a second" : "plain requests a second"] =
-                static_cast<double>(answered) / 2;
-        }
+        const std::optional<double> plain = answersASecond(false), tls = answersASecond(true);
+        if (!plain || !tls) state.SkipWithError("A client had no answer");
+        state.counters["plain requests a second"] = plain.value_or(0);
+        state.counters["TLS requests a second"] = tls.value_or(0);
     }
 }
 BENCHMARK(keptConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-/// Four TLS callers who announce a body of 10^15 bytes and send as fast as they can, again and again, while
-/// a player asks on new connections for three seconds.
+/// A player's TLS requests on new connections for three seconds, while `crowd` runs on threads of its own
+/// until told to stop.
+template <typename Crowd>
+void playerAmid(benchmark::State& state, const Hosted& hosted, int callers, Crowd crowd) {
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(callers));
+    for (int caller = 0; caller < callers; ++caller)
+        threads.emplace_back([&, caller] { crowd(caller, stopping); });
+    std::vector<double> waits;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(3);
+    while (Clock::now() < end) {
+        waits.push_back(hosted.playersRequest());
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    stopping = true;
+    for (std::thread& thread : threads) thread.join();
+    if (std::ranges::min(waits) < 0) state.SkipWithError("The player had no answer");
+    std::ranges::sort(waits);
+    state.counters["player's median (ms)"] = waits[waits.size() / 2];
+    state.counters["player's slowest (ms)"] = waits.back();
+}
+
+/// Four TLS callers who announce a body of 10^15 bytes and send as fast as they can, again and again.
 void endlessTlsBodies(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Hosted hosted(true);
-        std::atomic<bool> stopping = false;
-        std::vector<std::thread> senders;
         const std::string flood(64 * 1024, 'x');
-        for (int sender = 0; sender < 4; ++sender)
-            senders.emplace_back([&, sender] {
-                while (!stopping) {
-                    Caller caller(hosted.port, 60 + sender, hosted.client.get());
-                    caller.send(post("/api/files/store", "", 1'000'000'000'000'000));
-                    while (!stopping && caller.send(flood)) {
-                    }
+        playerAmid(state, hosted, 4, [&](int sender, const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                Caller caller(hosted.port, 60 + sender, hosted.client.get());
+                caller.send(post("/api/files/store", "", 1'000'000'000'000'000));
+                while (!stopping && caller.send(flood)) {
                 }
-            });
-        std::vector<double> waits;
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(3);
-        while (Clock::now() < end) {
-            waits.push_back(hosted.playersRequest());
-            std::this_thread::sleep_for(milliseconds(20));
-        }
-        stopping = true;
-        for (std::thread& sender : senders) sender.join();
-        if (std::ranges::min(waits) < 0) state.SkipWithError("The player had no answer");
-        std::ranges::sort(waits);
-        state.counters["player's median (ms)"] = waits[waits.size() / 2];
-        state.counters["player's slowest (ms)"] = waits.back();
+            }
+        });
     }
 }
 BENCHMARK(endlessTlsBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// 64 TLS callers, 8 to an address, each making a new connection for every request.
+void tlsHandshakes(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(true);
+        playerAmid(state, hosted, 64, [&](int caller, const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                Caller shaking(hosted.port, 80 + caller % 8, hosted.client.get());
+                if (shaking.send(announcement)) shaking.answer();
+            }
+        });
+    }
+}
+BENCHMARK(tlsHandshakes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 /// Bytes that the system still holds to send from the service's port, and how many of its connections hold
 /// them.

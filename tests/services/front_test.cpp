@@ -242,7 +242,8 @@ TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
         {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 411"},
     };
     for (const auto& odd : cases) {
-        const Ending ending = readToEnd(call(headOfAnnouncement + odd.headers + "\r\n" + announcementBody));
+        const Ending ending =
+            readToEnd(call(fmt::format("{}{}\r\n{}", headOfAnnouncement, odd.headers, announcementBody)));
         EXPECT_THAT(ending.bytes, StartsWith(odd.status)) << odd.headers;
     }
 }
@@ -318,7 +319,7 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     rlimit descriptors{};
     ::getrlimit(RLIMIT_NOFILE, &descriptors);
     const rlimit usual = descriptors;
-    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors() + 2);
+    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors()) + 2;
     ::setrlimit(RLIMIT_NOFILE, &descriptors);
     const sockaddr_in to = serviceAddress();
     for (const int socket : waiting)
@@ -344,8 +345,8 @@ TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
         }
         EXPECT_EQ(descriptorsSettledAt(idle), idle) << tls;
 
-        std::vector<int> staying;
-        for (int caller = 0; caller < 5; ++caller) staying.push_back(call("", 3));
+        std::vector<int> staying(5);
+        std::ranges::generate(staying, [&] { return call("", 3); });
         EXPECT_EQ(descriptorsSettledAt(idle + 10), idle + 10) << tls;
         service.reset();
         for (const int socket : staying) ::close(socket);
@@ -466,10 +467,11 @@ struct EchoTest : FrontTest {
 
 // Each body is counted before it is read, and one that the budget cannot hold is refused before it comes.
 TEST_F(EchoTest, BodiesBeyondTheBudgetAreToldToComeBackLaterAndTheBudgetComesBack) {
-    begin({.heldBytes = 2 * server::largestFile + 1024 * 1024});
+    // Large bodies may fill three quarters of it: two of them, and not three.
+    begin({.heldBytes = (2 * server::largestFile + 1024 * 1024) / 3 * 4});
     const std::string half(server::largestFile / 2, 'x');
-    std::vector<int> stalled;
-    for (int caller = 0; caller < 2; ++caller) stalled.push_back(call(post(server::largestFile) + half, 2));
+    std::vector<int> stalled(2);
+    std::ranges::generate(stalled, [&] { return call(post(server::largestFile) + half, 2); });
     ASSERT_TRUE(eventually([&] { return front->heldBytes() > 2 * server::largestFile; }));
 
     const Ending refused = readToEnd(call(post(server::largestFile), 3));
@@ -549,8 +551,8 @@ TEST_F(EchoTest, AnAnswerCutAtItsDeadlineStopsFlowing) {
 // One line for a crowd: the operator hears of it, and the log does not fill.
 TEST_F(EchoTest, TheOperatorHearsOfRefusalsAndCutsAFewLinesAtATime) {
     begin({.deadlines = shortDeadlines});
-    std::vector<int> crowd;
-    for (int caller = 0; caller < 3 * server::connectionsPerAddress; ++caller) crowd.push_back(call("", 5));
+    std::vector<int> crowd(3 * server::connectionsPerAddress);
+    std::ranges::generate(crowd, [&] { return call("", 5); });
     std::this_thread::sleep_for(shortDeadlines.head + milliseconds(200));
     for (const int socket : crowd) ::close(socket);
     EXPECT_EQ(heard.countOf("Refused a connection: its address holds as many as it may"), 1);
