@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -429,17 +430,22 @@ struct HeardLog final : Log {
     std::vector<std::string> lines;
 };
 
-/// A bare front whose workers answer each request with its own body.
+/// A bare front whose workers answer each request with its own body, or a GET of /large with more than the
+/// system holds for a connection.
 struct EchoTest : FrontTest {
-    void begin(const server::FrontOptions& options) {
+    static constexpr std::size_t largeAnswer = 16 * 1024 * 1024;
+
+    void begin(const server::FrontOptions& options, int workers = 2) {
         front.emplace("127.0.0.1", 0, nullptr, options, heard);
         front->start(
-            [](const server::Request& request, const std::string&) {
+            [this](const server::Request& request, const std::string&) {
                 server::Answer echo(boost::beast::http::status::ok, 11);
-                echo.body() = request.body();
+                ++asked;
+                if (request.target() == "/large") opened.wait();
+                echo.body() = request.target() == "/large" ? std::string(largeAnswer, 'a') : request.body();
                 return echo;
             },
-            2);
+            workers);
         port = front->port();
     }
 
@@ -461,8 +467,23 @@ struct EchoTest : FrontTest {
         return held;
     }
 
+    /// A caller who takes none of its answer.
+    int untaking(std::string_view request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int tinyWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        return socket;
+    }
+
     HeardLog heard;
     std::optional<server::Front> front;
+    std::atomic<int> asked = 0;
+    std::promise<void> gate; ///< The large answers wait until it opens.
+    std::shared_future<void> opened = gate.get_future().share();
 };
 
 // Each body is counted before it is read, and one that the budget cannot hold is refused before it comes.
@@ -483,6 +504,23 @@ TEST_F(EchoTest, BodiesBeyondTheBudgetAreToldToComeBackLaterAndTheBudgetComesBac
 
     for (const int socket : stalled) ::close(socket);
     EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+}
+
+// A caller who asks for a large answer and takes none of it holds the answer's bytes until its deadline, so
+// they count, and while they have spent the budget no other answer is made.
+TEST_F(EchoTest, AnswersThatCallersLeaveUntakenCountAgainstTheBudgetToo) {
+    begin({.heldBytes = largeAnswer / 2}, 1);
+    const std::string get = "GET /large HTTP/1.1\r\n\r\n";
+    // Both are let in; the one worker makes the first answer, and the second waits for it.
+    const int first = untaking(get);
+    ASSERT_TRUE(eventually([&] { return asked == 1; }));
+    const int waiting = untaking(get);
+    std::this_thread::sleep_for(milliseconds(100));
+    gate.set_value();
+    EXPECT_EQ(readToEnd(waiting).bytes.substr(0, 12), "HTTP/1.1 503");
+    EXPECT_GT(front->heldBytes(), largeAnswer);
+    EXPECT_EQ(readToEnd(call(get)).bytes.substr(0, 12), "HTTP/1.1 503");
+    ::close(first);
 }
 
 // Answers go in the order of the requests, over one connection that stays open until the caller asks.

@@ -42,7 +42,7 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using boost::system::error_code;
 
-/// What a connection holds whatever it sends: its buffers, with those of its TLS.
+/// What a connection holds whatever it sends, about: its buffers, with those of its TLS.
 constexpr std::size_t heldPerConnection = 64 * 1024;
 /// A body of the size of the game's JSON requests, rather than a file.
 constexpr std::size_t smallBody = 64 * 1024;
@@ -305,11 +305,13 @@ private:
                         answer.reset();
                     }
                     request = {};
+                    // Counted at once, so that the next operation already sees it.
+                    if (answer) self->shared_.held += answer->body().size();
                     asio::post(self->stream_.get_executor(), [self, answer = std::move(answer)]() mutable {
                         self->shared_.release(self->heldBody_);
                         self->heldBody_ = 0;
                         if (!answer) return self->cut();
-                        self->write(std::move(*answer));
+                        self->write(std::move(*answer), /*counted=*/true);
                     });
                 } catch (const std::bad_alloc&) {
                     self->shared_.notices.note("Closed a connection unanswered: no memory is left");
@@ -318,10 +320,17 @@ private:
         parser_.reset();
     }
 
+    // Answers that are ready hold their bytes until their callers take them, and a crowd that asks for large
+    // ones and takes nothing would otherwise pile them up: while the budget is spent, none is made.
     Answer answerOf(const Request& request) {
         Answer answer;
         try {
-            answer = shared_.answerer(request, address_);
+            if (shared_.held >= shared_.options.heldBytes) {
+                shared_.notices.note("Refused a request: the bytes held for callers are at their budget");
+                answer = refusalAnswer(503, "The service is busy; try again soon", retryAfterSeconds);
+            } else {
+                answer = shared_.answerer(request, address_);
+            }
         } catch (const std::exception&) {
             answer = refusalAnswer(500, "The service failed");
         }
@@ -337,10 +346,10 @@ private:
 
     // An answer that is ready is already held, whatever the budget says; it counts against the next
     // caller's.
-    void write(Answer answer) {
-        if (closed_) return;
+    void write(Answer answer, bool counted = false) {
+        if (!counted) shared_.held += answer.body().size();
         heldAnswer_ = answer.body().size();
-        shared_.held += heldAnswer_;
+        if (closed_) return; // The destructor lets go of it.
         answer_ = std::move(answer);
         answer_.prepare_payload();
         answerDeadline_ = Clock::now() + shared_.options.deadlines.answer;
@@ -457,8 +466,6 @@ void admit(Front::Shared& shared, tcp::socket socket) {
             refusal = "Refused a connection: the service holds as many as it may";
         else if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
             refusal = "Refused a connection: its address holds as many as it may";
-        else if (!shared.reserve(heldPerConnection))
-            refusal = "Refused a connection: the bytes held for callers are at their budget";
         if (refusal) {
             if (counted && shared.connectionsOf[address] == 0) shared.connectionsOf.erase(address);
             shared.notices.note(refusal);
@@ -466,6 +473,9 @@ void admit(Front::Shared& shared, tcp::socket socket) {
         }
         ++shared.connections;
         if (counted) ++shared.connectionsOf[address];
+        // Counted, but never refused for the budget: the cap on connections already bounds them, and a caller
+        // who has a connection can be told to come back later.
+        shared.held += heldPerConnection;
     }
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // Only a little later without it.
