@@ -240,8 +240,9 @@ void stalledBodies(benchmark::State& state) {
         const double player = hosted.playersRequest();
         peak = std::max(peak, residentMegabytes());
         const auto refused = std::ranges::count_if(callers, [](const auto& caller) {
-            pollfd watched{caller->socket(), POLLIN, 0};
-            return ::poll(&watched, 1, 0) > 0;
+            std::array<char, 12> status{};
+            return ::recv(caller->socket(), status.data(), status.size(), MSG_DONTWAIT) == 12 &&
+                   std::string_view(status.data(), status.size()) == "HTTP/1.1 503";
         });
         callers.clear();
         std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -250,7 +251,7 @@ void stalledBodies(benchmark::State& state) {
         state.counters["resident at most (MB)"] = peak;
         state.counters["resident after they left (MB)"] = residentMegabytes();
         state.counters["player's request (ms)"] = player;
-        state.counters["callers refused or closed"] = static_cast<double>(refused);
+        state.counters["callers told 503"] = static_cast<double>(refused);
     }
 }
 BENCHMARK(stalledBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
