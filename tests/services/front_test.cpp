@@ -586,6 +586,20 @@ TEST_F(EchoTest, AnAnswerCutAtItsDeadlineStopsFlowing) {
     ::close(socket);
 }
 
+// Unlike a caller who never sends its request, one who sends nothing more after its answers is no trickler.
+TEST_F(EchoTest, AConnectionLeftIdleAfterItsAnswersIsClosedInOrder) {
+    begin({.deadlines = shortDeadlines});
+    const int socket = call(post(4) + "idle");
+    std::array<char, 256> answer{};
+    pollfd watched{socket, POLLIN, 0};
+    ASSERT_EQ(::poll(&watched, 1, 2000), 1);
+    EXPECT_GT(::recv(socket, answer.data(), answer.size(), 0), 0);
+    const Ending ending = readToEnd(socket);
+    EXPECT_EQ(ending.bytes, "");
+    EXPECT_TRUE(ending.orderly);
+    EXPECT_EQ(heard.countOf("Cut a connection"), 0);
+}
+
 // One line for a crowd: the operator hears of it, and the log does not fill.
 TEST_F(EchoTest, TheOperatorHearsOfRefusalsAndCutsAFewLinesAtATime) {
     begin({.deadlines = shortDeadlines});

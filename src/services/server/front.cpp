@@ -368,6 +368,7 @@ private:
         heldAnswer_ = 0;
         if (error) return cut();
         if (!keep) return finish();
+        answered_ = true;
         requestStarted_ = Clock::now();
         fileDeadline(requestStarted_ + shared_.options.deadlines.head, "head");
         readHead();
@@ -409,6 +410,10 @@ private:
     }
 
     void deadlinePassed() {
+        // A connection kept open between requests that nothing more comes on has done no wrong: it is closed
+        // as the caller's client expects one to be, at some point.
+        if (!closing_ && stage_ == std::string_view("head") && answered_ && buffer_.size() == 0)
+            return close();
         if (!closing_) {
             shared_.notices.note(formatted("Cut a connection at the deadline of its {0}", stage_));
             return cut();
@@ -449,6 +454,7 @@ private:
     Answer answer_;
     std::size_t heldBody_ = 0, heldAnswer_ = 0;
     std::unique_ptr<std::array<char, 8192>> dropped_;
+    bool answered_ = false; ///< At least once.
     bool closing_ = false, closed_ = false;
 };
 
