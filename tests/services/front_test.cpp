@@ -430,17 +430,21 @@ struct HeardLog final : Log {
     std::vector<std::string> lines;
 };
 
-/// A bare front whose workers answer each request with its own body, or a GET of /large with more than the
-/// system holds for a connection.
+/// A bare front whose workers answer each request with its own body, a GET of /large with more than the
+/// system holds for a connection, and one of /address with the caller's address.
 struct EchoTest : FrontTest {
     static constexpr std::size_t largeAnswer = 16 * 1024 * 1024;
 
     void begin(const server::FrontOptions& options, int workers = 2) {
         front.emplace("127.0.0.1", 0, nullptr, options, heard);
         front->start(
-            [this](const server::Request& request, const std::string&) {
+            [this](const server::Request& request, const std::string& address) {
                 server::Answer echo(boost::beast::http::status::ok, 11);
                 ++asked;
+                if (request.target() == "/address") {
+                    echo.body() = address;
+                    return echo;
+                }
                 if (request.target() == "/large") opened.wait();
                 echo.body() = request.target() == "/large" ? std::string(largeAnswer, 'a') : request.body();
                 return echo;
@@ -584,6 +588,14 @@ TEST_F(EchoTest, AnAnswerCutAtItsDeadlineStopsFlowing) {
     EXPECT_TRUE(eventually([&] { return heard.countOf("deadline of its answer") == 1; }));
     EXPECT_TRUE(eventually([&] { return socketsOfThePort().empty(); })) << socketsOfThePort().front();
     ::close(socket);
+}
+
+// The operations count callers by the same address as the connections are counted by.
+TEST_F(EchoTest, AnOperationIsToldWhereItsCallerIs) {
+    begin({});
+    const Ending ending = readToEnd(call("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n", 7));
+    EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(ending.bytes, testing::EndsWith("\r\n\r\n127.0.0.7"));
 }
 
 // Unlike a caller who never sends its request, one who sends nothing more after its answers is no trickler.

@@ -524,7 +524,11 @@ void runIo(Front::Shared& shared) {
             shared.io->run();
             return;
         } catch (const std::exception& error) {
-            shared.notices.note(std::string("A connection failed: ") + error.what());
+            try {
+                shared.notices.note(std::string("A connection failed: ") + error.what());
+            } catch (...) {
+                // Not even the line could be had; the service goes on without it.
+            }
         }
 }
 
