@@ -363,8 +363,8 @@ std::pair<long, int> queuedAtThePort(int port) {
     return {queued, sockets};
 }
 
-/// 16 guests fetch a stored 4 MB file and never read it. The answer's deadline is shortened to 2 s, and the
-/// count comes 5 s after it.
+/// 64 guests' connections, 16 from each of four addresses, fetch a stored 4 MB file and never read it. The
+/// answer's deadline is shortened to 2 s, and the count comes 5 s after it.
 void unreadAnswers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
@@ -387,15 +387,20 @@ void unreadAnswers(benchmark::State& state) {
             fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\n{}: {}\r\n\r\n",
                         stored.at("url").get<std::string>(), wire::clientIdHeader, settings::clientId,
                         wire::clientTokenHeader, settings::clientToken, wire::sessionHeader, token);
+        const double before = residentMegabytes();
         std::vector<std::unique_ptr<Caller>> readers;
-        for (int reader = 0; reader < 16; ++reader) {
-            readers.push_back(std::make_unique<Caller>(hosted.port, 71, nullptr, 4096));
+        for (int reader = 0; reader < 64; ++reader) {
+            readers.push_back(std::make_unique<Caller>(hosted.port, 71 + reader / 16, nullptr, 4096));
             readers.back()->send(get);
         }
         std::this_thread::sleep_for(milliseconds(500));
+        const double held = residentMegabytes();
         const auto [queuedBefore, socketsBefore] = queuedAtThePort(hosted.port);
         std::this_thread::sleep_for(deadlines.answer + std::chrono::seconds(5));
         const auto [queuedAfter, socketsAfter] = queuedAtThePort(hosted.port);
+        state.counters["resident before (MB)"] = before;
+        state.counters["resident while they wait (MB)"] = held;
+        state.counters["resident 5 s after (MB)"] = residentMegabytes();
         state.counters["queued before the cut (KB)"] = static_cast<double>(queuedBefore) / 1024;
         state.counters["connections before the cut"] = socketsBefore;
         state.counters["queued 5 s after (KB)"] = static_cast<double>(queuedAfter) / 1024;

@@ -55,6 +55,7 @@ public:
     /// Of the budget, what is held now.
     std::size_t heldBytes() const;
 
+    /// What the front's threads and connections share; only the front's own code sees inside.
     struct Shared;
 
 private:
