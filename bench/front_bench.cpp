@@ -363,8 +363,8 @@ std::pair<long, int> queuedAtThePort(int port) {
     return {queued, sockets};
 }
 
-/// 64 guests' connections, 16 from each of four addresses, fetch a stored 4 MB file and never read it. The
-/// answer's deadline is shortened to 2 s, and the count comes 5 s after it.
+/// 64 connections of one guest, 16 from each of four addresses, fetch a stored 4 MB file and never read it.
+/// The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
 void unreadAnswers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
