@@ -6,12 +6,12 @@ game_packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
     fonts-lxgw-wenkai ca-certificates
-    libfmt-dev nlohmann-json3-dev zlib1g-dev libsqlite3-dev libcpp-httplib-dev libboost1.81-dev libsodium-dev libssl-dev
+    libfmt-dev nlohmann-json3-dev zlib1g-dev libsqlite3-dev libboost1.81-dev libsodium-dev libssl-dev
     libicu-dev
 )
 
 check_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy ccache mold
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy ccache mold
     openssl python3 xvfb xauth xdotool
 )
 

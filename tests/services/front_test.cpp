@@ -21,17 +21,22 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace morvane {
 namespace {
 
+using testing::HasSubstr;
 using testing::StartsWith;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 const std::string headOfAnnouncement =
-    "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: application/json\r\n";
 const std::string announcementBody = R"({"template":"marquee"})";
 const std::string announcement = headOfAnnouncement + "Content-Length: 22\r\n\r\n" + announcementBody;
 
@@ -132,6 +137,27 @@ struct FrontTest : testing::Test {
         return body == std::string::npos ? "" : answer.substr(body + 4);
     }
 
+    /// Over TLS: all that comes back for `request` until the service closes.
+    std::string tlsExchange(const std::string& request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+        std::string answer;
+        std::array<char, 4096> chunk{};
+        std::size_t count = 0;
+        if (SSL_connect(tls.get()) != 1 ||
+            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
+            ADD_FAILURE() << "No TLS exchange";
+        while (SSL_read_ex(tls.get(), chunk.data(), chunk.size(), &count) == 1)
+            answer.append(chunk.data(), count);
+        ::close(socket);
+        return answer;
+    }
+
     /// Waits up to two seconds for `holds` to come true.
     template <typename Condition>
     static bool eventually(Condition holds) {
@@ -160,7 +186,7 @@ struct FrontTest : testing::Test {
 /// Short enough for a test, and far enough apart that a test tells which of them ended a connection.
 const server::Deadlines shortDeadlines{
     .head = milliseconds(300), .request = milliseconds(600), .answer = milliseconds(400)};
-const std::string headOfUpload = "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
+const std::string headOfUpload = "POST / HTTP/1.1\r\nConnection: close\r\nContent-Length: 100\r\n\r\n";
 const std::string upload = headOfUpload + std::string(100, 'x');
 
 /// A bare front with short deadlines, whose workers count the requests and answer each with more than the
@@ -174,9 +200,11 @@ struct DeadlineTest : FrontTest {
 
     void SetUp() override {
         front.start(
-            [this](const std::string&, const std::string&) {
+            [this](const server::Request&, const std::string&) {
                 ++answered;
-                return answer;
+                server::Answer whole(boost::beast::http::status::ok, 11);
+                whole.body() = answer;
+                return whole;
             },
             2);
         port = front.port();
@@ -196,7 +224,7 @@ struct DeadlineTest : FrontTest {
 
     const std::string answer = std::string(16 * 1024 * 1024, 'a');
     std::atomic<int> answered = 0;
-    server::Front front{"127.0.0.1", 0, nullptr, shortDeadlines};
+    server::Front front{"127.0.0.1", 0, nullptr, {.deadlines = shortDeadlines}, log};
 };
 
 TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
@@ -209,13 +237,14 @@ TEST_F(FrontTest, ABodyMeasuredOddlyOrNotAtAllIsAnsweredAtOnce) {
         {"Transfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
         {"Content-Length: 22\r\nTransfer-Encoding: chunked\r\n", "HTTP/1.1 411"},
         {"Transfer-Encoding: chunked\r\nContent-Length: 22\r\n", "HTTP/1.1 411"},
-        {"Content-Length : 22\r\n", "HTTP/1.1 411"},
+        {"Content-Length : 22\r\n", "HTTP/1.1 400"},
         {"Content-Length: -22\r\n", "HTTP/1.1 4"},
         {"Content-Length: +22\r\n", "HTTP/1.1 4"},
-        {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 413"},
+        {"Content-Length: 99999999999999999999999\r\n", "HTTP/1.1 411"},
     };
     for (const auto& odd : cases) {
-        const Ending ending = readToEnd(call(headOfAnnouncement + odd.headers + "\r\n" + announcementBody));
+        const Ending ending =
+            readToEnd(call(fmt::format("{}{}\r\n{}", headOfAnnouncement, odd.headers, announcementBody)));
         EXPECT_THAT(ending.bytes, StartsWith(odd.status)) << odd.headers;
     }
 }
@@ -252,8 +281,9 @@ TEST_F(FrontTest, TheAnswerEndsInAnOrderlyCloseThoughTheCallerSentMore) {
 
 TEST_F(FrontTest, ALargeAnswerReachesASlowReaderWholeOverTls) {
     const auto service = start(/*tls=*/true);
-    const std::string game = fmt::format("\r\n{}: {}\r\n{}: {}\r\n", wire::clientIdHeader, settings::clientId,
-                                         wire::clientTokenHeader, settings::clientToken);
+    const std::string game =
+        fmt::format("\r\nConnection: close\r\n{}: {}\r\n{}: {}\r\n", wire::clientIdHeader, settings::clientId,
+                    wire::clientTokenHeader, settings::clientToken);
     const auto post = [&](const std::string& path, const std::string& headers, const std::string& body) {
         return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1{}{}Content-Length: {}\r\n\r\n{}", path, game,
                            headers, body.size(), body);
@@ -290,7 +320,7 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     rlimit descriptors{};
     ::getrlimit(RLIMIT_NOFILE, &descriptors);
     const rlimit usual = descriptors;
-    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors() + 2);
+    descriptors.rlim_cur = static_cast<rlim_t>(openDescriptors()) + 2;
     ::setrlimit(RLIMIT_NOFILE, &descriptors);
     const sockaddr_in to = serviceAddress();
     for (const int socket : waiting)
@@ -316,8 +346,8 @@ TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
         }
         EXPECT_EQ(descriptorsSettledAt(idle), idle) << tls;
 
-        std::vector<int> staying;
-        for (int caller = 0; caller < 5; ++caller) staying.push_back(call("", 3));
+        std::vector<int> staying(5);
+        std::ranges::generate(staying, [&] { return call("", 3); });
         EXPECT_EQ(descriptorsSettledAt(idle + 10), idle + 10) << tls;
         service.reset();
         for (const int socket : staying) ::close(socket);
@@ -378,9 +408,223 @@ TEST_F(DeadlineTest, ACallerSlowInEveryStageButWithinEachDeadlineIsAnsweredWhole
     // Past the request's deadline, while the answer waits for the caller.
     std::this_thread::sleep_for(milliseconds(250));
     const Ending ending = readToEnd(socket);
-    EXPECT_EQ(ending.bytes.size(), answer.size());
-    EXPECT_TRUE(ending.bytes == answer);
+    const std::size_t head = ending.bytes.find("\r\n\r\n") + 4;
+    EXPECT_EQ(ending.bytes.size() - head, answer.size());
+    EXPECT_TRUE(ending.bytes.substr(head) == answer);
     EXPECT_TRUE(ending.orderly);
+}
+
+/// The operator's log, as a test reads it.
+struct HeardLog final : Log {
+    void write(std::string_view line) override {
+        const std::scoped_lock lock(mutex);
+        lines.emplace_back(line);
+    }
+    int countOf(std::string_view part) {
+        const std::scoped_lock lock(mutex);
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+/// A bare front whose workers answer each request with its own body, a GET of /large with more than the
+/// system holds for a connection, and one of /address with the caller's address.
+struct EchoTest : FrontTest {
+    static constexpr std::size_t largeAnswer = 16 * 1024 * 1024;
+
+    void begin(const server::FrontOptions& options, int workers = 2) {
+        front.emplace("127.0.0.1", 0, nullptr, options, heard);
+        front->start(
+            [this](const server::Request& request, const std::string& address) {
+                server::Answer echo(boost::beast::http::status::ok, 11);
+                ++asked;
+                if (request.target() == "/address") {
+                    echo.body() = address;
+                    return echo;
+                }
+                if (request.target() == "/large") opened.wait();
+                echo.body() = request.target() == "/large" ? std::string(largeAnswer, 'a') : request.body();
+                return echo;
+            },
+            workers);
+        port = front->port();
+    }
+
+    static std::string post(std::size_t bodySize, std::string_view more = "") {
+        return fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n{}\r\n", bodySize, more);
+    }
+
+    /// The connections of the service's port that the system still holds, whether or not the service does.
+    std::vector<std::string> socketsOfThePort() const {
+        std::ifstream table("/proc/net/tcp");
+        std::vector<std::string> held;
+        const std::string port = fmt::format(":{:04X}", this->port), listening = "0A";
+        for (std::string line; std::getline(table, line);) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            if (local.ends_with(port) && state != listening) held.push_back(line);
+        }
+        return held;
+    }
+
+    /// A caller who takes none of its answer.
+    int untaking(std::string_view request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int tinyWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        return socket;
+    }
+
+    HeardLog heard;
+    std::optional<server::Front> front;
+    std::atomic<int> asked = 0;
+    std::promise<void> gate; ///< The large answers wait until it opens.
+    std::shared_future<void> opened = gate.get_future().share();
+};
+
+// Each body is counted before it is read, and one that the budget cannot hold is refused before it comes.
+TEST_F(EchoTest, BodiesBeyondTheBudgetAreToldToComeBackLaterAndTheBudgetComesBack) {
+    // Large bodies may fill three quarters of it: two of them, and not three.
+    begin({.heldBytes = (2 * server::largestFile + 1024 * 1024) / 3 * 4});
+    const std::string half(server::largestFile / 2, 'x');
+    std::vector<int> stalled(2);
+    std::ranges::generate(stalled, [&] { return call(post(server::largestFile) + half, 2); });
+    ASSERT_TRUE(eventually([&] { return front->heldBytes() > 2 * server::largestFile; }));
+
+    const Ending refused = readToEnd(call(post(server::largestFile), 3));
+    EXPECT_THAT(refused.bytes, StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(refused.bytes, HasSubstr("Retry-After: "));
+    EXPECT_EQ(heard.countOf("at their budget"), 1);
+    EXPECT_THAT(readToEnd(call(post(5, "Connection: close\r\n") + "small", 4)).bytes,
+                StartsWith("HTTP/1.1 200"));
+
+    for (const int socket : stalled) ::close(socket);
+    EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+}
+
+// A caller who asks for a large answer and takes none of it holds the answer's bytes until its deadline, so
+// they count, and while they have spent the budget no other answer is made.
+TEST_F(EchoTest, AnswersThatCallersLeaveUntakenCountAgainstTheBudgetToo) {
+    begin({.heldBytes = largeAnswer / 2}, 1);
+    const std::string get = "GET /large HTTP/1.1\r\n\r\n";
+    // Both are let in; the one worker makes the first answer, and the second waits for it.
+    const int first = untaking(get);
+    ASSERT_TRUE(eventually([&] { return asked == 1; }));
+    const int waiting = untaking(get);
+    std::this_thread::sleep_for(milliseconds(100));
+    gate.set_value();
+    EXPECT_EQ(readToEnd(waiting).bytes.substr(0, 12), "HTTP/1.1 503");
+    EXPECT_GT(front->heldBytes(), largeAnswer);
+    EXPECT_EQ(readToEnd(call(get)).bytes.substr(0, 12), "HTTP/1.1 503");
+    ::close(first);
+}
+
+// Answers go in the order of the requests, over one connection that stays open until the caller asks.
+TEST_F(FrontTest, AConnectionCarriesRequestAfterRequest) {
+    const std::string open =
+        "POST /api/announcement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 22\r\n\r\n";
+    const std::string requests = open + announcementBody + open + announcementBody + announcement;
+    for (const bool tls : {false, true}) {
+        const auto service = start(tls);
+        const std::string answers = tls ? tlsExchange(requests) : readToEnd(call(requests)).bytes;
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++count;
+        EXPECT_EQ(count, 3u) << tls << answers;
+        EXPECT_THAT(answers, testing::EndsWith(R"({"text":""})")) << tls;
+    }
+}
+
+TEST_F(EchoTest, AHeadTooLongOrABodyTooLargeIsRefusedBeforeItEnds) {
+    begin({});
+    const struct {
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {post(1, "X-Pad: " + std::string(server::largestHead, 'x') + "\r\n"), "HTTP/1.1 431"},
+        {post(1'000'000'000'000'000), "HTTP/1.1 413"},
+    };
+    for (const auto& large : cases) {
+        const int socket = call(large.request);
+        pollfd watched{socket, POLLIN, 0};
+        EXPECT_EQ(::poll(&watched, 1, 2000), 1) << large.status;
+        EXPECT_THAT(readToEnd(socket).bytes, StartsWith(large.status));
+    }
+}
+
+TEST_F(EchoTest, ACallerWhoExpectsToContinueHearsSoBeforeItSendsTheBody) {
+    begin({});
+    const int socket = call(post(4, "Expect: 100-continue\r\nConnection: close\r\n"));
+    pollfd watched{socket, POLLIN, 0};
+    ASSERT_EQ(::poll(&watched, 1, 2000), 1);
+    std::array<char, 64> chunk{};
+    const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+    EXPECT_EQ(std::string_view(chunk.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+              "HTTP/1.1 100 Continue\r\n\r\n");
+    ::send(socket, "body", 4, MSG_NOSIGNAL);
+    const Ending ending = readToEnd(socket);
+    EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(ending.bytes, testing::EndsWith("body"));
+}
+
+// Left to the system, a closed connection would go on sending what it holds to a caller who takes nothing.
+TEST_F(EchoTest, AnAnswerCutAtItsDeadlineStopsFlowing) {
+    begin({.deadlines = shortDeadlines});
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int tinyWindow = 4096;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
+    const sockaddr_in to = serviceAddress();
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    const std::string request = post(server::largestFile) + std::string(server::largestFile, 'e');
+    ASSERT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    EXPECT_TRUE(eventually([&] { return heard.countOf("deadline of its answer") == 1; }));
+    EXPECT_TRUE(eventually([&] { return socketsOfThePort().empty(); })) << socketsOfThePort().front();
+    ::close(socket);
+}
+
+// The operations count callers by the same address as the connections are counted by.
+TEST_F(EchoTest, AnOperationIsToldWhereItsCallerIs) {
+    begin({});
+    const Ending ending = readToEnd(call("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n", 7));
+    EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(ending.bytes, testing::EndsWith("\r\n\r\n127.0.0.7"));
+    // This machine, where a proxy would call from, is no address that a limit may count.
+    const Ending own = readToEnd(call("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    EXPECT_THAT(own.bytes, StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(own.bytes, testing::EndsWith("\r\n\r\n"));
+}
+
+// Unlike a caller who never sends its request, one who sends nothing more after its answers is no trickler.
+TEST_F(EchoTest, AConnectionLeftIdleAfterItsAnswersIsClosedInOrder) {
+    begin({.deadlines = shortDeadlines});
+    const int socket = call(post(4) + "idle");
+    std::array<char, 256> answer{};
+    pollfd watched{socket, POLLIN, 0};
+    ASSERT_EQ(::poll(&watched, 1, 2000), 1);
+    EXPECT_GT(::recv(socket, answer.data(), answer.size(), 0), 0);
+    const Ending ending = readToEnd(socket);
+    EXPECT_EQ(ending.bytes, "");
+    EXPECT_TRUE(ending.orderly);
+    EXPECT_EQ(heard.countOf("Cut a connection"), 0);
+}
+
+// One line for a crowd: the operator hears of it, and the log does not fill.
+TEST_F(EchoTest, TheOperatorHearsOfRefusalsAndCutsAFewLinesAtATime) {
+    begin({.deadlines = shortDeadlines});
+    std::vector<int> crowd(3 * server::connectionsPerAddress);
+    std::ranges::generate(crowd, [&] { return call("", 5); });
+    std::this_thread::sleep_for(shortDeadlines.head + milliseconds(200));
+    for (const int socket : crowd) ::close(socket);
+    EXPECT_EQ(heard.countOf("Refused a connection: its address holds as many as it may"), 1);
+    EXPECT_EQ(heard.countOf("Cut a connection at the deadline of its head"), 1);
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The service as any HTTP client meets it.
 #include "platform/sha1.h"
 #include "services/secrets.h"
+#include "services/server/command_line.h"
 #include "services/wire.h"
 #include "support/test_client.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 namespace morvane {
 namespace {
@@ -218,6 +222,16 @@ TEST_F(RequestsTest, AServiceThatCannotStartMakesNoDatabase) {
         EXPECT_THROW(service.command(words), std::runtime_error) << testing::PrintToString(words);
         EXPECT_FALSE(std::filesystem::exists(database)) << testing::PrintToString(words);
     }
+
+    // Nor the data folder where its database goes by default.
+    const std::string dataHome = service.folder.path() + "/data";
+    const char* usual = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = usual ? std::optional<std::string>(usual) : std::nullopt;
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    std::ostringstream out, errors;
+    EXPECT_EQ(server::runCommandLine({"serve", "--port", takenPort}, out, errors), 1);
+    kept ? ::setenv("XDG_DATA_HOME", kept->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(std::filesystem::exists(dataHome + "/morvane"));
 }
 
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {

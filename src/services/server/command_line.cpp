@@ -24,14 +24,13 @@ Options:
   --port PORT             serve: the port (8650)
   --certificate FILE      serve: the TLS certificate chain, as PEM
   --key FILE              serve: its private key, as PEM
+  --memory MB             serve: the most held at once for callers' requests and answers (256)
 )";
 
 struct Invocation {
-    std::map<std::string, std::string> options{{"--database", ""},
-                                               {"--host", "127.0.0.1"},
-                                               {"--port", "8650"},
-                                               {"--certificate", ""},
-                                               {"--key", ""}};
+    std::map<std::string, std::string> options{{"--database", ""}, {"--host", "127.0.0.1"},
+                                               {"--port", "8650"}, {"--certificate", ""},
+                                               {"--key", ""},      {"--memory", "256"}};
     Words words;
 
     std::string databasePath() const {
@@ -83,14 +82,19 @@ void allowAllDescriptors() {
 
 void serve(const Invocation& invocation, std::ostream& out) {
     const sigset_t signals = blockEndSignals();
+    // A caller who leaves while its answer is written must cost a failed write, not the process.
+    std::signal(SIGPIPE, SIG_IGN);
     allowAllDescriptors();
     ConsoleLog log;
-    const Service service({.databasePath = invocation.databasePath(),
-                           .host = invocation.options.at("--host"),
+    constexpr Long megabyte = 1024 * 1024;
+    const Service service({.host = invocation.options.at("--host"),
                            .port = static_cast<int>(numberBetween(invocation.options.at("--port"), 0, 65535)),
                            .certificateFile = invocation.options.at("--certificate"),
                            .keyFile = invocation.options.at("--key"),
-                           .threads = 32},
+                           .threads = 32,
+                           .heldBytes = static_cast<std::size_t>(
+                               numberBetween(invocation.options.at("--memory"), 16, 1 << 20) * megabyte),
+                           .findDatabase = [&invocation] { return invocation.databasePath(); }},
                           log);
     out << "Serving at " << service.address() << std::endl;
     int received = 0;

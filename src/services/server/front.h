@@ -1,45 +1,48 @@
-// The door of the service. One thread accepts the callers, reads their requests and writes the answers,
-// waiting on none of them; workers only ever see whole requests. A caller who sends slowly thus holds no
-// worker, only a descriptor and the bytes sent so far, and those only until a deadline. Each address beyond
-// this machine may hold a few connections at a time, so that one caller cannot take all that the system
-// allows.
+// The door of the service: its sockets, TLS and HTTP, on a few threads that never wait for any one caller.
+// Workers only ever see whole requests, so a caller who sends slowly holds no worker, only a connection and
+// the bytes sent so far, and those only until a deadline. A connection carries one request after another,
+// and its answers go out in the order of its requests.
+//
+// What the front guards is ours: each stage of a connection has a deadline for the whole of it, each address
+// beyond this machine may hold only a few connections, and all the bytes held for callers (their bodies, and
+// answers that they have not yet taken) stay within a budget. A caller beyond it is told to come back later.
 #pragma once
 
-#include "services/server/connection.h"
+#include "platform/log.h"
+#include "services/server/limits.h"
 
-#include <openssl/ssl.h>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
 
-#include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <set>
 #include <string>
-#include <thread>
-#include <unordered_map>
-#include <vector>
-
-namespace httplib {
-class ThreadPool;
-}
+#include <string_view>
 
 namespace morvane::server {
 
-/// Many players share an address behind a carrier's gateway, but each holds a connection for milliseconds.
-inline constexpr int connectionsPerAddress = 16;
+using Request = boost::beast::http::request<boost::beast::http::string_body>;
+using Answer = boost::beast::http::response<boost::beast::http::string_body>;
+
+struct FrontOptions {
+    Deadlines deadlines;
+    /// For bodies and answers on their way, with a little for each connection.
+    std::size_t heldBytes = defaultHeldBytes;
+    int threads = 4; ///< That read and write; operations run on the workers.
+};
 
 class Front {
 public:
-    /// Gives the bytes of the answer to a whole request from the address that the per-address caps count;
-    /// none to close the connection unanswered.
-    using Answerer = std::function<std::string(const std::string& request, const std::string& address)>;
+    /// Answers a whole request from `address` (see Call::address). May throw, and then the caller hears 500.
+    using Answerer = std::function<Answer(const Request& request, const std::string& address)>;
 
-    /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. Only tests
-    /// shorten the deadlines.
-    Front(const std::string& host, int port, SSL_CTX* tls, const Deadlines& deadlines = {});
+    /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
+    /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut
+    /// connections, a line now and then however many there are.
+    Front(const std::string& host, int port, boost::asio::ssl::context* tls, const FrontOptions& options,
+          Log& log);
     Front(const Front&) = delete;
     Front& operator=(const Front&) = delete;
     ~Front();
@@ -49,50 +52,17 @@ public:
     /// Returns once no worker answers any more; the connections are closed.
     void stop();
 
+    /// Of the budget, what is held now.
+    std::size_t heldBytes() const;
+
+    /// What the front's threads and connections share; only the front's own code sees inside.
+    struct Shared;
+
 private:
-    using Clock = std::chrono::steady_clock;
-
-    struct Caller {
-        enum class Stage { reading, answering, writing, closing };
-
-        std::unique_ptr<Connection> connection;
-        std::string address;
-        Stage stage = Stage::reading;
-        bool watched = false; ///< Its socket is among those that the loop waits for.
-        std::optional<Clock::time_point> deadline;
-    };
-
-    void run();
-    int millisecondsToWait() const;
-    void acceptCallers();
-    void admit(int socket, const std::string& address);
-    void serve(std::uint64_t id);
-    void handOver(std::uint64_t id, Caller& caller);
-    void takeAnswers();
-    void watch(std::uint64_t id, Caller& caller);
-    void fileDeadline(std::uint64_t id, Caller& caller, std::optional<Clock::time_point> deadline);
-    void drop(std::uint64_t id);
-    void dropLateCallers();
-    void pauseAccepting(bool paused);
-    void closeDescriptors();
-
-    int listener_ = -1, events_ = -1, wake_ = -1;
-    SSL_CTX* tls_;
-    Deadlines stageDeadlines_;
-    std::size_t mostConnections_;
-    Answerer answerer_;
-    std::unique_ptr<httplib::ThreadPool> workers_;
-    std::thread loop_;
-    std::atomic<bool> stopping_ = false;
-
-    std::unordered_map<std::uint64_t, Caller> callers_;
-    std::set<std::pair<Clock::time_point, std::uint64_t>> deadlines_;
-    std::unordered_map<std::string, int> connectionsOf_;
-    std::uint64_t lastId_;
-    std::optional<Clock::time_point> acceptingPausedUntil_;
-
-    std::mutex answering_;
-    std::vector<std::pair<std::uint64_t, std::string>> answers_;
+    std::unique_ptr<Shared> shared_;
 };
+
+/// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
+Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds = 0);
 
 } // namespace morvane::server

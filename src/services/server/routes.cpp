@@ -8,14 +8,13 @@
 #include "services/server/row_queries.h"
 #include "services/server/stored_files.h"
 
-#include <httplib.h>
+#include <algorithm>
+#include <array>
 
 namespace morvane::server {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Handled = httplib::Server::HandlerResponse;
+namespace http = boost::beast::http;
 using enum Routes::Caller;
 
 Json announcement(const Call& call) {
@@ -25,7 +24,7 @@ Json announcement(const Call& call) {
 }
 
 struct Operation {
-    const char* path;
+    std::string_view path;
     Routes::Caller caller;
     Json (*run)(const Call&);
 };
@@ -41,77 +40,78 @@ constexpr auto operations = std::to_array<Operation>({
     {"/api/rows/remove", player, removeRow},
     {"/api/rows/decrement", player, decrementRow},
     {"/api/files/remove", player, removeFile},
-    {"/api/v1\\.0/cdk/game/submit-simple", player, redeemGiftCode},
+    {"/api/v1.0/cdk/game/submit-simple", player, redeemGiftCode},
 });
 
-void answer(Response& response, const Json& json) {
-    response.set_content(wire::text(json), "application/json; charset=utf-8");
+constexpr std::string_view filesPath = "/files/";
+/// A stored file's id: 24 hexadecimal digits.
+constexpr std::size_t fileIdLength = 24;
+
+Answer answerOf(std::string body, const char* type) {
+    Answer answer(http::status::ok, 11);
+    answer.set(http::field::content_type, type);
+    answer.body() = std::move(body);
+    return answer;
 }
 
-void refuse(Response& response, int status, std::string_view reason) {
-    response.status = status;
-    answer(response, {{"error", reason}});
+Answer answerOf(const Json& json) {
+    return answerOf(wire::text(json), "application/json; charset=utf-8");
 }
 
-// httplib limits only a body whose plain length is announced, and would read any other without end.
-Handled refuseUnmeasuredBody(const Request& request, Response& response) {
-    const bool measured = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-                          !request.has_header("Content-Encoding");
-    if (request.method == "GET" || measured) return Handled::Unhandled;
-    refuse(response, 411, "A body needs a Content-Length and no encoding");
-    return Handled::Handled;
+std::string headerOf(const Request& request, std::string_view name) {
+    const auto found = request.find(name);
+    return found == request.end() ? "" : std::string(found->value());
 }
 
-void explainError(const Request& /*request*/, Response& response) {
-    if (!response.body.empty()) return;
-    const int status = response.status;
-    if (status == static_cast<int>(Status::notFound)) return refuse(response, status, "No such path");
-    refuse(response, status,
-           status == static_cast<int>(Status::tooLarge) ? "The body is too large" : "Bad request");
+std::optional<std::string> fileIdIn(std::string_view path) {
+    if (!path.starts_with(filesPath)) return std::nullopt;
+    const std::string_view id = path.substr(filesPath.size());
+    const bool hexadecimal = std::ranges::all_of(
+        id, [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); });
+    if (id.size() != fileIdLength || !hexadecimal) return std::nullopt;
+    return std::string(id);
 }
 
 } // namespace
 
-Routes::Routes(httplib::Server& http, Database& database, UnixClock clock, Log& log)
-    : database_(database), clock_(std::move(clock)), log_(log) {
-    http.set_payload_max_length(largestFile);
-    http.set_pre_routing_handler(refuseUnmeasuredBody);
-    http.set_error_handler(httplib::Server::Handler(explainError));
-    http.set_exception_handler([this](const Request&, Response& response, const std::exception_ptr& failure) {
-        answerFailure(response, failure);
-    });
-    addOperations(http);
-    addFiles(http);
+Routes::Routes(Database& database, UnixClock clock, Log& log)
+    : database_(database), clock_(std::move(clock)), log_(log) {}
+
+Answer Routes::answer(const Request& request, const std::string& address) {
+    try {
+        return route(request, address);
+    } catch (...) {
+        return failure(std::current_exception());
+    }
 }
 
-void Routes::addOperations(httplib::Server& http) {
-    for (const Operation& operation : operations)
-        http.Post(operation.path, [this, operation](const Request& request, Response& response) {
-            Call call = admit(request, operation.caller);
-            call.arguments = parseArguments(request.body);
-            answer(response, operation.run(call));
-        });
+// Only the path picks the route; a query after it is ignored.
+Answer Routes::route(const Request& request, const std::string& address) {
+    const std::string_view target = request.target();
+    const std::string_view path = target.substr(0, target.find('?'));
+    if (request.method() == http::verb::post) {
+        if (path == "/api/files/store")
+            return answerOf(storeFile(admit(request, player, address),
+                                      headerOf(request, wire::fileNameHeader), request.body()));
+        const auto operation = std::ranges::find(operations, path, &Operation::path);
+        if (operation != operations.end()) {
+            Call call = admit(request, operation->caller, address);
+            call.arguments = parseArguments(request.body());
+            return answerOf(operation->run(call));
+        }
+    } else if (const auto fileId = fileIdIn(path); request.method() == http::verb::get && fileId) {
+        return answerOf(readFile(admit(request, player, address), *fileId), "application/octet-stream");
+    }
+    return refusalAnswer(static_cast<int>(Status::notFound), "No such path");
 }
 
-void Routes::addFiles(httplib::Server& http) {
-    http.Post("/api/files/store", [this](const Request& request, Response& response) {
-        answer(response, storeFile(admit(request, player), request.get_header_value(wire::fileNameHeader),
-                                   request.body));
-    });
-    http.Get("/files/([0-9a-f]{24})", [this](const Request& request, Response& response) {
-        response.set_content(readFile(admit(request, player), request.matches[1]),
-                             "application/octet-stream");
-    });
-}
-
-Call Routes::admit(const Request& request, Caller caller) {
-    const bool fromTheGame =
-        request.get_header_value(wire::clientIdHeader) == settings::clientId &&
-        secrets::same(request.get_header_value(wire::clientTokenHeader), settings::clientToken);
+Call Routes::admit(const Request& request, Caller caller, const std::string& address) {
+    const bool fromTheGame = headerOf(request, wire::clientIdHeader) == settings::clientId &&
+                             secrets::same(headerOf(request, wire::clientTokenHeader), settings::clientToken);
     require(caller == anyone || fromTheGame, Status::forbidden, "Unknown client");
     const Long now = clock_();
-    Call call{database_, now, nextStamp(now), request.get_header_value(wire::sessionHeader)};
-    call.address = request.remote_addr;
+    Call call{database_, now, nextStamp(now), headerOf(request, wire::sessionHeader)};
+    call.address = address;
     if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
     return call;
 }
@@ -122,17 +122,17 @@ Long Routes::nextStamp(Long unixSeconds) {
     return lastStamp_;
 }
 
-void Routes::answerFailure(Response& response, const std::exception_ptr& failure) {
+Answer Routes::failure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
-        if (refusal.retryAfterSeconds() > 0)
-            response.set_header("Retry-After", std::to_string(refusal.retryAfterSeconds()));
-        refuse(response, refusal.status(), refusal.what());
+        return refusalAnswer(refusal.status(), refusal.what(), refusal.retryAfterSeconds());
     } catch (const std::exception& error) {
         log_.write(std::string("The service failed: ") + error.what());
-        refuse(response, 500, "The service failed");
+    } catch (...) {
+        log_.write("The service failed");
     }
+    return refusalAnswer(500, "The service failed");
 }
 
 } // namespace morvane::server

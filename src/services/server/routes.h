@@ -2,13 +2,10 @@
 #pragma once
 
 #include "services/server/call.h"
+#include "services/server/front.h"
 #include "services/server/service.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
+#include <mutex>
 
 namespace morvane::server {
 
@@ -16,14 +13,16 @@ class Routes {
 public:
     enum class Caller { anyone, game, player };
 
-    Routes(httplib::Server& http, Database& database, UnixClock clock, Log& log);
+    Routes(Database& database, UnixClock clock, Log& log);
+
+    /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws.
+    Answer answer(const Request& request, const std::string& address);
 
 private:
-    void addOperations(httplib::Server& http);
-    void addFiles(httplib::Server& http);
-    Call admit(const httplib::Request& request, Caller caller);
+    Answer route(const Request& request, const std::string& address);
+    Call admit(const Request& request, Caller caller, const std::string& address);
     Long nextStamp(Long unixSeconds);
-    void answerFailure(httplib::Response& response, const std::exception_ptr& failure);
+    Answer failure(const std::exception_ptr& failure);
 
     Database& database_;
     UnixClock clock_;

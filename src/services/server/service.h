@@ -1,9 +1,10 @@
-// The running service: one HTTP server over one database, answering on threads of its own for as long as
+// The running service: one HTTP front over one database, answering on threads of its own for as long as
 // this object lives. While nobody calls, all of them sleep.
 #pragma once
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "services/server/limits.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,14 @@ struct ServiceOptions {
     std::string host = "127.0.0.1";
     int port = 0;                         ///< 0 for any free one.
     std::string certificateFile, keyFile; ///< PEM. Without them the host must be this machine's loopback.
-    int threads = 2;
+    int threads = 2;                      ///< That run the operations.
+    /// The most bytes that the service holds for its callers at once: bodies on their way in, answers on
+    /// their way out. Beyond it a request is told to come back later.
+    std::size_t heldBytes = defaultHeldBytes;
+    Deadlines deadlines; ///< Only tests shorten them.
+    /// When set, asked for the database's path once the certificate and the port are had, so that a service
+    /// that cannot start makes no folder for it either.
+    std::function<std::string()> findDatabase;
     UnixClock clock = [] { return SystemClock().unixSeconds(); };
 };
 

@@ -1,0 +1,413 @@
+// A hosted service under the callers that a hostile internet sends, all on loopback and all bounded in count
+// and time: stalled bodies from many addresses, many clients that keep their connections, endless TLS bodies,
+// and readers who never take their answer. Each reports what a player meanwhile meets.
+#include "platform/settings.h"
+#include "services/server/service.h"
+#include "services/server/stored_files.h"
+#include "services/wire.h"
+#include "support/test_device.h"
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+struct QuietLog final : Log {
+    void write(std::string_view /*line*/) override {}
+};
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A connection to the service from 127.0.0.`lastByte`, plain or over TLS, that asks and reads one answer at
+/// a time, and gives up on a silent service after 30 s.
+class Caller {
+public:
+    Caller(int port, int lastByte, SSL_CTX* tls, int receiveWindow = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in from{}, to{};
+        from.sin_family = to.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl((127u << 24) | static_cast<std::uint32_t>(lastByte));
+        to.sin_addr.s_addr = htonl((127u << 24) | 1u);
+        to.sin_port = htons(static_cast<std::uint16_t>(port));
+        const timeval patience{30, 0};
+        const int yes = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        if (receiveWindow > 0)
+            ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveWindow, sizeof receiveWindow);
+        connected_ = ::bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
+                     ::connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+        if (connected_ && tls) {
+            tls_ = SSL_new(tls);
+            SSL_set_fd(tls_, socket_);
+            connected_ = SSL_connect(tls_) == 1;
+        }
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() {
+        if (tls_) SSL_free(tls_);
+        ::close(socket_);
+    }
+
+    bool connected() const { return connected_; }
+    int socket() const { return socket_; }
+
+    bool send(std::string_view bytes) {
+        while (connected_ && !bytes.empty()) {
+            std::size_t sent = 0;
+            if (tls_) {
+                if (SSL_write_ex(tls_, bytes.data(), bytes.size(), &sent) != 1) connected_ = false;
+            } else {
+                const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+                if (count <= 0) connected_ = false;
+                sent = static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+            }
+            bytes.remove_prefix(sent);
+        }
+        return connected_;
+    }
+
+    /// The status and the body of the next answer; 0 when none comes.
+    std::pair<int, std::string> answer() {
+        std::size_t headEnd = std::string::npos;
+        while ((headEnd = unread_.find("\r\n\r\n")) == std::string::npos)
+            if (!receive()) return {0, ""};
+        const std::string head = unread_.substr(0, headEnd);
+        std::size_t length = 0;
+        if (const std::size_t at = head.find("Content-Length: "); at != std::string::npos)
+            std::from_chars(head.data() + at + 16, head.data() + head.size(), length);
+        while (unread_.size() < headEnd + 4 + length)
+            if (!receive()) return {0, ""};
+        int status = 0;
+        if (head.size() > 12) std::from_chars(head.data() + 9, head.data() + 12, status);
+        std::string body = unread_.substr(headEnd + 4, length);
+        unread_.erase(0, headEnd + 4 + length);
+        return {status, body};
+    }
+
+private:
+    bool receive() {
+        std::array<char, 16 * 1024> chunk{};
+        std::size_t count = 0;
+        if (tls_) {
+            if (SSL_read_ex(tls_, chunk.data(), chunk.size(), &count) != 1) return false;
+        } else {
+            const ssize_t received = ::recv(socket_, chunk.data(), chunk.size(), 0);
+            if (received <= 0) return false;
+            count = static_cast<std::size_t>(received);
+        }
+        unread_.append(chunk.data(), count);
+        return true;
+    }
+
+    int socket_;
+    SSL* tls_ = nullptr;
+    bool connected_ = false;
+    std::string unread_;
+};
+
+std::string post(const std::string& path, const std::string& headers, std::size_t bodySize) {
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\n{}Content-Length: {}\r\n\r\n", path,
+        wire::clientIdHeader, settings::clientId, wire::clientTokenHeader, settings::clientToken, headers,
+        bodySize);
+}
+
+const std::string announcementBody = R"({"template":"marquee"})";
+const std::string announcement = post("/api/announcement", "", announcementBody.size()) + announcementBody;
+
+/// A hosted service with a new self-signed certificate, or a plain one.
+struct Hosted {
+    explicit Hosted(bool tls, const server::Deadlines& deadlines = {}) {
+        const std::string base = folder.path() + "/";
+        const std::string makeCertificate =
+            "openssl req -x509 -newkey ed25519 -nodes -subj /CN=bench -keyout " + base + "key -out " + base +
+            "certificate 2>/dev/null";
+        if (tls && std::system(makeCertificate.c_str()) != 0) throw std::runtime_error("No certificate");
+        service = std::make_unique<server::Service>(
+            server::ServiceOptions{.databasePath = base + "db",
+                                   .certificateFile = tls ? base + "certificate" : "",
+                                   .keyFile = tls ? base + "key" : "",
+                                   .threads = 32,
+                                   .deadlines = deadlines},
+            log);
+        port = std::stoi(service->address().substr(service->address().rfind(':') + 1));
+        if (tls) client.reset(SSL_CTX_new(TLS_client_method()));
+    }
+
+    /// How long a player's announcement takes on a new connection; negative when it fails.
+    double playersRequest() const {
+        const Clock::time_point start = Clock::now();
+        Caller player(port, 1, client.get());
+        if (!player.send(announcement)) return -1;
+        if (const int status = player.answer().first; status != 200) return -status;
+        return millisecondsSince(start);
+    }
+
+    /// A guest's session token, signed in from 127.0.0.`lastByte`.
+    std::string guestAt(int lastByte) const {
+        Caller guest(port, lastByte, client.get());
+        const std::string body = wire::Json{{"guestKey", fmt::format("{:040}", lastByte)}}.dump();
+        guest.send(post("/api/accounts/guest", "", body.size()) + body);
+        const wire::Json session = wire::Json::parse(guest.answer().second, nullptr, false);
+        return session.contains("token") ? session.at("token").get<std::string>() : "";
+    }
+
+    TemporaryFolder folder;
+    QuietLog log;
+    std::unique_ptr<server::Service> service;
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> client{nullptr, SSL_CTX_free};
+    int port = 0;
+};
+
+/// Sends what each caller's connection takes of `bytes`, until all is sent or refused, for at most 8 s: the
+/// most that the process was resident meanwhile.
+double sendAll(const std::vector<std::unique_ptr<Caller>>& callers, const std::string& bytes) {
+    std::vector<std::size_t> sent(callers.size(), 0);
+    double peak = residentMegabytes();
+    const auto sendSome = [&](std::size_t at) {
+        const ssize_t count =
+            ::send(callers[at]->socket(), bytes.data() + sent[at],
+                   std::min<std::size_t>(bytes.size() - sent[at], 256 * 1024), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK) sent[at] = bytes.size();
+        if (count > 0) sent[at] += static_cast<std::size_t>(count);
+        return count > 0;
+    };
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(8);) {
+        bool moved = false;
+        for (std::size_t at = 0; at < callers.size(); ++at)
+            if (sent[at] < bytes.size()) moved = sendSome(at) || moved;
+        peak = std::max(peak, residentMegabytes());
+        if (std::ranges::all_of(sent, [&](std::size_t count) { return count >= bytes.size(); })) break;
+        if (!moved) std::this_thread::sleep_for(milliseconds(50));
+    }
+    return peak;
+}
+
+/// 640 callers from 40 addresses, a signed-in guest's 16 on each, who send all but the last byte of a 4 MB
+/// file and then wait.
+void stalledBodies(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(false);
+        const double before = residentMegabytes();
+        std::vector<std::unique_ptr<Caller>> callers;
+        for (int address = 10; address < 50; ++address) {
+            const std::string head = post("/api/files/store",
+                                          fmt::format("{}: {}\r\n{}: save\r\n", wire::sessionHeader,
+                                                      hosted.guestAt(address), wire::fileNameHeader),
+                                          server::largestFile);
+            for (int caller = 0; caller < 16; ++caller) {
+                callers.push_back(std::make_unique<Caller>(hosted.port, address, nullptr));
+                callers.back()->send(head);
+            }
+        }
+        double peak = sendAll(callers, std::string(server::largestFile - 1, 'f'));
+        // Meanwhile the service reads what the system still holds for it.
+        for (int sample = 0; sample < 20; ++sample) {
+            std::this_thread::sleep_for(milliseconds(100));
+            peak = std::max(peak, residentMegabytes());
+        }
+        const double player = hosted.playersRequest();
+        peak = std::max(peak, residentMegabytes());
+        const auto refused = std::ranges::count_if(callers, [](const auto& caller) {
+            std::array<char, 12> status{};
+            return ::recv(caller->socket(), status.data(), status.size(), MSG_DONTWAIT) == 12 &&
+                   std::string_view(status.data(), status.size()) == "HTTP/1.1 503";
+        });
+        callers.clear();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        if (player < 0) state.SkipWithError(fmt::format("The player had no answer: {}", -player).c_str());
+        state.counters["resident before (MB)"] = before;
+        state.counters["resident at most (MB)"] = peak;
+        state.counters["resident after they left (MB)"] = residentMegabytes();
+        state.counters["player's request (ms)"] = player;
+        state.counters["callers told 503"] = static_cast<double>(refused);
+    }
+}
+BENCHMARK(stalledBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// 64 clients who keep their connections, 8 to an address, each asking again as soon as it has its answer,
+/// for two seconds: answers a second, or none when a client had none.
+std::optional<double> answersASecond(bool tls) {
+    const Hosted hosted(tls);
+    std::atomic<long> answered = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> clients;
+    clients.reserve(64);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+    for (int client = 0; client < 64; ++client)
+        clients.emplace_back([&, client] {
+            Caller caller(hosted.port, 2 + client % 8, hosted.client.get());
+            for (; Clock::now() < end; ++answered)
+                if (!caller.send(announcement) || caller.answer().first != 200) {
+                    failed = true;
+                    return;
+                }
+        });
+    for (std::thread& client : clients) client.join();
+    if (failed) return std::nullopt;
+    return static_cast<double>(answered) / 2;
+}
+
+/// Plain and TLS side by side.
+void keptConnections(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::optional<double> plain = answersASecond(false), tls = answersASecond(true);
+        if (!plain || !tls) state.SkipWithError("A client had no answer");
+        state.counters["plain requests a second"] = plain.value_or(0);
+        state.counters["TLS requests a second"] = tls.value_or(0);
+    }
+}
+BENCHMARK(keptConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// A player's TLS requests on new connections for three seconds, while `crowd` runs on threads of its own
+/// until told to stop.
+template <typename Crowd>
+void playerAmid(benchmark::State& state, const Hosted& hosted, int callers, Crowd crowd) {
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(callers));
+    for (int caller = 0; caller < callers; ++caller)
+        threads.emplace_back([&, caller] { crowd(caller, stopping); });
+    std::vector<double> waits;
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(3);
+    while (Clock::now() < end) {
+        waits.push_back(hosted.playersRequest());
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    stopping = true;
+    for (std::thread& thread : threads) thread.join();
+    if (std::ranges::min(waits) < 0) state.SkipWithError("The player had no answer");
+    std::ranges::sort(waits);
+    state.counters["player's median (ms)"] = waits[waits.size() / 2];
+    state.counters["player's slowest (ms)"] = waits.back();
+}
+
+/// Four TLS callers who announce a body of 10^15 bytes and send as fast as they can, again and again.
+void endlessTlsBodies(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(true);
+        const std::string flood(64 * 1024, 'x');
+        playerAmid(state, hosted, 4, [&](int sender, const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                Caller caller(hosted.port, 60 + sender, hosted.client.get());
+                caller.send(post("/api/files/store", "", 1'000'000'000'000'000));
+                while (!stopping && caller.send(flood)) {
+                }
+            }
+        });
+    }
+}
+BENCHMARK(endlessTlsBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// 64 TLS callers, 8 to an address, each making a new connection for every request.
+void tlsHandshakes(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(true);
+        playerAmid(state, hosted, 64, [&](int caller, const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                Caller shaking(hosted.port, 80 + caller % 8, hosted.client.get());
+                if (shaking.send(announcement)) shaking.answer();
+            }
+        });
+    }
+}
+BENCHMARK(tlsHandshakes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// Bytes that the system still holds to send from the service's port, and how many of its connections hold
+/// them.
+std::pair<long, int> queuedAtThePort(int port) {
+    std::ifstream table("/proc/net/tcp");
+    long queued = 0;
+    int sockets = 0;
+    const std::string local = fmt::format(":{:04X}", port);
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, from, to, state, queues;
+        fields >> slot >> from >> to >> state >> queues;
+        // Neither the listener nor a connection that has ended and only waits out its last packets.
+        if (!from.ends_with(local) || state == "0A" || state == "06") continue;
+        ++sockets;
+        queued += std::stol(queues.substr(0, queues.find(':')), nullptr, 16);
+    }
+    return {queued, sockets};
+}
+
+/// 64 connections of one guest, 16 from each of four addresses, fetch a stored 4 MB file and never read it.
+/// The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
+void unreadAnswers(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
+        const Hosted hosted(false, deadlines);
+        const std::string token = hosted.guestAt(70);
+        const std::string file(server::largestFile, 's');
+        auto storing = std::make_unique<Caller>(hosted.port, 70, nullptr);
+        storing->send(
+            post("/api/files/store",
+                 fmt::format("{}: {}\r\n{}: save\r\n", wire::sessionHeader, token, wire::fileNameHeader),
+                 file.size()) +
+            file);
+        const wire::Json stored = wire::Json::parse(storing->answer().second, nullptr, false);
+        storing.reset();
+        if (!stored.contains("url")) {
+            state.SkipWithError("No file was stored");
+            continue;
+        }
+        const std::string get =
+            fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\n{}: {}\r\n\r\n",
+                        stored.at("url").get<std::string>(), wire::clientIdHeader, settings::clientId,
+                        wire::clientTokenHeader, settings::clientToken, wire::sessionHeader, token);
+        const double before = residentMegabytes();
+        std::vector<std::unique_ptr<Caller>> readers;
+        for (int reader = 0; reader < 64; ++reader) {
+            readers.push_back(std::make_unique<Caller>(hosted.port, 71 + reader / 16, nullptr, 4096));
+            readers.back()->send(get);
+        }
+        std::this_thread::sleep_for(milliseconds(500));
+        const double held = residentMegabytes();
+        const auto [queuedBefore, socketsBefore] = queuedAtThePort(hosted.port);
+        std::this_thread::sleep_for(deadlines.answer + std::chrono::seconds(5));
+        const auto [queuedAfter, socketsAfter] = queuedAtThePort(hosted.port);
+        state.counters["resident before (MB)"] = before;
+        state.counters["resident while they wait (MB)"] = held;
+        state.counters["resident 5 s after (MB)"] = residentMegabytes();
+        state.counters["queued before the cut (KB)"] = static_cast<double>(queuedBefore) / 1024;
+        state.counters["connections before the cut"] = socketsBefore;
+        state.counters["queued 5 s after (KB)"] = static_cast<double>(queuedAfter) / 1024;
+        state.counters["connections 5 s after"] = socketsAfter;
+    }
+}
+BENCHMARK(unreadAnswers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+} // namespace morvane
