@@ -62,7 +62,10 @@ class Notices {
 public:
     explicit Notices(Log& log) : log_(log) {}
 
-    void note(std::string_view line) {
+    // The undefined-behaviour sanitizer checks a virtual call's object with the help of a pipe the first time
+    // it meets its type, and a pause in accepting is noted just when no descriptor is left: unchecked here, a
+    // sound log would be reported as no object at all.
+    __attribute__((no_sanitize("vptr"))) void note(std::string_view line) {
         const Clock::time_point now = Clock::now();
         std::string text;
         {
