@@ -1,7 +1,11 @@
+#include "state/save/save_codec.h"
 #include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace morvane {
 namespace {
@@ -96,6 +100,24 @@ TEST(OfflineEarnings, WithTheClockSetBackTheTimeAwayIsPaidWhileTheMachineRuns) {
     game.clock.advance(hour);
     game.launch();
     EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+}
+
+// No machine has run for less than no time: such a save is damaged, and its fallback is read instead.
+TEST(OfflineEarnings, ASaveFromBeforeTheMachineStartedPaysNoTimeThatDidNotPass) {
+    TestGame game;
+    game.close();
+    const std::string path = game.folder.path() + "/saveData.vardenix";
+    std::ifstream file(path);
+    std::string firstLine;
+    std::getline(file, firstLine);
+    nlohmann::json root = nlohmann::json::parse(file);
+    root["playerSaveDataList"][0]["logoutUptime"] = -3'600'000;
+    file.close();
+    std::ofstream(path, std::ios::trunc) << sealSave(root.dump());
+    game.clock.advance(10);
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分10秒");
+    EXPECT_EQ(player().playerData.Exp, 2 * 10);
 }
 
 } // namespace

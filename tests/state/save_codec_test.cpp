@@ -129,6 +129,7 @@ TEST_F(SaveCodec, TakesTheLastValueInRangeAndRefusesTheNext) {
         {"/worldData/gongLueRecord", copies(201, 101), copies(200, 0)},
         {"/moTa/ciFuBuff", 12, 13},
         {"/qianDaoCnt", 30, -1},
+        {"/logoutUptime", 0, -1},
         {"/zhuangBeiLan3", copies(11, blank), 11},
         {"/zhuangBeiLan/0/wuPinAtt", copies(2, 1), copies(1, 1)},
         {"/beiBaoLan", copies(70, {{"wuPinName", "无名"}}), copies(1, {{"wuPinName", "别云枪"}})},

@@ -33,6 +33,9 @@ void validateProgress(const Data::PlayerSaveData& save) {
     require("shenYouArea", save.shenYou.shenYouArea, save.shenYou.shenYouing ? 1 : 0, lastArea);
     require("ciFuBuff", save.moTa.ciFuBuff, 0, lastBlessing);
     require("qianDaoCnt", save.qianDaoCnt, 0);
+    // The time away is counted from it on the same run of the machine: below 0 it would count time that
+    // never passed.
+    require("logoutUptime", save.logoutUptime, 0);
     for (const Data::BeiDongShuFaLvData& spells : save.beiDongShuFaLv)
         forEachField(spells,
                      [](std::string_view, Long level) { require("A spell level", level, 0, topSpellLevel); });
