@@ -473,6 +473,28 @@ TEST_F(Saving, EveryBitOfTheFirstLineFlippedInTurnStillReachesTheGame) {
     }
 }
 
+// Until the record behind a damaged first line is saved anew, the next start must still find it, wherever a
+// kill falls.
+TEST_F(Saving, AKillWhileTheFirstLineIsMendedLosesNothing) {
+    saveStones(2);
+    std::string flipped = *game.files.read(path);
+    flipped[13] = static_cast<char>(flipped[13] ^ 0x02);
+    for (int changes = 0;; ++changes) {
+        SCOPED_TRACE(testing::Message() << "kill after " << changes << " changes");
+        game.kill();
+        std::filesystem::remove_all(game.folder.path());
+        std::filesystem::create_directory(game.folder.path());
+        game.files.write(path, flipped);
+        game.files.stopAfter(changes);
+        game.launch();
+        const bool stopped = game.files.stopped();
+        relaunch();
+        ASSERT_EQ(stones(), 2);
+        if (!stopped) break;
+        ASSERT_LT(changes, 120); // A bound on the loop, well above the changes that a start makes.
+    }
+}
+
 // A player may have linked the save to a file elsewhere. It is read there, but a save replaces the link.
 TEST_F(Saving, ALinkToASoundSaveIsReadButNeverWrittenThrough) {
     saveStones(1);
