@@ -8,11 +8,13 @@ KeptFile::KeptFile(FileSystem& files, Log& log, std::string path, Unopenable uno
     : files_(files), log_(log), path_(std::move(path)), fallbackPath_(path_ + ".previous"),
       unopenable_(unopenable) {}
 
+// A damaged file that could not be set aside is no fallback: the sound one stays until a write succeeds.
 void KeptFile::store(std::string_view bytes) {
     const std::string temporary = path_ + ".tmp";
     files_.write(temporary, bytes);
-    files_.duplicate(path_, fallbackPath_);
+    if (!damagedInPlace_) files_.duplicate(path_, fallbackPath_);
     files_.rename(temporary, path_);
+    damagedInPlace_ = false;
     files_.flushFolderOf(path_);
 }
 
@@ -61,6 +63,7 @@ std::vector<std::string> KeptFile::setAside(const std::vector<std::string>& path
         } catch (const std::system_error& error) {
             if (unopenable_ == Unopenable::stopsTheGame) throw;
             log_.write(formatted("{0} cannot be set aside: {1}", path, error.what()));
+            damagedInPlace_ = damagedInPlace_ || path == path_;
             aside = path;
         }
         asides.push_back(std::move(aside));

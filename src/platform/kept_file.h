@@ -91,6 +91,8 @@ private:
     std::string path_;
     std::string fallbackPath_;
     Unopenable unopenable_;
+    /// The file is damaged, and stays at its name since it could not be moved.
+    bool damagedInPlace_ = false;
 };
 
 /// What the player is told of a reading that needed the fallback or set a file aside; "" when it needed
