@@ -76,6 +76,7 @@ void KeptFile::putMended(const std::string& path, const std::string& bytes) {
         files_.replace(path, bytes);
     } catch (const std::system_error& error) {
         log_.write(formatted("{0} cannot be mended: {1}", path, error.what()));
+        damagedInPlace_ = damagedInPlace_ || path == path_;
     }
 }
 
