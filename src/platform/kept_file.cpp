@@ -8,11 +8,13 @@ KeptFile::KeptFile(FileSystem& files, Log& log, std::string path, Unopenable uno
     : files_(files), log_(log), path_(std::move(path)), fallbackPath_(path_ + ".previous"),
       unopenable_(unopenable) {}
 
+// A damaged file that could not be set aside is no fallback: the sound one stays until a write succeeds.
 void KeptFile::store(std::string_view bytes) {
     const std::string temporary = path_ + ".tmp";
     files_.write(temporary, bytes);
-    files_.duplicate(path_, fallbackPath_);
+    if (!damagedInPlace_) files_.duplicate(path_, fallbackPath_);
     files_.rename(temporary, path_);
+    damagedInPlace_ = false;
     files_.flushFolderOf(path_);
 }
 
@@ -46,22 +48,36 @@ void KeptFile::logDamage(const std::string& path, const std::exception& damage) 
 
 // A file that stays where it is because it cannot be moved is still never written over by a game that stops;
 // a lesser file is then only logged, since the game could not write there either.
-std::vector<std::string> KeptFile::setAside(const std::vector<std::string>& paths) {
+std::vector<std::string> KeptFile::setAside(const std::vector<std::string>& paths,
+                                            const std::string& mended) {
     std::vector<std::string> asides;
     for (const std::string& path : paths) {
         int number = 1;
         while (files_.exists(formatted("{0}.damaged-{1}", path_, number))) ++number;
         std::string aside = formatted("{0}.damaged-{1}", path_, number);
         try {
-            files_.rename(path, aside);
+            if (path == mended)
+                files_.duplicate(path, aside);
+            else
+                files_.rename(path, aside);
         } catch (const std::system_error& error) {
             if (unopenable_ == Unopenable::stopsTheGame) throw;
             log_.write(formatted("{0} cannot be set aside: {1}", path, error.what()));
+            damagedInPlace_ = damagedInPlace_ || path == path_;
             aside = path;
         }
         asides.push_back(std::move(aside));
     }
     return asides;
+}
+
+void KeptFile::putMended(const std::string& path, const std::string& bytes) {
+    try {
+        files_.replace(path, bytes);
+    } catch (const std::system_error& error) {
+        log_.write(formatted("{0} cannot be mended: {1}", path, error.what()));
+        damagedInPlace_ = damagedInPlace_ || path == path_;
+    }
 }
 
 std::string recoveryNotice(std::string_view subject, std::string_view afresh, bool found, bool fromFallback,

@@ -5,12 +5,14 @@
 
 #include "platform/file_system.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace morvane {
@@ -31,18 +33,24 @@ public:
     struct Loaded {
         std::optional<Value> value; ///< Nothing when there is no readable file.
         bool fromFallback = false;
+        /// The value comes from a damaged file that was mended in its place, since neither file was sound.
+        bool mended = false;
         /// Where the unreadable files now lie, the file's own first. Beside a sound file, this is the
         /// fallback that the next write would replace.
         std::vector<std::string> setAside;
     };
 
+    /// The bytes of a sound file for those of a damaged one, or nothing where they cannot be mended.
+    using Mend = std::function<std::optional<std::string>(std::string_view)>;
+
     KeptFile(FileSystem& files, Log& log, std::string path, Unopenable unopenable);
 
     /// Reads the file, or its fallback when it is missing or damaged. `decode` throws DamagedFile for bytes
     /// that are no such file. Nothing is moved until both files have been read: whatever else reading or
-    /// `decode` throws leaves both as they are, and is passed on.
+    /// `decode` throws leaves both as they are, and is passed on. When neither is sound, the first damaged
+    /// file that `mend` can mend is mended in its place, once a copy of it is set aside.
     template <class Value>
-    Loaded<Value> load(const std::function<Value(std::string_view)>& decode);
+    Loaded<Value> load(const std::function<Value(std::string_view)>& decode, const Mend& mend = nullptr);
     /// Throws std::system_error; the file is then as it was.
     void store(std::string_view bytes);
     /// Writes the bytes as the file and then as its fallback, for a file whose latest bytes alone are worth
@@ -64,16 +72,27 @@ private:
     /// Beside a sound file, adds the fallback to `unreadable` unless it is missing or sound.
     void checkFallback(const std::function<void(std::string_view)>& decode,
                        std::vector<std::string>& unreadable);
+    /// The first of the damaged files that `mend` makes sound, and its value.
+    template <class Value>
+    std::optional<std::pair<std::string, Value>>
+    mendable(const std::vector<std::string>& damaged, const std::function<Value(std::string_view)>& decode,
+             const Mend& mend, std::string& mendedBytes);
     /// Throws DamagedFile for what cannot be such a file at all.
     std::optional<std::string> bytesOf(const std::string& path);
     void logDamage(const std::string& path, const std::exception& damage);
-    std::vector<std::string> setAside(const std::vector<std::string>& paths);
+    /// `mended` is copied aside rather than moved, so that it stays where the next start looks until the
+    /// mended bytes replace it.
+    std::vector<std::string> setAside(const std::vector<std::string>& paths, const std::string& mended);
+    /// A failure is only logged: the damaged file then still lies in place, to be mended again.
+    void putMended(const std::string& path, const std::string& bytes);
 
     FileSystem& files_;
     Log& log_;
     std::string path_;
     std::string fallbackPath_;
     Unopenable unopenable_;
+    /// The file is damaged, and stays at its name since it could not be moved.
+    bool damagedInPlace_ = false;
 };
 
 /// What the player is told of a reading that needed the fallback or set a file aside; "" when it needed
@@ -87,7 +106,8 @@ std::string recoveryNotice(std::string_view subject, std::string_view afresh, bo
 std::string withFilesSetAside(std::string news, const std::vector<std::string>& setAside);
 
 template <class Value>
-KeptFile::Loaded<Value> KeptFile::load(const std::function<Value(std::string_view)>& decode) {
+KeptFile::Loaded<Value> KeptFile::load(const std::function<Value(std::string_view)>& decode,
+                                       const Mend& mend) {
     std::vector<std::string> damaged;
     Loaded<Value> loaded{.value = decoded(path_, decode, damaged)};
     if (loaded.value) {
@@ -96,8 +116,35 @@ KeptFile::Loaded<Value> KeptFile::load(const std::function<Value(std::string_vie
         loaded.value = decoded(fallbackPath_, decode, damaged);
         loaded.fromFallback = loaded.value.has_value();
     }
-    loaded.setAside = setAside(damaged);
+    std::string mendedBytes;
+    const auto mended = loaded.value || !mend ? std::nullopt : mendable(damaged, decode, mend, mendedBytes);
+    loaded.setAside = setAside(damaged, mended ? mended->first : "");
+    if (mended) {
+        putMended(mended->first, mendedBytes);
+        loaded.value = std::move(mended->second);
+        loaded.mended = true;
+    }
     return loaded;
+}
+
+template <class Value>
+std::optional<std::pair<std::string, Value>>
+KeptFile::mendable(const std::vector<std::string>& damaged,
+                   const std::function<Value(std::string_view)>& decode, const Mend& mend,
+                   std::string& mendedBytes) {
+    for (const std::string& path : damaged) {
+        try {
+            const auto bytes = bytesOf(path);
+            auto sound = bytes ? mend(*bytes) : std::nullopt;
+            if (!sound) continue;
+            Value value = decode(*sound);
+            mendedBytes = std::move(*sound);
+            return std::pair{path, std::move(value)};
+        } catch (const std::runtime_error& error) {
+            log_.write(formatted("{0} cannot be mended either: {1}", path, error.what()));
+        }
+    }
+    return std::nullopt;
 }
 
 template <class Value>

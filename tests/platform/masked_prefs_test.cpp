@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace morvane {
 namespace {
@@ -77,6 +78,29 @@ TEST_F(Prefs, StartEmptyWhenTheCopyIsDamagedToo) {
     EXPECT_THAT(prefs.notice(), HasSubstr("本机设置已损坏，也没有可用的备份"));
     EXPECT_EQ(files.read(path + ".damaged-1"), "rubbish");
     EXPECT_EQ(files.read(path + ".damaged-2"), "more rubbish");
+}
+
+// A damaged file that cannot be moved (an immutable one, say) stays where it is, and the copy beside it is
+// the only sound one left: no write may put the damaged bytes in the copy's place.
+TEST_F(Prefs, ADamagedFileThatCannotBeMovedNeverReplacesTheCopy) {
+    struct Stuck final : FileSystem {
+        explicit Stuck(std::string path) : path(std::move(path)) {}
+        void rename(const std::string& from, const std::string& to) override {
+            if (from == path || to == path) throw std::system_error(EPERM, std::generic_category(), from);
+            FileSystem::rename(from, to);
+        }
+        const std::string path;
+    };
+    MaskedPrefs(files, log, path).setInt("通过防沉迷", 1);
+    files.write(path, "rubbish");
+    Stuck stuck(path);
+    MaskedPrefs prefs(stuck, log, path);
+    EXPECT_EQ(prefs.getInt("通过防沉迷"), 1);
+    prefs.setInt("vip", 2);
+
+    const MaskedPrefs reread(files, log, path);
+    EXPECT_EQ(reread.getInt("通过防沉迷"), 1);
+    EXPECT_EQ(files.read(path + ".damaged-1"), "rubbish");
 }
 
 } // namespace

@@ -112,34 +112,17 @@ struct FrontTest : testing::Test {
     /// Over TLS, from a caller who takes the answer late and a kilobyte at a time: all that comes after the
     /// head.
     std::string tlsBodyOf(const std::string& request) const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int smallWindow = 4096;
-        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
-        const sockaddr_in to = serviceAddress();
-        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
-                                                                   SSL_CTX_free);
-        const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(tls.get(), socket);
-        std::string answer;
-        std::array<char, 1024> chunk{};
-        std::size_t count = 0;
-        if (SSL_connect(tls.get()) != 1 ||
-            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
-            ADD_FAILURE() << "No TLS exchange";
-        // Meanwhile the service fills what the system holds for the connection, and has to wait for the
-        // caller.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        while (SSL_read_ex(tls.get(), chunk.data(), chunk.size(), &count) == 1)
-            answer.append(chunk.data(), count);
-        ::close(socket);
+        const std::string answer = tlsExchange(request, true);
         const std::size_t body = answer.find("\r\n\r\n");
         return body == std::string::npos ? "" : answer.substr(body + 4);
     }
 
-    /// Over TLS: all that comes back for `request` until the service closes.
-    std::string tlsExchange(const std::string& request) const {
+    /// Over TLS: all that comes back for `request` until the service closes. A slow caller has a small
+    /// window, takes nothing at first and then a kilobyte at a time.
+    std::string tlsExchange(const std::string& request, bool slowly = false) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int smallWindow = 4096;
+        if (slowly) ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
         const sockaddr_in to = serviceAddress();
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
         const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
@@ -148,11 +131,15 @@ struct FrontTest : testing::Test {
         SSL_set_fd(tls.get(), socket);
         std::string answer;
         std::array<char, 4096> chunk{};
+        const std::size_t chunkSize = slowly ? 1024 : chunk.size();
         std::size_t count = 0;
         if (SSL_connect(tls.get()) != 1 ||
             SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
             ADD_FAILURE() << "No TLS exchange";
-        while (SSL_read_ex(tls.get(), chunk.data(), chunk.size(), &count) == 1)
+        // Meanwhile the service fills what the system holds for the connection, and has to wait for the
+        // caller.
+        if (slowly) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (SSL_read_ex(tls.get(), chunk.data(), chunkSize, &count) == 1)
             answer.append(chunk.data(), count);
         ::close(socket);
         return answer;

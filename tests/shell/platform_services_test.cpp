@@ -74,6 +74,17 @@ TEST_F(EmbeddedService, WhatCannotBeItsDatabaseIsSetAsideForANewOne) {
     }
 }
 
+// What was set aside before stays as it is, be it a journal alone whose database has gone since.
+TEST_F(EmbeddedService, NothingSetAsideBeforeIsReplaced) {
+    FileSystem().write(database + ".damaged-1-wal", "earlier");
+    FileSystem().write(database, "damaged");
+    FileSystem().write(database + "-wal", "later");
+    EXPECT_EQ(server::setDatabaseAside(database), database + ".damaged-2");
+    EXPECT_EQ(FileSystem().read(database + ".damaged-1-wal"), "earlier");
+    EXPECT_EQ(FileSystem().read(database + ".damaged-2-wal"), "later");
+    EXPECT_EQ(FileSystem().read(database + ".damaged-2"), "damaged");
+}
+
 // Links at the names of its journals hold nothing of the database, and nothing is written through them.
 TEST_F(EmbeddedService, LinksAtItsJournalsAreNeverWrittenThrough) {
     { const PlatformServices first(folder.path(), log); }

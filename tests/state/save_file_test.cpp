@@ -473,6 +473,47 @@ TEST_F(Saving, EveryBitOfTheFirstLineFlippedInTurnStillReachesTheGame) {
     }
 }
 
+// Until the record behind a damaged first line is saved anew, the next start must still find it, wherever a
+// kill falls.
+TEST_F(Saving, AKillWhileTheFirstLineIsMendedLosesNothing) {
+    saveStones(2);
+    std::string flipped = *game.files.read(path);
+    flipped[13] = static_cast<char>(flipped[13] ^ 0x02);
+    for (int changes = 0;; ++changes) {
+        SCOPED_TRACE(testing::Message() << "kill after " << changes << " changes");
+        game.kill();
+        std::filesystem::remove_all(game.folder.path());
+        std::filesystem::create_directory(game.folder.path());
+        game.files.write(path, flipped);
+        game.files.stopAfter(changes);
+        game.launch();
+        const bool stopped = game.files.stopped();
+        relaunch();
+        ASSERT_EQ(stones(), 2);
+        if (!stopped) break;
+        ASSERT_LT(changes, 120); // A bound on the loop, well above the changes that a start makes.
+    }
+}
+
+// A damaged first line that the disk did not let be mended stays at the save's name; the next save replaces
+// it, and never makes it the fallback.
+TEST_F(Saving, AFirstLineThatCannotBeMendedNeverBecomesTheFallback) {
+    saveStones(2);
+    std::string flipped = *game.files.read(path);
+    flipped[13] = static_cast<char>(flipped[13] ^ 0x02);
+    game.files.remove(fallback);
+    game.files.write(path, flipped);
+    game.files.fullFor = path + ".tmp";
+    relaunch();
+    EXPECT_EQ(stones(), 2);
+    EXPECT_EQ(game.files.read(path), flipped);
+    game.files.fullFor = "";
+    saveStones(3);
+    relaunch();
+    EXPECT_EQ(stones(), 3);
+    EXPECT_EQ(notice(), "");
+}
+
 // A player may have linked the save to a file elsewhere. It is read there, but a save replaces the link.
 TEST_F(Saving, ALinkToASoundSaveIsReadButNeverWrittenThrough) {
     saveStones(1);

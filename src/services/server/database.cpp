@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -119,13 +121,26 @@ void Database::check(int result) const {
     throw std::runtime_error(message);
 }
 
-std::string setDatabaseAside(const std::string& path) {
+namespace {
+
+constexpr std::array<const char*, 3> journals{"-wal", "-shm", "-journal"};
+
+/// Whether anything lies at the name or at one of its journals' names, which would be lost under them.
+bool taken(const std::string& name) {
     struct stat status {};
+    if (::lstat(name.c_str(), &status) == 0) return true;
+    return std::ranges::any_of(
+        journals, [&](const char* journal) { return ::lstat((name + journal).c_str(), &status) == 0; });
+}
+
+} // namespace
+
+std::string setDatabaseAside(const std::string& path) {
     int number = 1;
-    while (::lstat(fmt::format("{}.damaged-{}", path, number).c_str(), &status) == 0) ++number;
+    while (taken(fmt::format("{}.damaged-{}", path, number))) ++number;
     std::string aside = fmt::format("{}.damaged-{}", path, number);
     // The journals first: a journal left beside a new database would be played into it.
-    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    for (const char* journal : journals) {
         if (std::rename((path + journal).c_str(), (aside + journal).c_str()) != 0 && errno != ENOENT)
             throw std::system_error(errno, std::generic_category(), path + journal);
     }

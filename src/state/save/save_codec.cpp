@@ -91,10 +91,10 @@ Data::PlayerSaveData decodeSave(std::string_view bytes, const SlotsNeeded& slots
     return decodeRecord(unseal(bytes), slotsNeeded);
 }
 
-Data::PlayerSaveData decodeBehindDamagedLine(std::string_view bytes, const SlotsNeeded& slotsNeeded) {
+std::optional<std::string> mendFirstLine(std::string_view bytes) {
     const auto body = bodyBehindDamagedLine(bytes);
-    if (!body) throw DamagedSave("The save is damaged beyond its first line");
-    return decodeRecord(*body, slotsNeeded);
+    if (!body) return std::nullopt;
+    return sealSave(*body);
 }
 
 } // namespace morvane

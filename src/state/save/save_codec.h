@@ -5,6 +5,7 @@
 #include "state/save/save_errors.h"
 #include "state/save/validation.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,9 @@ std::string encodeSave(const Data::PlayerSaveData& save);
 /// Repairs the record of an older version and validates it. Throws DamagedSave or NewerSave.
 Data::PlayerSaveData decodeSave(std::string_view bytes, const SlotsNeeded& slotsNeeded);
 
-/// The record of bytes that decodeSave() refuses only for a damaged first line, whose body is still sound.
-/// Throws DamagedSave.
-Data::PlayerSaveData decodeBehindDamagedLine(std::string_view bytes, const SlotsNeeded& slotsNeeded);
+/// The bytes with the first line that their body calls for, where decodeSave() refuses them only for a
+/// damaged first line; nothing for any other bytes.
+std::optional<std::string> mendFirstLine(std::string_view bytes);
 
 /// Puts the first line before a JSON text.
 std::string sealSave(std::string_view json);

@@ -16,7 +16,8 @@ public:
     struct Loaded {
         std::optional<Data::PlayerSaveData> save; ///< Nothing when there is no readable save.
         bool fromFallback = false;
-        /// The save comes from a file set aside for its damaged first line, since no other was sound.
+        /// The save comes from a file whose damaged first line alone was mended, since no other was sound; a
+        /// copy of it as it was is set aside.
         bool behindDamagedLine = false;
         /// Where the unreadable files now lie. Beside a sound save, this is the fallback that it would
         /// replace.
@@ -33,12 +34,6 @@ public:
     const std::string& path() const { return file_.path(); }
 
 private:
-    /// The record behind the first set-aside file whose first line alone is damaged.
-    std::optional<Data::PlayerSaveData> recoverBehindDamagedLine(const std::vector<std::string>& setAside,
-                                                                 const SlotsNeeded& slotsNeeded);
-
-    FileSystem& files_;
-    Log& log_;
     KeptFile file_;
 };
 
