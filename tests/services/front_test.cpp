@@ -448,12 +448,14 @@ struct EchoTest : FrontTest {
     std::vector<std::string> socketsOfThePort() const {
         std::ifstream table("/proc/net/tcp");
         std::vector<std::string> held;
-        const std::string port = fmt::format(":{:04X}", this->port), listening = "0A";
+        // The service's own end, 127.0.0.1 and its port: other programs' callers may have the same port
+        // number on another loopback address.
+        const std::string service = fmt::format("0100007F:{:04X}", this->port), listening = "0A";
         for (std::string line; std::getline(table, line);) {
             std::istringstream fields(line);
             std::string slot, local, remote, state;
             fields >> slot >> local >> remote >> state;
-            if (local.ends_with(port) && state != listening) held.push_back(line);
+            if (local == service && state != listening) held.push_back(line);
         }
         return held;
     }
