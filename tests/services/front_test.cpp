@@ -24,6 +24,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -330,6 +331,17 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     // Only now, since an answer may need descriptors of its own.
     for (const int socket : waiting) ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
     for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
+}
+
+// Under any limit, some descriptors stay for the database and the log, however many callers come: 256 of
+// them, or a quarter of a low limit.
+TEST(ConnectionsAllowedTest, SomeDescriptorsAlwaysStayForTheRestOfTheProcess) {
+    const std::vector<std::pair<std::optional<std::size_t>, std::size_t>> cases{
+        {64, 48},         {256, 192},      {1000, 750},
+        {1024, 768},      {1025, 769},     {65536, 65280},
+        {std::nullopt, server::connectionsWithoutADescriptorLimit}};
+    for (const auto& [limit, connections] : cases)
+        EXPECT_EQ(server::connectionsAllowed(limit), connections) << limit.value_or(0);
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {

@@ -108,11 +108,12 @@ bool isThisMachine(const asio::ip::address& remote, const asio::ip::address& loc
     return remote == local || key == "127.0.0.1" || key == "::/64";
 }
 
-std::size_t connectionsAllowed() {
+/// The process's limit on open descriptors; none when it has none, or it cannot be told.
+std::optional<std::size_t> descriptorLimit() {
     rlimit descriptors{};
-    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return 4096;
-    const auto limit = static_cast<std::size_t>(descriptors.rlim_cur);
-    return limit - std::min(otherDescriptors, limit / 4);
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return static_cast<std::size_t>(descriptors.rlim_cur);
 }
 
 tcp::acceptor listenAt(asio::io_context& io, const std::string& host, int port) {
@@ -144,6 +145,11 @@ bool callerHasGone(const error_code& error) {
 
 } // namespace
 
+std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
+    if (!descriptorLimit) return connectionsWithoutADescriptorLimit;
+    return *descriptorLimit - std::min(otherDescriptors, *descriptorLimit / 4);
+}
+
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
     Answer answer(static_cast<http::status>(status), 11);
     answer.set(http::field::content_type, "application/json; charset=utf-8");
@@ -154,7 +160,7 @@ Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds)
 
 struct Front::Shared {
     Shared(const FrontOptions& options, asio::ssl::context* tls, Log& log)
-        : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed()) {}
+        : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed(descriptorLimit())) {}
 
     /// Takes `bytes` out of the budget, unless that would overdraw it. Large bodies may have only part of
     /// it, so that however many come, a player's small request and its connection still find room.
