@@ -337,8 +337,12 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
 // them, or a quarter of a low limit.
 TEST(ConnectionsAllowedTest, SomeDescriptorsAlwaysStayForTheRestOfTheProcess) {
     const std::vector<std::pair<std::optional<std::size_t>, std::size_t>> cases{
-        {64, 48},         {256, 192},      {1000, 750},
-        {1024, 768},      {1025, 769},     {65536, 65280},
+        {64, 48},
+        {256, 192},
+        {1000, 750},
+        {1024, 768},
+        {1025, 769},
+        {65536, 65280},
         {std::nullopt, server::connectionsWithoutADescriptorLimit}};
     for (const auto& [limit, connections] : cases)
         EXPECT_EQ(server::connectionsAllowed(limit), connections) << limit.value_or(0);
