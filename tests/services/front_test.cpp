@@ -348,6 +348,34 @@ TEST(ConnectionsAllowedTest, SomeDescriptorsAlwaysStayForTheRestOfTheProcess) {
         EXPECT_EQ(server::connectionsAllowed(limit), connections) << limit.value_or(0);
 }
 
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// A crowd's bodies and answers come and go by the megabyte, among small blocks that outlive them; once they
+// have gone, their memory is the system's again.
+TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks on purpose";
+#endif
+    server::giveLargeBlocksBack();
+    std::vector<std::string> large, small;
+    // One larger than those that follow has come and gone before them.
+    large.emplace_back(2 * server::largestFile, 'e');
+    large.clear();
+    const double before = residentMegabytes();
+    for (int block = 0; block < 64; ++block) {
+        large.emplace_back(server::largestFile, 'l');
+        small.emplace_back(100, 's');
+    }
+    EXPECT_GT(residentMegabytes() - before, 200);
+    large.clear();
+    EXPECT_LT(residentMegabytes() - before, 16);
+}
+
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
     const int beforeAll = openDescriptors();
     for (const bool tls : {false, true}) {

@@ -21,6 +21,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 
@@ -148,6 +149,12 @@ bool callerHasGone(const error_code& error) {
 std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
     if (!descriptorLimit) return connectionsWithoutADescriptorLimit;
     return *descriptorLimit - std::min(otherDescriptors, *descriptorLimit / 4);
+}
+
+void giveLargeBlocksBack() {
+    // Setting the threshold at all also keeps it from rising as blocks are freed.
+    constexpr int largeBlock = 128 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
