@@ -73,8 +73,8 @@ std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
 
 /// Has every block as large as a body or an answer come from the system and go back to it once freed. Left to
 /// itself, the allocator would keep blocks of the size of the largest freed so far among its own, where the
-/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would stay as
-/// large as the crowd made it. Affects the whole process; the hosting program calls it before it serves.
+/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
+/// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
 void giveLargeBlocksBack();
 
 /// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
