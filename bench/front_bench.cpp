@@ -2,6 +2,7 @@
 // and time: stalled bodies from many addresses, many clients that keep their connections, endless TLS bodies,
 // and readers who never take their answer. Each reports what a player meanwhile meets.
 #include "platform/settings.h"
+#include "services/server/front.h"
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
 #include "services/wire.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -149,6 +151,10 @@ const std::string announcement = post("/api/announcement", "", announcementBody.
 /// A hosted service with a new self-signed certificate, or a plain one.
 struct Hosted {
     explicit Hosted(bool tls, const server::Deadlines& deadlines = {}) {
+        // As the hosting program does; here the callers too write with write(), through OpenSSL, and a cut
+        // connection must not end the run.
+        std::signal(SIGPIPE, SIG_IGN);
+        server::giveLargeBlocksBack();
         const std::string base = folder.path() + "/";
         const std::string makeCertificate =
             "openssl req -x509 -newkey ed25519 -nodes -subj /CN=bench -keyout " + base + "key -out " + base +

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -302,6 +303,9 @@ TEST_F(FrontTest, AnIPv6AddressIsBracketedBeforeItsPort) {
 
 TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) {
     const auto service = start();
+    // The undefined-behaviour sanitizer needs descriptors of its own to check a virtual call that it has not
+    // seen before, such as the log's line of the pause: it sees one here, while there are some.
+    static_cast<Log&>(log).write("Descriptors are about to run out");
     std::vector<int> waiting(20);
     std::ranges::generate(waiting, [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); });
     rlimit descriptors{};
@@ -317,6 +321,49 @@ TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) 
     // Only now, since an answer may need descriptors of its own.
     for (const int socket : waiting) ::send(socket, announcement.data(), announcement.size(), MSG_NOSIGNAL);
     for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
+}
+
+// Under any limit, some descriptors stay for the database and the log, however many callers come: 256 of
+// them, or a quarter of a low limit.
+TEST(ConnectionsAllowedTest, SomeDescriptorsAlwaysStayForTheRestOfTheProcess) {
+    const std::vector<std::pair<std::optional<std::size_t>, std::size_t>> cases{
+        {64, 48},
+        {256, 192},
+        {1000, 750},
+        {1024, 768},
+        {1025, 769},
+        {65536, 65280},
+        {std::nullopt, server::connectionsWithoutADescriptorLimit}};
+    for (const auto& [limit, connections] : cases)
+        EXPECT_EQ(server::connectionsAllowed(limit), connections) << limit.value_or(0);
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// A crowd's bodies and answers come and go by the megabyte, among small blocks that outlive them; once they
+// have gone, their memory is the system's again.
+TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks on purpose";
+#endif
+    server::giveLargeBlocksBack();
+    std::vector<std::string> large, small;
+    // One larger than those that follow has come and gone before them.
+    large.emplace_back(2 * server::largestFile, 'e');
+    large.clear();
+    const double before = residentMegabytes();
+    for (int block = 0; block < 64; ++block) {
+        large.emplace_back(server::largestFile, 'l');
+        small.emplace_back(100, 's');
+    }
+    EXPECT_GT(residentMegabytes() - before, 200);
+    large.clear();
+    EXPECT_LT(residentMegabytes() - before, 16);
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {

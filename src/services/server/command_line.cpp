@@ -2,6 +2,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/text.h"
+#include "services/server/front.h"
 #include "services/server/operator_commands.h"
 #include "services/server/schema.h"
 #include "services/server/service.h"
@@ -85,6 +86,7 @@ void serve(const Invocation& invocation, std::ostream& out) {
     // A caller who leaves while its answer is written must cost a failed write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
     allowAllDescriptors();
+    giveLargeBlocksBack();
     ConsoleLog log;
     constexpr Long megabyte = 1024 * 1024;
     const Service service({.host = invocation.options.at("--host"),

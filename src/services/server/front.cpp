@@ -21,6 +21,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <malloc.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 
@@ -111,11 +112,12 @@ bool isThisMachine(const asio::ip::address& remote, const asio::ip::address& loc
     return remote == local || key == "127.0.0.1" || key == "::/64";
 }
 
-std::size_t connectionsAllowed() {
+/// The process's limit on open descriptors; none when it has none, or it cannot be told.
+std::optional<std::size_t> descriptorLimit() {
     rlimit descriptors{};
-    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return 4096;
-    const auto limit = static_cast<std::size_t>(descriptors.rlim_cur);
-    return limit - std::min(otherDescriptors, limit / 4);
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return static_cast<std::size_t>(descriptors.rlim_cur);
 }
 
 tcp::acceptor listenAt(asio::io_context& io, const std::string& host, int port) {
@@ -147,6 +149,17 @@ bool callerHasGone(const error_code& error) {
 
 } // namespace
 
+std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
+    if (!descriptorLimit) return connectionsWithoutADescriptorLimit;
+    return *descriptorLimit - std::min(otherDescriptors, *descriptorLimit / 4);
+}
+
+void giveLargeBlocksBack() {
+    // Setting the threshold at all also keeps it from rising as blocks are freed.
+    constexpr int largeBlock = 128 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
     Answer answer(static_cast<http::status>(status), 11);
     answer.set(http::field::content_type, "application/json; charset=utf-8");
@@ -157,7 +170,7 @@ Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds)
 
 struct Front::Shared {
     Shared(const FrontOptions& options, asio::ssl::context* tls, Log& log)
-        : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed()) {}
+        : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed(descriptorLimit())) {}
 
     /// Takes `bytes` out of the budget, unless that would overdraw it. Large bodies may have only part of
     /// it, so that however many come, a player's small request and its connection still find room.

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,20 @@ public:
 private:
     std::unique_ptr<Shared> shared_;
 };
+
+/// Where the system sets no limit on descriptors, the front holds as many connections as this.
+inline constexpr std::size_t connectionsWithoutADescriptorLimit = 4096;
+
+/// How many connections the front holds at once under a limit on open descriptors, or none (std::nullopt).
+/// The others stay for the rest of the process (the database, its journal, the log): 256 of them, or a
+/// quarter of a low limit, so that a crowd of callers can never leave it unable to open a file.
+std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
+
+/// Has every block as large as a body or an answer come from the system and go back to it once freed. Left to
+/// itself, the allocator would keep blocks of the size of the largest freed so far among its own, where the
+/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
+/// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
+void giveLargeBlocksBack();
 
 /// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds = 0);

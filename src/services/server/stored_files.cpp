@@ -3,6 +3,10 @@
 #include "services/secrets.h"
 #include "services/server/allowances.h"
 
+#include <string>
+#include <utility>
+#include <variant>
+
 namespace morvane::server {
 
 Json storeFile(const Call& call, const std::string& name, const std::string& bytes) {
@@ -22,10 +26,11 @@ Json storeFile(const Call& call, const std::string& name, const std::string& byt
 }
 
 std::string readFile(const Call& call, const std::string& objectId) {
-    const auto row = call.database.firstRow("SELECT bytes FROM files WHERE objectId = ? AND userId = ?",
-                                            {objectId, call.userId});
+    auto row = call.database.firstRow("SELECT bytes FROM files WHERE objectId = ? AND userId = ?",
+                                      {objectId, call.userId});
     require(row.has_value(), Status::notFound, "No such file");
-    return textOf(row->at(0));
+    // Moved out, not copied: a file may have 4 MB, and each fetch would otherwise hold it twice.
+    return std::get<std::string>(std::move(row->at(0)));
 }
 
 Json removeFile(const Call& call) {

@@ -1,0 +1,28 @@
+// Fetching a stored file of the largest size, as a player's game does at each start that finds a newer cloud
+// save: the bytes come out of the database once, and are handed on without a copy.
+#include "services/server/call.h"
+#include "services/server/schema.h"
+#include "services/server/stored_files.h"
+#include "support/test_device.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace morvane {
+namespace {
+
+void fetchLargestFile(benchmark::State& state) {
+    const TemporaryFolder folder;
+    server::Database database(folder.path() + "/db");
+    server::createTables(database);
+    const server::Call call{.database = database, .unixSeconds = 0, .stamp = 0, .userId = "player"};
+    const std::string objectId =
+        server::storeFile(call, "save", std::string(server::largestFile, 's')).at("objectId");
+    for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(server::readFile(call, objectId));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * server::largestFile));
+}
+BENCHMARK(fetchLargestFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace morvane
