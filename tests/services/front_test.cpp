@@ -303,9 +303,6 @@ TEST_F(FrontTest, AnIPv6AddressIsBracketedBeforeItsPort) {
 
 TEST_F(FrontTest, CallersWhoCameWhileDescriptorsRanOutAreServedOnceTheyAreBack) {
     const auto service = start();
-    // The undefined-behaviour sanitizer needs descriptors of its own to check a virtual call that it has not
-    // seen before, such as the log's line of the pause: it sees one here, while there are some.
-    static_cast<Log&>(log).write("Descriptors are about to run out");
     std::vector<int> waiting(20);
     std::ranges::generate(waiting, [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); });
     rlimit descriptors{};
