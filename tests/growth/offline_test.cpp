@@ -1,11 +1,8 @@
-#include "state/save/save_codec.h"
 #include "support/saving.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace morvane {
 namespace {
@@ -106,14 +103,11 @@ TEST(OfflineEarnings, WithTheClockSetBackTheTimeAwayIsPaidWhileTheMachineRuns) {
 TEST(OfflineEarnings, ASaveFromBeforeTheMachineStartedPaysNoTimeThatDidNotPass) {
     TestGame game;
     game.close();
-    const std::string path = game.folder.path() + "/saveData.vardenix";
-    std::ifstream file(path);
-    std::string firstLine;
-    std::getline(file, firstLine);
-    nlohmann::json root = nlohmann::json::parse(file);
-    root["playerSaveDataList"][0]["logoutUptime"] = -3'600'000;
-    file.close();
-    std::ofstream(path, std::ios::trunc) << sealSave(root.dump());
+    game.rewriteSave([](const std::string& json) {
+        nlohmann::json root = nlohmann::json::parse(json);
+        root["playerSaveDataList"][0]["logoutUptime"] = -3'600'000;
+        return root.dump();
+    });
     game.clock.advance(10);
     game.launch();
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分10秒");

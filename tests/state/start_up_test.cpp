@@ -1,7 +1,6 @@
 #include "platform/masked_prefs.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
-#include "state/save/save_codec.h"
 #include "state/xiu_gai_name.h"
 #include "support/test_game.h"
 
@@ -9,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 namespace morvane {
 namespace {
@@ -161,13 +159,11 @@ TEST_F(StartUp, OlderFilesAreReadInTheDevicesZone) {
     game.play(6);
     game.close();
 
-    const std::string path = game.folder.path() + "/saveData.vardenix";
-    std::ifstream file(path);
-    std::string header;
-    std::getline(file, header);
-    nlohmann::json root = nlohmann::json::parse(file);
-    root["playerSaveDataList"][0].erase("logoutUtc");
-    std::ofstream(path, std::ios::trunc) << sealSave(root.dump());
+    game.rewriteSave([](const std::string& json) {
+        nlohmann::json root = nlohmann::json::parse(json);
+        root["playerSaveDataList"][0].erase("logoutUtc");
+        return root.dump();
+    });
     MaskedPrefs prefs(game.files, game.log, game.folder.path() + "/preferences");
     for (const char* key : {"vipXingShiUtc", "guangGaoKaUtc"}) prefs.setString(key, "");
 

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "services/client/account_file.h"
 #include "state/player_manager.h"
+#include "state/save/save_codec.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -23,6 +24,12 @@ TestGame::TestGame() {
 
 TestGame::TestGame(TestService& service, Arrival arrival) : transport(clock, &service), arrival(arrival) {
     TestGame::launch();
+}
+
+void TestGame::rewriteSave(const std::function<std::string(const std::string& json)>& change) {
+    const std::string path = folder.path() + "/saveData.vardenix";
+    const std::string bytes = *files.read(path);
+    files.write(path, sealSave(change(bytes.substr(bytes.find('\n') + 1))));
 }
 
 void TestGame::close() {

@@ -41,6 +41,9 @@ public:
     virtual void launch();
     /// Closes the app, lets time pass, and starts it again.
     void restart(double secondsAway = 0);
+    /// Changes the save of a closed app as JSON text, sealed again, as an older game or a hand would leave
+    /// it.
+    void rewriteSave(const std::function<std::string(const std::string& json)>& change);
 
     /// Runs the steps of so many seconds, moving the clock along.
     void play(double seconds);
