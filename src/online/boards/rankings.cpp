@@ -1,6 +1,7 @@
 #include "online/boards/rankings.h"
 
 #include "online/public_record.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "rules/titles.h"
 
@@ -51,7 +52,7 @@ std::string shownText(const BackendRow& row, std::string_view key) {
 
 std::string titleAndName(const BackendRow& row) {
     const std::string title = row.text("ChengHao");
-    return (isTitle(title) ? title : literal(title)) + shownText(row, "userName");
+    return (isTitle(title) ? title : literal(title)) + shownName(row.text("userName"));
 }
 
 } // namespace morvane
