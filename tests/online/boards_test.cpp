@@ -79,7 +79,7 @@ TEST_F(BoardsTest, OnlyTheGamesOwnTitlesAreMarkup) {
     EXPECT_EQ(line("suiYue", 1), "排名1:" + title + apart("{0}") + "(9岁月)");
     EXPECT_EQ(line("suiYue", 3), "排名3:" + apart("") + "(7岁月)");
     EXPECT_EQ(plainText(line("chongWu", 1)),
-              "<size=900>" + apart("<s=9>") + "的" + apart("<siz…") + "(辣鸡)()");
+              apart("<size=900>") + apart("<s=9>") + "的" + apart("<siz…") + "(辣鸡)()");
 }
 
 // Rows that the service kept from before it judged names reach every player who opens a board, and so does a
@@ -93,12 +93,13 @@ TEST_F(BoardsTest, OtherPlayersNamesCannotTurnBreakOrStretchALine) {
     add("a", "ab\u202Edc", 9, "兔\n兔");
     add("b", std::string("\u0301x\0y", 5), 8, "\u2069\u202E兔");
     add("c", std::string(5000, 'z'), 7, "兔");
+    service.sql("UPDATE UPData SET ChengHao = ? WHERE objectId = 'a'", {std::string("侠\u202E")});
     ask("PaiHangBang.open");
-    EXPECT_EQ(line("suiYue", 1), "排名1:\u2068abdc\u2069(9岁月)");
+    EXPECT_EQ(line("suiYue", 1), "排名1:\u2068侠\u2069\u2068abdc\u2069(9岁月)");
     EXPECT_EQ(line("suiYue", 2), "排名2:\u2068\u25CC\u0301xy\u2069(8岁月)");
     EXPECT_EQ(line("suiYue", 3), "排名3:\u2068zzzz…\u2069(7岁月)");
     ask("PaiHangBang.qieHuanBangDan", 1);
-    EXPECT_EQ(line("chongWu", 1), "\u2068abdc\u2069的\u2068兔兔\u2069(普通)(9)");
+    EXPECT_EQ(line("chongWu", 1), "\u2068侠\u2069\u2068abdc\u2069的\u2068兔兔\u2069(普通)(9)");
     EXPECT_EQ(line("chongWu", 2), "\u2068\u25CC\u0301xy\u2069的\u2068兔\u2069(普通)(8)");
 
     player().paiHangBang.suiYueBangNames[0] = "ab\u202Edc\n\u2069\u2068\u2068";
