@@ -93,7 +93,10 @@ std::string shownName(std::string_view name, std::size_t room) {
     Footing footing;
     forEachCharacter(utf16(name), [&](UChar32 c) {
         if (steers(c)) return;
-        if (!footing.holds(c)) kept.append(dottedCircle), footing.holds(dottedCircle);
+        if (!footing.holds(c)) {
+            kept.append(dottedCircle);
+            footing.holds(dottedCircle);
+        }
         kept.append(c);
     });
     std::string shown;
