@@ -89,16 +89,20 @@ bool fitName(std::string_view name) {
 }
 
 std::string shownName(std::string_view name, std::size_t room) {
+    const icu::UnicodeString text = utf16(name);
     icu::UnicodeString kept;
     Footing footing;
-    forEachCharacter(utf16(name), [&](UChar32 c) {
-        if (steers(c)) return;
+    // What lies past the room changes neither the cut nor the ellipsis, and a save may hold a long text.
+    for (std::int32_t at = 0; at < text.length() && static_cast<std::size_t>(kept.length()) <= room;
+         at = text.moveIndex32(at, 1)) {
+        const UChar32 c = text.char32At(at);
+        if (steers(c)) continue;
         if (!footing.holds(c)) {
             kept.append(dottedCircle);
             footing.holds(dottedCircle);
         }
         kept.append(c);
-    });
+    }
     std::string shown;
     cut(kept, room).toUTF8String(shown);
     return formatted("\u2068{0}\u2069", literal(shown));
