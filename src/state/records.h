@@ -14,7 +14,7 @@ namespace morvane::Data {
 
 /// Everything that is saved of one player.
 struct PlayerSaveData {
-    MaskedString name;           ///< As typed, 1 to 5 UTF-16 units: show it through literal().
+    MaskedString name;           ///< As typed, though a save may hold any text: show it through shownName().
     MaskedString chengHao;       ///< The worn title as rich text; absent for none.
     MaskedInt version;           ///< The client version of the last start.
     MaskedBool yiJianSaoDang;    ///< The sweep-everything button is unlocked.

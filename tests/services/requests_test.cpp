@@ -235,7 +235,9 @@ TEST_F(RequestsTest, AServiceThatCannotStartMakesNoDatabase) {
 }
 
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {
-    client.saveRecord({{"userName", "旅\x1B\t\xC2\x9B人"}, {"Lv", 3}});
+    // A name that the service no longer takes may still be in the database from before it judged names.
+    service.sql("UPDATE UPData SET userName = ? WHERE objectId = ?",
+                {std::string("旅\x1B\t\xC2\x9B人"), client.saveRecord({{"userName", "旅人"}, {"Lv", 3}})});
     EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅???人"));
     EXPECT_THAT(service.command({"players", "客"}), Not(HasSubstr(client.userId)));
     EXPECT_THAT(service.command({"--help"}), HasSubstr("gift-code ROW [CODE]"));

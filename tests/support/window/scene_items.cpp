@@ -135,7 +135,9 @@ QStringList actionsOf(const QQuickItem& tap) {
 
 std::string readText(const QQuickItem& item, const char* property) {
     static const QRegularExpression tag("<[^>]*>");
+    // The isolates around a name do not show.
     QString text = item.property(property).toString().replace("<br>", "\n").remove(tag);
+    text.remove(QChar(0x2068)).remove(QChar(0x2069));
     text.replace("&nbsp;", " ").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
     return text.replace("&amp;", "&").toStdString();
 }
