@@ -49,5 +49,12 @@ ColumnLayout {
         CostRows { name: "QiangHua.costs" }
         Hint { text: "从+10起强化可能失败：材料照扣，等级不降。"; size: Theme.tiny; centered: true }
     }
-    Button { Layout.fillWidth: true; text: "强化"; primary: true; action: "QiangHua.qiangHua" }
+    // At the highest level an attempt changes nothing and says nothing, so the button looks switched off.
+    Button {
+        Layout.fillWidth: true
+        text: "强化"
+        primary: true
+        muted: Game.widget("QiangHua.maxed").visible
+        action: "QiangHua.qiangHua"
+    }
 }
