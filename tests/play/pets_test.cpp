@@ -35,9 +35,15 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     game.tapLabel("确定");
     EXPECT_FALSE(game.sees("孵化成功"));
 
+    EXPECT_FALSE(game.looksOffLabel("喂食一次"));
     game.tapLabel("喂食一次");
     EXPECT_TRUE(game.sees("Lv.2"));
     game.tapLabel("全部喂食");
+    // With nothing left to feed, both can only refuse.
+    EXPECT_TRUE(game.looksOffLabel("喂食一次") && game.looksOffLabel("全部喂食"));
+    game.play(1);
+    game.tapLabel("喂食一次");
+    EXPECT_TRUE(game.sees("你还没有宠物饲料"));
     for (const char* reroll : {"刷新品质", "刷新成长", "魔法", "刷新魔法"}) game.tapLabel(reroll);
     EXPECT_TRUE(game.sees("魔法刷新成功"));
     game.tapLabel("未锁定");
