@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "state/player_manager.h"
 #include "support/full_save.h"
 #include "support/veteran.h"
@@ -112,6 +113,7 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-veteran");
     game.tap("ChongWu.seeCaiLiao", 1);
     EXPECT_TRUE(game.sees("使用后宠物经验+1000"));
+    EXPECT_TRUE(game.sees("数量 123456789012345")) << "the count in full, which the panel shortens";
     game.pressEnter();
     EXPECT_EQ(game.message(), "") << "a pet item has no default button";
     game.pressEscape();
@@ -122,6 +124,10 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-explanation");
 
     game.tapLabel("宠物蛋");
+    game.tap("ChongWu.detailedAttributeForBeiBaoLan", 0);
+    EXPECT_TRUE(game.sees(formatted("数量 {0}", supplies.beiBaoLan.front().wuPinShuLiang)));
+    game.look("pets-veteran-egg");
+    game.pressEscape();
     game.tap("ChongWu.detailedAttributeForBeiBaoLan", 42);
     game.tapLabel("孵化");
     EXPECT_TRUE(game.sees("宠物栏已满"));
