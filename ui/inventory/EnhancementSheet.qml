@@ -44,7 +44,12 @@ ColumnLayout {
 
             Bonus { name: "QiangHua.dangQianJiaChengText"; caption: "当前"; tone: Theme.text }
             Sprite { path: "图标/右"; size: 18 }
-            Bonus { name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: Theme.good }
+            // No attempt reaches the level after the highest, so its bonus is no gain to look forward to.
+            Bonus {
+                name: "QiangHua.xiaJiJiaChengText"
+                caption: "下一级"
+                tone: Game.widget("QiangHua.maxed").visible ? Theme.dim : Theme.good
+            }
         }
         CostRows { name: "QiangHua.costs" }
         Hint { text: "从+10起强化可能失败：材料照扣，等级不降。"; size: Theme.tiny; centered: true }
