@@ -117,16 +117,18 @@ TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffWheneverATapCanOnlyRefuse
             EXPECT_EQ(game.looksOff("WorldBoss.getReward", boss), *c.claimRefusal != 0);
             EXPECT_FALSE(game.looksOff("WorldBoss.openGongJianBang", boss));
         }
-        SCOPED_TRACE(c.what);
-        if (*c.tryRefusal) {
-            game.tap("WorldBossFight.fight", cloneBoss);
-            EXPECT_EQ(game.message(), c.tryRefusal);
-            game.play(1);
-        }
-        if (*c.claimRefusal) {
-            game.tap("WorldBoss.getReward", cloneBoss);
-            EXPECT_EQ(game.message(), c.claimRefusal);
-            game.play(1);
+        for (const int boss : {cloneBoss, sharedBoss}) {
+            SCOPED_TRACE(formatted("{0}, boss {1}", c.what, boss));
+            if (*c.tryRefusal) {
+                game.tap("WorldBossFight.fight", boss);
+                EXPECT_EQ(game.message(), c.tryRefusal);
+                game.play(1);
+            }
+            if (*c.claimRefusal) {
+                game.tap("WorldBoss.getReward", boss);
+                EXPECT_EQ(game.message(), c.claimRefusal);
+                game.play(1);
+            }
         }
     }
 }
