@@ -25,6 +25,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -504,6 +505,15 @@ struct EchoTest : FrontTest {
         return held;
     }
 
+    /// The status line that has come, or begun to come, within two seconds, left unread.
+    static std::string statusOf(int socket) {
+        pollfd watched{socket, POLLIN, 0};
+        std::array<char, 12> status{};
+        if (::poll(&watched, 1, 2000) != 1 || ::recv(socket, status.data(), status.size(), MSG_PEEK) != 12)
+            return "";
+        return {status.data(), status.size()};
+    }
+
     /// A caller who takes none of its answer.
     int untaking(std::string_view request) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -528,36 +538,60 @@ TEST_F(EchoTest, BodiesBeyondTheBudgetAreToldToComeBackLaterAndTheBudgetComesBac
     // Large bodies may fill three quarters of it: two of them, and not three.
     begin({.heldBytes = (2 * server::largestFile + 1024 * 1024) / 3 * 4});
     const std::string half(server::largestFile / 2, 'x');
-    std::vector<int> stalled(2);
-    std::ranges::generate(stalled, [&] { return call(post(server::largestFile) + half, 2); });
-    ASSERT_TRUE(eventually([&] { return front->heldBytes() > 2 * server::largestFile; }));
+    std::vector<int> stalled{call(post(server::largestFile) + half, 2),
+                             call(post(server::largestFile) + half, 3)};
+    ASSERT_TRUE(eventually([&] { return front->heldBytes() >= 2 * server::largestFile; }));
 
-    const Ending refused = readToEnd(call(post(server::largestFile), 3));
+    const Ending refused = readToEnd(call(post(server::largestFile), 4));
     EXPECT_THAT(refused.bytes, StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(refused.bytes, HasSubstr("Retry-After: "));
     EXPECT_EQ(heard.countOf("at their budget"), 1);
-    EXPECT_THAT(readToEnd(call(post(5, "Connection: close\r\n") + "small", 4)).bytes,
+    EXPECT_THAT(readToEnd(call(post(5, "Connection: close\r\n") + "small", 5)).bytes,
                 StartsWith("HTTP/1.1 200"));
 
     for (const int socket : stalled) ::close(socket);
     EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
 }
 
+// A few addresses that announce large bodies and never send them must not hold the budget that everyone's
+// uploads share: each may hold an eighth of it, and no more is counted for them, nor does any of them hear
+// that it may send its body.
+TEST_F(EchoTest, AnAddressHoldsOnlyItsShareOfTheLargeBodies) {
+    begin({});
+    const std::size_t share = server::defaultHeldBytes / 4 * 3 / 8, bodies = share / server::largestFile;
+    std::vector<int> announced;
+    for (std::size_t body = 0; body < bodies + 3; ++body)
+        announced.push_back(call(post(server::largestFile, "Expect: 100-continue\r\n"), 6));
+    EXPECT_EQ(std::ranges::count(announced | std::views::transform(statusOf), "HTTP/1.1 503"), 3);
+    EXPECT_TRUE(eventually([&] { return front->heldBytes() == bodies * server::largestFile; }))
+        << front->heldBytes();
+    // Another address has a share of its own.
+    const std::string body(server::largestFile, 'b');
+    EXPECT_THAT(readToEnd(call(post(body.size(), "Connection: close\r\n") + body, 7)).bytes,
+                StartsWith("HTTP/1.1 200"));
+    for (const int socket : announced) ::close(socket);
+    EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+}
+
 // A caller who asks for a large answer and takes none of it holds the answer's bytes until its deadline, so
-// they count, and while they have spent the budget no other answer is made.
+// they count, and while they have spent the budget no other answer is made. Workers that make answers at
+// the same time each count theirs as they make it, so that together they cannot overshoot the budget.
 TEST_F(EchoTest, AnswersThatCallersLeaveUntakenCountAgainstTheBudgetToo) {
-    begin({.heldBytes = largeAnswer / 2}, 1);
+    const std::size_t budget = largeAnswer * 3 / 2;
+    begin({.heldBytes = budget}, 2);
     const std::string get = "GET /large HTTP/1.1\r\n\r\n";
-    // Both are let in; the one worker makes the first answer, and the second waits for it.
-    const int first = untaking(get);
-    ASSERT_TRUE(eventually([&] { return asked == 1; }));
-    const int waiting = untaking(get);
-    std::this_thread::sleep_for(milliseconds(100));
+    // Both are let in, and both workers make their answers at once.
+    std::vector<int> untaken{untaking(get), untaking(get)};
+    ASSERT_TRUE(eventually([&] { return asked == 2; }));
     gate.set_value();
-    EXPECT_EQ(readToEnd(waiting).bytes.substr(0, 12), "HTTP/1.1 503");
-    EXPECT_GT(front->heldBytes(), largeAnswer);
+    const auto statuses = untaken | std::views::transform(statusOf);
+    EXPECT_THAT(std::vector<std::string>(statuses.begin(), statuses.end()),
+                testing::UnorderedElementsAre("HTTP/1.1 200", "HTTP/1.1 503"));
+    EXPECT_GE(front->heldBytes(), largeAnswer);
+    EXPECT_LE(front->heldBytes(), budget);
+    EXPECT_EQ(heard.countOf("at their budget"), 1);
     EXPECT_EQ(readToEnd(call(get)).bytes.substr(0, 12), "HTTP/1.1 503");
-    ::close(first);
+    for (const int socket : untaken) ::close(socket);
 }
 
 // Answers go in the order of the requests, over one connection that stays open until the caller asks.
