@@ -1,6 +1,7 @@
 #include "support/failing_calls.h"
 
 #include <dlfcn.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sodium.h>
 
@@ -41,8 +42,11 @@ void failPasswordChecks(int count) {
 extern "C" SSL* SSL_new(SSL_CTX* context) {
     static auto* const real = morvane::library<SSL*(SSL_CTX*)>("SSL_new");
     if (context && SSL_CTX_get_ssl_method(context) == TLS_server_method() &&
-        morvane::failsNow(morvane::serverTlsFailures))
+        morvane::failsNow(morvane::serverTlsFailures)) {
+        // As the library itself tells of a failed allocation.
+        ERR_raise(ERR_LIB_SSL, ERR_R_MALLOC_FAILURE);
         return nullptr;
+    }
     return real(context);
 }
 
