@@ -58,7 +58,8 @@ constexpr std::size_t smallBody = 64 * 1024;
 /// the largest: a few uploads at once for a household, and a crowd from a few addresses holds no more.
 constexpr std::size_t largeBodyShares = 8;
 /// A stored file goes out a piece at a time, each read when the last has gone, and the system holds no more
-/// of it for the caller than this, so that an answer left unread holds a few hundred KB, not the file.
+/// of it for the caller than about twice this, so that an answer left unread holds a few hundred KB, not the
+/// file.
 constexpr std::size_t answerPiece = 128 * 1024;
 constexpr int sendBuffer = 128 * 1024;
 /// Descriptors that the rest of the process may need, beside the connections: the database, its journal, the
@@ -521,6 +522,8 @@ private:
         pieces_ = std::move(made.reply.pieces);
         piecesSent_ = 0;
         serializer_.emplace(*pieced_);
+        error_code ignored;
+        socket().set_option(asio::socket_base::send_buffer_size(sendBuffer), ignored);
         startAnswer();
         sendPiece(std::move(made.piece), std::move(made.held));
     }
@@ -725,7 +728,6 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     }
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // Only a little later without it.
-    socket.set_option(asio::socket_base::send_buffer_size(sendBuffer), ignored);
     std::make_shared<Connection>(shared, std::move(socket), std::move(*admission))->start();
 }
 
