@@ -31,7 +31,7 @@ using Answer = boost::beast::http::response<boost::beast::http::string_body>;
 
 struct FrontOptions {
     Deadlines deadlines;
-    /// For bodies and answers on their way; the connections themselves may hold a quarter as much again.
+    /// For bodies and answers on their way; the connections themselves may hold half as much again.
     std::size_t heldBytes = defaultHeldBytes;
     /// That read and write, and shake hands; operations run on the workers. 0 for one on each core.
     int threads = 0;
