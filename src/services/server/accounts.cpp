@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 namespace morvane::server {
 namespace {
@@ -96,8 +97,28 @@ public:
                                    {call_.unixSeconds - failuresForgottenAfterSeconds});
             requireUnlocked();
             addressLockedUntil_ = lockedUntil(byAddress, addressKey());
+            nameLockedUntil_ = lockedUntil(byName, nameKey_);
             fail(byName, nameKey_, nameLockout);
             if (!call_.address.empty()) fail(byAddress, addressKey(), addressLockout);
+        });
+    }
+
+    /// Takes back the failure that this try counted, as though it had never come: its hash said nothing.
+    void uncount() const {
+        call_.database.transaction([&] {
+            for (const auto& [table, key, lockedBefore] : {std::tuple{&byName, nameKey_, nameLockedUntil_},
+                                                           {&byAddress, addressKey(), addressLockedUntil_}}) {
+                if (table == &byAddress && call_.address.empty()) continue;
+                Database::Values values{lockedBefore};
+                values.insert(values.end(), key.begin(), key.end());
+                call_.database.run(
+                    formatted("UPDATE {0} SET failures = failures - 1, retryAt = min(retryAt, ?)"
+                              " WHERE {1}",
+                              table->name, table->where),
+                    values);
+                call_.database.run(
+                    formatted("DELETE FROM {0} WHERE failures <= 0 AND {1}", table->name, table->where), key);
+            }
         });
     }
 
@@ -133,8 +154,20 @@ private:
 
     const Call& call_;
     Database::Values nameKey_;
-    mutable Long addressLockedUntil_ = 0; ///< As it was before this try counted.
+    mutable Long addressLockedUntil_ = 0, nameLockedUntil_ = 0; ///< As they were before this try counted.
 };
+
+/// What `hash` gives; when it has too little memory to run, the caller is told to come back, as when the
+/// hashing is too busy to take it.
+template <typename Hash>
+auto hashed(Hash hash) {
+    try {
+        return hash();
+    } catch (const secrets::NoMemoryToHash&) {
+        throw Refusal(Status::unavailable, "The service is busy; try again soon",
+                      HashingPool::retryAfterSeconds);
+    }
+}
 
 // A name without an account is checked against a hash all the same, so that the time of the answer tells
 // nobody which names exist.
@@ -170,7 +203,7 @@ Json registerAccount(const Call& call) {
     const bool minor = flagArgument(call.arguments, "minor");
     requireAllowance(call, accountsPerAddress, 1);
     std::string hash;
-    hashingPool().run(call.address, [&] { hash = secrets::passwordHash(password); });
+    hashingPool().run(call.address, [&] { hash = hashed([&] { return secrets::passwordHash(password); }); });
     Json session;
     call.database.transaction([&] {
         const auto made =
@@ -184,7 +217,8 @@ Json registerAccount(const Call& call) {
     return session;
 }
 
-// A try that is already locked out costs no hashing, and one that the pool turns away counts for nothing.
+// A try that is already locked out costs no hashing, and one that the pool turns away, or that had too little
+// memory to hash, counts for nothing.
 Json signIn(const Call& call) {
     const std::string password = textArgument(call.arguments, "password");
     const std::string name = textArgument(call.arguments, "name");
@@ -195,7 +229,12 @@ Json signIn(const Call& call) {
     hashingPool().run(call.address, [&] {
         tries.countAsFailed();
         account = accountNamed(call, name);
-        matches = secrets::passwordMatches(account.passwordHash, password);
+        try {
+            matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
+        } catch (const Refusal&) {
+            tries.uncount();
+            throw;
+        }
     });
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;

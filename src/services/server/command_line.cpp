@@ -25,7 +25,8 @@ Options:
   --port PORT             serve: the port (8650)
   --certificate FILE      serve: the TLS certificate chain, as PEM
   --key FILE              serve: its private key, as PEM
-  --memory MB             serve: the most held at once for callers' requests and answers (256)
+  --memory MB             serve: the most held at once for callers' requests and answers, and half
+                          as much again for their connections (256)
 )";
 
 struct Invocation {
