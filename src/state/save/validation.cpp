@@ -36,6 +36,7 @@ void validateProgress(const Data::PlayerSaveData& save) {
     // The time away is counted from it on the same run of the machine: below 0 it would count time that
     // never passed.
     require("logoutUptime", save.logoutUptime, 0);
+    require("saveCount", save.saveCount, 0);
     for (const Data::BeiDongShuFaLvData& spells : save.beiDongShuFaLv)
         forEachField(spells,
                      [](std::string_view, Long level) { require("A spell level", level, 0, topSpellLevel); });
