@@ -40,7 +40,8 @@ void PlayerManager::refreshGuangGaoKa() {
 }
 
 void PlayerManager::getVipXingShi() {
-    if (claimToday("vipXingShi")) player.money.xingShi += player.viper.vipXingShi;
+    if (claimToday("vipXingShi"))
+        player.money.xingShi = heldPlus(player.money.xingShi, player.viper.vipXingShi);
 }
 
 // Any other date counts as a new day, an earlier one too. The date on the device says when the change was
