@@ -30,6 +30,7 @@ struct PlayerSaveData {
     DateTime logoutUtc;          ///< The same in UTC, never going back; year 1 in older saves.
     MaskedString logoutBoot;     ///< The machine's run at that time, ...
     MaskedLong logoutUptime;     ///< ... and its uptime then, in milliseconds.
+    MaskedLong saveCount;        ///< How many times the record has been saved; 0 in older saves.
     DateTime yunSaveTime;        ///< The last cloud upload; kept, but unused.
     MaskedBool yunDownTrue;      ///< Kept, but unused.
     DateTime shopRefreshTime;    ///< The day of the shops' state.

@@ -151,6 +151,26 @@ TEST_F(StartUp, StartsAcrossTheEndOfSummerTimePayTheDayOnceAndTheTimeAwayAsItPas
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时4分54秒");
 }
 
+// The count of time away gives back the day that a clock far ahead won, but whether the day's changes have
+// been saved is judged by the count of saves, which nothing puts back.
+TEST_F(StartUp, AClockPutRightAfterAYearAheadPaysEachDayOnce) {
+    player().viper.vipXingShi = 1000;
+    const DateTime right = game.clock.now();
+    restartAt(right.plusDays(365));
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.close();
+    game.clock.set(right.plusHours(8));
+    game.clock.reboot();
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 2000);
+    game.restart(hour);
+    EXPECT_EQ(player().money.xingShi, 2000);
+    game.close();
+    game.clock.reboot();
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 2000);
+}
+
 // A save and preferences from before the UTC was kept beside each local time.
 TEST_F(StartUp, OlderFilesAreReadInTheDevicesZone) {
     player().viper.vipXingShi = 1000;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
+#include <variant>
 
 namespace morvane::server {
 namespace {
@@ -245,8 +246,20 @@ Json signIn(const Call& call) {
     return session;
 }
 
+namespace {
+
+// A session lapses unused on the service's own count of use: the latest use of any session, unless the clock
+// now lies behind it. A device's clock that jumps a year ahead is no year of use, and lapses nothing.
+Long lapsedBy(Database& database, Long unixSeconds) {
+    const auto latest = database.firstRow("SELECT max(lastUsed) FROM sessions");
+    const bool any = latest && std::holds_alternative<Long>(latest->at(0));
+    return std::min(any ? integerOf(latest->at(0)) : unixSeconds, unixSeconds) - sessionLifetimeSeconds;
+}
+
+} // namespace
+
 void forgetLapsedSessions(Database& database, Long unixSeconds) {
-    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {unixSeconds - sessionLifetimeSeconds});
+    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {lapsedBy(database, unixSeconds)});
 }
 
 Json signOut(const Call& call) {
@@ -259,9 +272,9 @@ std::string userOfSession(Database& database, const std::string& token, Long uni
     const auto row =
         database.firstRow("SELECT userId, lastUsed FROM sessions WHERE tokenHash = ?", {tokenHash});
     const Long lastUsed = row ? integerOf(row->at(1)) : 0;
-    if (row && lastUsed <= unixSeconds - sessionLifetimeSeconds)
-        database.run("DELETE FROM sessions WHERE tokenHash = ?", {tokenHash});
-    require(row && lastUsed > unixSeconds - sessionLifetimeSeconds, Status::unauthorised, wire::notSignedIn);
+    const Long lapsed = lapsedBy(database, unixSeconds);
+    if (row && lastUsed <= lapsed) database.run("DELETE FROM sessions WHERE tokenHash = ?", {tokenHash});
+    require(row && lastUsed > lapsed, Status::unauthorised, wire::notSignedIn);
     if (std::abs(unixSeconds - lastUsed) >= useNotedToSeconds)
         database.run("UPDATE sessions SET lastUsed = ? WHERE tokenHash = ?", {unixSeconds, tokenHash});
     return textOf(row->at(0));
