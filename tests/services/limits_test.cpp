@@ -196,8 +196,9 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
         player.session = token;
         EXPECT_EQ(
             player
-                .post("/api/rows/find",
-                      {{"class", "UPData"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
+                .post(
+                    "/api/rows/find",
+                    {{"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
                 .status,
             status);
     }
