@@ -1,5 +1,7 @@
 #include "services/server/database.h"
 
+#include "services/server/refusal.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -76,36 +78,138 @@ bool isDamage(int result) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+/// Cheaper than a full check, which also compares every index with its table: quick_check reads every page
+/// and its cells once, which finds what a torn write or a bad sector leaves.
+constexpr const char* quickCheck = "PRAGMA quick_check(1)";
+
 } // namespace
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
-    createPrivately(path);
-    refuseUnfit(path);
-    removeForeignJournals(path);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(
-        path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
-    connection_.reset(opened);
-    check(result);
-    sqlite3_busy_timeout(opened, 5000);
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = FULL");
-    run("PRAGMA cache_size = -32768"); // In KB: enough for the rows at the top of every board.
+struct Database::Connection {
+    Connection(const std::string& path, int flags) : handle(nullptr, sqlite3_close) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened,
+                                           flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+        handle.reset(opened);
+        check(result);
+        sqlite3_busy_timeout(opened, 5000);
+    }
+
+    void check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_DONE) return;
+        const std::string message = std::string("The database failed: ") + sqlite3_errmsg(handle.get());
+        if (isDamage(result)) throw DamagedDatabase(message);
+        if (result == SQLITE_INTERRUPT) throw Refusal(Status::unavailable, "The query takes too long");
+        throw std::runtime_error(message);
+    }
+
+    /// A read that runs past its time is interrupted, at the next of SQLite's checks.
+    void limitTime(std::chrono::milliseconds most) {
+        sqlite3_progress_handler(
+            handle.get(), instructionsBetweenChecks,
+            [](void* connection) {
+                return std::chrono::steady_clock::now() > static_cast<Connection*>(connection)->deadline ? 1
+                                                                                                         : 0;
+            },
+            this);
+        readTime = most;
+    }
+
+    /// A check costs a call of the clock: every thousand steps of SQLite's machine, some microseconds.
+    static constexpr int instructionsBetweenChecks = 1000;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+    std::chrono::milliseconds readTime = std::chrono::milliseconds::max();
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
+
+Database::Database(const std::string& path, const DatabaseLimits& limits) : path_(path), limits_(limits) {
+    open();
 }
 
-std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+Database::~Database() = default;
+
+void Database::open() {
+    createPrivately(path_);
+    refuseUnfit(path_);
+    removeForeignJournals(path_);
+    writer_ = std::make_unique<Connection>(path_, SQLITE_OPEN_READWRITE);
     const std::scoped_lock lock(mutex_);
+    write("PRAGMA journal_mode = WAL", {});
+    write("PRAGMA synchronous = FULL", {});
+    write("PRAGMA cache_size = -32768", {}); // In KB: enough for the rows at the top of every board.
+    const auto checked = write(quickCheck, {});
+    if (checked.size() != 1 || checked.front().at(0) != FieldValue(std::string("ok")))
+        throw DamagedDatabase("SQLite's quick check finds damage in the database");
+    for (int i = 0; i < limits_.readers; ++i) {
+        auto& reader = readers_.emplace_back(std::make_unique<Connection>(path_, SQLITE_OPEN_READONLY));
+        reader->limitTime(limits_.readTime);
+        sqlite3_exec(reader->handle.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+        idleReaders_.push_back(reader.get());
+    }
+}
+
+void Database::close() {
+    idleReaders_.clear();
+    readers_.clear();
+    writer_.reset();
+}
+
+std::vector<Database::Values> Database::runOn(Connection& connection, const std::string& sql,
+                                              const Values& parameters) {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
+    connection.check(sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     for (int i = 0; i < std::ssize(parameters); ++i)
-        check(std::visit(Binder{statement, i + 1}, parameters[i]));
+        connection.check(std::visit(Binder{statement, i + 1}, parameters[i]));
 
     std::vector<Values> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(currentRow(statement));
-    check(result);
+    connection.check(result);
     return rows;
+}
+
+std::vector<Database::Values> Database::write(const std::string& sql, const Values& parameters) {
+    const std::scoped_lock lock(mutex_);
+    // Only a start anew that failed leaves the database closed.
+    if (!writer_) throw std::runtime_error("The database could not be opened anew");
+    return runOn(*writer_, sql, parameters);
+}
+
+std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+    if (writingThread_ == std::this_thread::get_id()) return write(sql, parameters);
+    const std::shared_lock open(opening_);
+    if (readers_.empty()) return write(sql, parameters);
+    Connection* reader = nullptr;
+    {
+        std::unique_lock lock(lending_);
+        returned_.wait(lock, [&] { return !idleReaders_.empty(); });
+        reader = idleReaders_.back();
+        idleReaders_.pop_back();
+    }
+    const auto giveBack = [&] {
+        {
+            const std::scoped_lock lock(lending_);
+            idleReaders_.push_back(reader);
+        }
+        returned_.notify_one();
+    };
+    try {
+        sqlite3_stmt* statement = nullptr;
+        reader->check(sqlite3_prepare_v2(reader->handle.get(), sql.c_str(), -1, &statement, nullptr));
+        const bool reads = sqlite3_stmt_readonly(statement) != 0;
+        sqlite3_finalize(statement);
+        std::vector<Values> rows;
+        if (reads) {
+            reader->deadline = std::chrono::steady_clock::now() + reader->readTime;
+            rows = runOn(*reader, sql, parameters);
+        }
+        giveBack();
+        return reads ? rows : write(sql, parameters);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
 }
 
 std::optional<Database::Values> Database::firstRow(const std::string& sql, const Values& parameters) {
@@ -114,11 +218,14 @@ std::optional<Database::Values> Database::firstRow(const std::string& sql, const
     return std::move(rows.front());
 }
 
-void Database::check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    const std::string message = std::string("The database failed: ") + sqlite3_errmsg(connection_.get());
-    if (isDamage(result)) throw DamagedDatabase(message);
-    throw std::runtime_error(message);
+std::optional<std::string> Database::startAnew(long seen) {
+    const std::unique_lock alone(opening_);
+    if (generation_ != seen) return std::nullopt;
+    ++generation_;
+    close();
+    std::string aside = setDatabaseAside(path_);
+    open();
+    return aside;
 }
 
 namespace {
@@ -151,7 +258,7 @@ std::string setDatabaseAside(const std::string& path) {
 
 // After some failures SQLite has rolled back already, so an error here is none.
 void Database::rollBack() {
-    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writer_) sqlite3_exec(writer_->handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace morvane::server
