@@ -136,6 +136,9 @@ void Database::open() {
     const std::scoped_lock lock(mutex_);
     write("PRAGMA journal_mode = WAL", {});
     write("PRAGMA synchronous = FULL", {});
+    // In bytes. Once its pages are back in the database, the journal shrinks to this; otherwise it would keep
+    // the size of the largest burst of stores, beyond what the service may store.
+    write("PRAGMA journal_size_limit = 8388608", {});
     write("PRAGMA cache_size = -32768", {}); // In KB: enough for the rows at the top of every board.
     const auto checked = write(quickCheck, {});
     if (checked.size() != 1 || checked.front().at(0) != FieldValue(std::string("ok")))

@@ -12,6 +12,14 @@ inline constexpr int connectionsPerAddress = 16;
 inline constexpr std::size_t defaultHeldBytes = std::size_t{256} * 1024 * 1024;
 /// A head may be this long, with all its fields.
 inline constexpr std::size_t largestHead = 16 * 1024;
+/// What one address may have under way on the workers at once: a quarter of the 32 of `serve`, so that a few
+/// addresses that send costly requests leave the others room, while a household behind one address, each
+/// game asking one thing at a time, is never near it.
+inline constexpr int workersPerAddress = 8;
+/// What the whole service stores by default, in the database's pages that hold something: 4 GB is a thousand
+/// players' full cloud saves (4 MB each, where most are far smaller). It must stay below the free space of
+/// the disk, which `serve --storage` lets the operator match.
+inline constexpr long long defaultStoredBytes = 4LL * 1024 * 1024 * 1024;
 
 /// How long each stage of a connection may last, for the whole of it. A phone on a poor network sends a head
 /// within a few seconds; the game has stopped waiting for the whole exchange after 15 s.

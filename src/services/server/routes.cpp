@@ -74,12 +74,50 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 
 } // namespace
 
-Routes::Routes(Database& database, UnixClock clock, Log& log)
-    : database_(database), clock_(std::move(clock)), log_(log) {}
+Routes::Routes(Database& database, UnixClock clock, Log& log, std::optional<Long> storage,
+               DamageHandler damaged)
+    : database_(database), clock_(std::move(clock)), log_(log), damaged_(std::move(damaged)) {
+    if (storage) storage_.emplace(*storage, log);
+}
+
+class Routes::Place {
+public:
+    Place(Routes& routes, const std::string& address) : routes_(routes), address_(address) {
+        if (address_.empty()) return;
+        const std::scoped_lock lock(routes_.placing_);
+        int& held = routes_.placesHeld_[address_];
+        if (held >= workersPerAddress)
+            throw Refusal(Status::unavailable, "This address has as many requests under way as it may", 1);
+        ++held;
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() {
+        if (address_.empty()) return;
+        const std::scoped_lock lock(routes_.placing_);
+        if (--routes_.placesHeld_[address_] == 0) routes_.placesHeld_.erase(address_);
+    }
+
+private:
+    Routes& routes_;
+    const std::string& address_;
+};
 
 Answer Routes::answer(const Request& request, const std::string& address) {
+    const long generation = database_.generation();
     try {
+        const Place place(*this, address);
         return route(request, address);
+    } catch (const DamagedDatabase& damage) {
+        log_.write(std::string("The database is damaged: ") + damage.what());
+        if (!damaged_) return refusalAnswer(500, "The service failed");
+        try {
+            damaged_(generation);
+        } catch (const std::exception& error) {
+            log_.write(std::string("The service cannot start anew: ") + error.what());
+            return refusalAnswer(500, "The service failed");
+        }
+        return refusalAnswer(static_cast<int>(Status::unavailable), "The service has started anew", 1);
     } catch (...) {
         return failure(std::current_exception());
     }
@@ -112,6 +150,7 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     const Long now = clock_();
     Call call{database_, now, nextStamp(now), headerOf(request, wire::sessionHeader)};
     call.address = address;
+    call.storage = storage_ ? &*storage_ : nullptr;
     if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
     return call;
 }

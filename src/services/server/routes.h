@@ -5,7 +5,10 @@
 #include "services/server/front.h"
 #include "services/server/service.h"
 
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace morvane::server {
 
@@ -13,12 +16,21 @@ class Routes {
 public:
     enum class Caller { anyone, game, player };
 
-    Routes(Database& database, UnixClock clock, Log& log);
+    /// Told the database's generation when an operation has found the database damaged.
+    using DamageHandler = std::function<void(long generation)>;
 
-    /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws.
+    /// Without a `storage`, nothing bounds what the service stores.
+    Routes(Database& database, UnixClock clock, Log& log, std::optional<Long> storage = std::nullopt,
+           DamageHandler damaged = {});
+
+    /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws. An
+    /// address that has as many operations under way as it may is told to come back in a moment.
     Answer answer(const Request& request, const std::string& address);
 
 private:
+    /// Holds one of the address's places on the workers, for as long as it lives.
+    class Place;
+
     Answer route(const Request& request, const std::string& address);
     Call admit(const Request& request, Caller caller, const std::string& address);
     Long nextStamp(Long unixSeconds);
@@ -27,6 +39,10 @@ private:
     Database& database_;
     UnixClock clock_;
     Log& log_;
+    std::optional<StorageBudget> storage_;
+    DamageHandler damaged_;
+    std::mutex placing_;
+    std::unordered_map<std::string, int> placesHeld_;
     std::mutex stamping_;
     Long lastStamp_ = 0;
 };
