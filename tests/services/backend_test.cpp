@@ -113,6 +113,17 @@ TEST_F(BackendTest, RowsThatGrowWithThePlayersAreOrderedOnlyAsAnIndexOrdersThem)
         EXPECT_EQ(failureOf(ann, anns.find(queries[row].first)), queries[row].second) << "row " << row;
 }
 
+// An index's order may still be walked to its end for a filter that nobody passes. Such a read is stopped
+// after a bounded number of steps, whatever the load, while every board of the game stays far below it.
+TEST_F(BackendTest, AReadThatWouldWalkTooManyRowsIsStopped) {
+    service.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+                " INSERT INTO UPData (objectId, userId, Lv, Day, worldBossPersent) SELECT printf('%024x', i),"
+                " printf('%024d', i), i % 300 + 1, i, i % 100 FROM n");
+    const Query players = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 106386623);
+    EXPECT_EQ(find(ann, Query(players).descending("worldBossPersent").limit(1000)).size(), 1000);
+    EXPECT_EQ(failureOf(ann, anns.find(Query("UPData").whereLess("Lv", -5).descending("Day"))), 400);
+}
+
 TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {
     const std::string record = ann.saveRecord({{"Lv", 5}});
     const std::string version = find(bob, Query("Version")).at(0).objectId;

@@ -98,28 +98,43 @@ struct Database::Connection {
         if (result == SQLITE_OK || result == SQLITE_DONE) return;
         const std::string message = std::string("The database failed: ") + sqlite3_errmsg(handle.get());
         if (isDamage(result)) throw DamagedDatabase(message);
+        // Too many steps is the query's own cost, which no waiting lowers; too long may be the machine's
+        // load.
+        if (result == SQLITE_INTERRUPT && outOfSteps)
+            throw Refusal(Status::badRequest, "The query would read too many rows");
         if (result == SQLITE_INTERRUPT) throw Refusal(Status::unavailable, "The query takes too long");
         throw std::runtime_error(message);
     }
 
-    /// A read that runs past its time is interrupted, at the next of SQLite's checks.
-    void limitTime(std::chrono::milliseconds most) {
+    /// A read that runs past its time or its steps is interrupted, at the next of SQLite's checks.
+    void limit(const DatabaseLimits& limits) {
         sqlite3_progress_handler(
-            handle.get(), instructionsBetweenChecks,
+            handle.get(), stepsBetweenChecks,
             [](void* connection) {
-                return std::chrono::steady_clock::now() > static_cast<Connection*>(connection)->deadline ? 1
-                                                                                                         : 0;
+                auto& self = *static_cast<Connection*>(connection);
+                self.outOfSteps = --self.checksLeft < 0;
+                return self.outOfSteps || std::chrono::steady_clock::now() > self.deadline ? 1 : 0;
             },
             this);
-        readTime = most;
+        readTime = limits.readTime;
+        readChecks = limits.readSteps / stepsBetweenChecks;
+    }
+
+    void startRead() {
+        deadline = std::chrono::steady_clock::now() + readTime;
+        checksLeft = readChecks;
+        outOfSteps = false;
     }
 
     /// A check costs a call of the clock: every thousand steps of SQLite's machine, some microseconds.
-    static constexpr int instructionsBetweenChecks = 1000;
+    static constexpr int stepsBetweenChecks = 1000;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
     std::chrono::milliseconds readTime = std::chrono::milliseconds::max();
+    long readChecks = 0;
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    long checksLeft = 0;
+    bool outOfSteps = false;
 };
 
 Database::Database(const std::string& path, const DatabaseLimits& limits) : path_(path), limits_(limits) {
@@ -145,7 +160,7 @@ void Database::open() {
         throw DamagedDatabase("SQLite's quick check finds damage in the database");
     for (int i = 0; i < limits_.readers; ++i) {
         auto& reader = readers_.emplace_back(std::make_unique<Connection>(path_, SQLITE_OPEN_READONLY));
-        reader->limitTime(limits_.readTime);
+        reader->limit(limits_);
         sqlite3_exec(reader->handle.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         idleReaders_.push_back(reader.get());
     }
@@ -185,17 +200,21 @@ std::vector<Database::Values> Database::run(const std::string& sql, const Values
     if (readers_.empty()) return write(sql, parameters);
     Connection* reader = nullptr;
     {
+        // In the order of asking, so that no reader waits behind those who came after it.
         std::unique_lock lock(lending_);
-        returned_.wait(lock, [&] { return !idleReaders_.empty(); });
+        const std::uint64_t ticket = ticketsGiven_++;
+        returned_.wait(lock, [&] { return !idleReaders_.empty() && ticket == ticketsServed_; });
+        ++ticketsServed_;
         reader = idleReaders_.back();
         idleReaders_.pop_back();
     }
+    returned_.notify_all();
     const auto giveBack = [&] {
         {
             const std::scoped_lock lock(lending_);
             idleReaders_.push_back(reader);
         }
-        returned_.notify_one();
+        returned_.notify_all();
     };
     try {
         sqlite3_stmt* statement = nullptr;
@@ -204,7 +223,7 @@ std::vector<Database::Values> Database::run(const std::string& sql, const Values
         sqlite3_finalize(statement);
         std::vector<Values> rows;
         if (reads) {
-            reader->deadline = std::chrono::steady_clock::now() + reader->readTime;
+            reader->startRead();
             rows = runOn(*reader, sql, parameters);
         }
         giveBack();

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,10 @@ struct DatabaseLimits {
     /// How long one read may run. Every query that the game makes is served by an index and takes a few
     /// milliseconds over 100,000 players; far below the 15 s that the game waits for an answer.
     std::chrono::milliseconds readTime = std::chrono::milliseconds(500);
+    /// How many steps of SQLite's machine one read may take: the costliest board, 1,000 rows of the clone's
+    /// over 100,000 players, takes 35,000, where walking all of a board's index for a filter that nobody
+    /// passes takes 400,000. A query beyond it is refused whatever the load.
+    long readSteps = 200'000;
 };
 
 class Database {
@@ -104,6 +109,7 @@ private:
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Connection>> readers_;
     std::vector<Connection*> idleReaders_;
+    std::uint64_t ticketsGiven_ = 0, ticketsServed_ = 0;
     std::atomic<long> generation_ = 0;
 };
 
