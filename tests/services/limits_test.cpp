@@ -233,19 +233,27 @@ TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
     EXPECT_THAT(log.text, testing::HasSubstr("Stores are taken again"));
 }
 
-// While the writer is held elsewhere, every write waits. One address then holds no more of the workers than
-// its share, and those beyond it are refused at once; a read from another address goes through meanwhile.
-TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkers) {
+// While the writer is held elsewhere, every write waits. An address then holds no more of the workers than
+// its share, and those beyond it are refused at once; once a crowd of addresses holds three quarters of them,
+// only an address with nothing under way is let in, so that a player's one request never queues behind
+// theirs.
+TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkersAndACrowdLeavesRoomForNewcomers) {
     const TemporaryFolder folder;
     ConsoleLog log;
     const std::string path = folder.path() + "/db";
-    const server::Service service({.databasePath = path, .threads = 32}, log);
-    CallerFrom writer(service.address(), 2), reader(service.address(), 3);
-    writer.becomeGuest();
-    reader.becomeGuest();
+    constexpr int workers = 32, crowd = 3;
+    static_assert(crowd * server::workersPerAddress == static_cast<int>(server::busyWorkers * workers));
+    const server::Service service({.databasePath = path, .threads = workers}, log);
+    std::vector<CallerFrom> callers;
+    for (int address = 0; address <= crowd; ++address)
+        callers.emplace_back(service.address(), 2 + address).becomeGuest();
+    const auto save = [](const CallerFrom& caller) {
+        return caller
+            .post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+            .status;
+    };
 
-    std::promise<void> release;
-    std::promise<void> held;
+    std::promise<void> release, held;
     std::thread holder([&] {
         server::Database(path).transaction([&] {
             held.set_value();
@@ -253,30 +261,35 @@ TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkers) {
         });
     });
     held.get_future().wait();
-    constexpr int requests = server::workersPerAddress + 4;
     std::atomic<int> refused = 0, saved = 0, other = 0;
     std::vector<std::thread> writes;
-    for (int i = 0; i < requests; ++i)
-        writes.emplace_back([&] {
-            const int status = writer
-                                   .post("/api/rows/save",
-                                         {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
-                                   .status;
-            ++(status == 503 ? refused : status == 200 ? saved : other);
-        });
-    for (int wait = 0; wait < 300 && refused < requests - server::workersPerAddress; ++wait)
+    for (int address = 0; address < crowd; ++address)
+        for (int i = 0; i <= server::workersPerAddress; ++i)
+            writes.emplace_back([&, address] {
+                const int status = save(callers.at(address));
+                ++(status == 503 ? refused : status == 200 ? saved : other);
+            });
+    // Each address's one beyond its share is refused once the others of that address are under way.
+    for (int wait = 0; wait < 300 && refused < crowd; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(refused, requests - server::workersPerAddress);
+    EXPECT_EQ(refused, crowd);
+    CallerFrom& newcomer = callers.at(crowd);
     EXPECT_EQ(
-        reader
+        newcomer
             .post("/api/rows/find",
                   {{"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
             .status,
         200);
+    auto first = std::async(std::launch::async, [&] { return save(newcomer); });
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    auto second = std::async(std::launch::async, [&] { return save(newcomer); });
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    EXPECT_EQ(second.get(), 503);
     release.set_value();
     holder.join();
     for (std::thread& write : writes) write.join();
-    EXPECT_EQ(saved, server::workersPerAddress);
+    EXPECT_EQ(first.get(), 200);
+    EXPECT_EQ(saved, crowd * server::workersPerAddress);
     EXPECT_EQ(other, 0);
 }
 

@@ -74,9 +74,10 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 
 } // namespace
 
-Routes::Routes(Database& database, UnixClock clock, Log& log, std::optional<Long> storage,
+Routes::Routes(Database& database, UnixClock clock, Log& log, int workers, std::optional<Long> storage,
                DamageHandler damaged)
-    : database_(database), clock_(std::move(clock)), log_(log), damaged_(std::move(damaged)) {
+    : database_(database), clock_(std::move(clock)), log_(log), damaged_(std::move(damaged)),
+      busyPlaces_(static_cast<int>(busyWorkers * workers)) {
     if (storage) storage_.emplace(*storage, log);
 }
 
@@ -86,15 +87,18 @@ public:
         if (address_.empty()) return;
         const std::scoped_lock lock(routes_.placing_);
         int& held = routes_.placesHeld_[address_];
-        if (held >= workersPerAddress)
+        if (held >= workersPerAddress || (held > 0 && routes_.placesHeldInAll_ >= routes_.busyPlaces_)) {
             throw Refusal(Status::unavailable, "This address has as many requests under way as it may", 1);
+        }
         ++held;
+        ++routes_.placesHeldInAll_;
     }
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
     ~Place() {
         if (address_.empty()) return;
         const std::scoped_lock lock(routes_.placing_);
+        --routes_.placesHeldInAll_;
         if (--routes_.placesHeld_[address_] == 0) routes_.placesHeld_.erase(address_);
     }
 

@@ -20,8 +20,9 @@ public:
     using DamageHandler = std::function<void(long generation)>;
 
     /// Without a `storage`, nothing bounds what the service stores.
-    Routes(Database& database, UnixClock clock, Log& log, std::optional<Long> storage = std::nullopt,
-           DamageHandler damaged = {});
+    /// `workers` is how many threads run the operations.
+    Routes(Database& database, UnixClock clock, Log& log, int workers = 4,
+           std::optional<Long> storage = std::nullopt, DamageHandler damaged = {});
 
     /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws. An
     /// address that has as many operations under way as it may is told to come back in a moment.
@@ -43,6 +44,8 @@ private:
     DamageHandler damaged_;
     std::mutex placing_;
     std::unordered_map<std::string, int> placesHeld_;
+    int busyPlaces_;          ///< From so many places held, only an address that holds none is let in.
+    int placesHeldInAll_ = 0; ///< By the addresses that are counted.
     std::mutex stamping_;
     Long lastStamp_ = 0;
 };

@@ -48,7 +48,8 @@ struct Service::Running {
         : tls(tlsFor(options)), front(options.host, options.port, tls.get(),
                                       {.deadlines = options.deadlines, .heldBytes = options.heldBytes}, log),
           database(options.findDatabase ? options.findDatabase() : options.databasePath),
-          routes(database, options.clock, log, options.storedBytes, damageHandler(options, log)) {}
+          routes(database, options.clock, log, options.threads, options.storedBytes,
+                 damageHandler(options, log)) {}
 
     Routes::DamageHandler damageHandler(const ServiceOptions& options, Log& log) {
         if (!options.startedAnew) return {};
