@@ -283,11 +283,11 @@ TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkersAndACrowdLeavesRoomForNe
     auto first = std::async(std::launch::async, [&] { return save(newcomer); });
     EXPECT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     auto second = std::async(std::launch::async, [&] { return save(newcomer); });
-    ASSERT_EQ(second.wait_for(std::chrono::seconds(3)), std::future_status::ready);
-    EXPECT_EQ(second.get(), 503);
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(3)), std::future_status::ready);
     release.set_value();
     holder.join();
     for (std::thread& write : writes) write.join();
+    EXPECT_EQ(second.get(), 503);
     EXPECT_EQ(first.get(), 200);
     EXPECT_EQ(saved, crowd * server::workersPerAddress);
     EXPECT_EQ(other, 0);
