@@ -59,7 +59,8 @@ void checkAtStart(benchmark::State& state) {
         server::Database database(path);
         state.PauseTiming();
         const Clock::time_point start = Clock::now();
-        database.run("PRAGMA quick_check");
+        // On the writer, since a reader would stop it as it stops any long read.
+        database.transaction([&] { database.run("PRAGMA quick_check"); });
         state.counters["quick check alone ms"] = millisecondsSince(start);
         state.ResumeTiming();
     }
