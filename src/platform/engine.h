@@ -32,6 +32,9 @@ struct Device {
     std::function<Services&(Scene&)> installServices;
     /// What the player is to be told, once the game is under way, of trouble with the device's files.
     std::vector<std::string> notices;
+    /// Gives what has come up since it was last asked, such as damage that the service met while it ran.
+    /// Asked on the game's thread, every step; may be empty.
+    std::function<std::vector<std::string>()> laterNotices;
 };
 
 struct Engine : Device {

@@ -76,7 +76,8 @@ int play(Log& log, int argc, char** argv) {
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
     PlatformServices services(folder, log);
-    Game game({clock, random, log, files, folder, services.installer(), services.notices()});
+    Game game({clock, random, log, files, folder, services.installer(), services.notices(),
+               [&services] { return services.laterNotices(); }});
     hurryThroughStart(game);
     return Host(game).run();
 }

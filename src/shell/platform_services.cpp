@@ -7,6 +7,9 @@
 namespace morvane {
 namespace {
 
+constexpr std::string_view startedAnew =
+    "游戏内置服务的数据库已损坏，已换用新的数据库；本机的账号、排行榜和云存档将从头开始。";
+
 constexpr std::string_view serviceDown =
     "游戏内置的服务无法启动，排行榜、云存档和账号在本次游戏中都无法使用。\n请检查磁盘空间和文件权限后重新启动游戏。";
 
@@ -19,7 +22,7 @@ PlatformServices::PlatformServices(const std::string& dataFolder, Log& log) {
 // Only damage sets the database aside: a full disk, say, leaves it as it is for a later start.
 void PlatformServices::startEmbedded(const std::string& databasePath, Log& log) {
     try {
-        embedded_.emplace(server::ServiceOptions{databasePath}, log);
+        embedded_.emplace(optionsFor(databasePath), log);
     } catch (const server::DamagedDatabase& error) {
         log.write(std::string("The service's database is damaged: ") + error.what());
         startAfresh(databasePath, log);
@@ -32,13 +35,25 @@ void PlatformServices::startEmbedded(const std::string& databasePath, Log& log) 
 void PlatformServices::startAfresh(const std::string& databasePath, Log& log) {
     try {
         const std::string aside = server::setDatabaseAside(databasePath);
-        embedded_.emplace(server::ServiceOptions{databasePath}, log);
-        notices_.push_back(withFilesSetAside(
-            "游戏内置服务的数据库已损坏，已换用新的数据库；本机的账号、排行榜和云存档将从头开始。", {aside}));
+        embedded_.emplace(optionsFor(databasePath), log);
+        notices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
     } catch (const std::exception& error) {
         log.write(std::string("The service cannot start afresh: ") + error.what());
         notices_.emplace_back(serviceDown);
     }
+}
+
+// Damage found later is set aside as at the start, and the player hears of it in the running game.
+server::ServiceOptions PlatformServices::optionsFor(const std::string& databasePath) {
+    return {.databasePath = databasePath, .startedAnew = [this](const std::string& aside) {
+                const std::scoped_lock lock(telling_);
+                laterNotices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
+            }};
+}
+
+std::vector<std::string> PlatformServices::laterNotices() {
+    const std::scoped_lock lock(telling_);
+    return std::exchange(laterNotices_, {});
 }
 
 std::function<Services&(Scene&)> PlatformServices::installer() {

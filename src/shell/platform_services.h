@@ -6,6 +6,7 @@
 #include "services/server/service.h"
 #include "shell/network_transport.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,15 +25,21 @@ public:
     std::function<Services&(Scene&)> installer();
     /// For Device::notices.
     const std::vector<std::string>& notices() const { return notices_; }
+    /// For Device::laterNotices: damage that the service found in its database while it ran, and so set it
+    /// aside and started anew.
+    std::vector<std::string> laterNotices();
     /// "" when the service inside the game is not running.
     std::string embeddedAddress() const { return embedded_ ? embedded_->address() : ""; }
 
 private:
     void startEmbedded(const std::string& databasePath, Log& log);
     void startAfresh(const std::string& databasePath, Log& log);
+    server::ServiceOptions optionsFor(const std::string& databasePath);
 
     std::optional<server::Service> embedded_;
     std::vector<std::string> notices_;
+    std::mutex telling_; ///< The service's threads add to laterNotices_.
+    std::vector<std::string> laterNotices_;
     NetworkTransport transport_; // Ends first, so that the service has no open connection to wait for.
 };
 

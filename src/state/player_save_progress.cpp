@@ -42,6 +42,11 @@ void PlayerSaveProgress::start() {
     for (const std::string& notice : std::exchange(engine().notices, {})) tell(notice);
 }
 
+void PlayerSaveProgress::update() {
+    if (engine().laterNotices)
+        for (const std::string& notice : engine().laterNotices()) tell(notice);
+}
+
 void PlayerSaveProgress::updateSaveData() {
     if (!saving_) return;
     stamp(player());

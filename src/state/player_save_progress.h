@@ -16,6 +16,7 @@ public:
 
     void expose(Exposer& ui) override;
     void start() override;
+    void update() override;
 
     /// Stamps the time of the save (`logoutTime`, and beside it the steady UTC and the machine's uptime) and
     /// writes the whole live record. A failure keeps the old file and the game running.

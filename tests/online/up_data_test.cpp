@@ -9,7 +9,9 @@ using testing::HasSubstr;
 
 class UpDataTest : public OnlineGame {
 protected:
-    BackendRow ownRow() { return reader.await(reader.services().backend.find(Query("UPData"))).at(0); }
+    BackendRow ownRow() {
+        return reader.await(reader.services().backend.find(Query("UPData").descending("Day"))).at(0);
+    }
 
     TestClient reader{service};
 };

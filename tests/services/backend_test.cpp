@@ -79,9 +79,49 @@ TEST_F(BackendTest, RowsAreFilteredAndOrderedWithMissingKeysLast) {
     add("quick", 1, 1, 100, 9.5f);
 
     Query board = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 1000);
-    EXPECT_THAT(namesOn(Query(board).descending("updatedAt").limit(2)), ElementsAre("quick", "weak"));
+    const Query byPet =
+        Query(board).descending("BBPinZhi").descending("BBChengZhang").descending("updatedAt");
+    EXPECT_THAT(namesOn(Query(byPet).limit(2)), ElementsAre("quick", "weak"));
     EXPECT_THAT(namesOn(board.descending("worldBossPersent").ascending("worldBossKillTime")),
                 ElementsAre("quick", "slow", "nosec", "weak", "away"));
+}
+
+// The rows that every player reads grow with the players, and sorting all of them for each caller would let a
+// few callers take the service. Only what an index serves is asked of them; a player's own rows are few.
+TEST_F(BackendTest, RowsThatGrowWithThePlayersAreOrderedOnlyAsAnIndexOrdersThem) {
+    ann.saveRecord({{"Lv", 5}});
+    const Query players = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 106386623);
+    const std::vector<std::pair<Query, int>> queries{
+        {Query(players).descending("Day").limit(50), 0},
+        {Query(players).descending("BBPinZhi").descending("BBChengZhang").descending("updatedAt"), 0},
+        {Query(players).descending("BBPinZhi"), 0},
+        {Query(players).descending("worldBossPersent").ascending("worldBossKillTime").limit(1000), 0},
+        {Query(players).descending("worldBoss2Dmg"), 0},
+        {Query("UPData").whereEqual("userId", ann.userId).descending("Attack"), 0},
+        {Query("Player").whereEqual("userId", ann.userId).descending("fileUrl"), 0},
+        {Query("Player"), 0},
+        {Query(players).descending("Attack"), 400},
+        {Query(players), 400},
+        {Query(players).descending("updatedAt"), 400},
+        {Query(players).ascending("Day"), 400},
+        {Query(players).descending("worldBossPersent").descending("worldBossKillTime"), 400},
+        {Query(players).descending("Day").descending("Attack"), 400},
+        {Query(players).descending("BBChengZhang"), 400},
+        {Query("UPData").whereNotEqual("userId", ann.userId).descending("Attack"), 400},
+    };
+    for (std::size_t row = 0; row < queries.size(); ++row)
+        EXPECT_EQ(failureOf(ann, anns.find(queries[row].first)), queries[row].second) << "row " << row;
+}
+
+// An index's order may still be walked to its end for a filter that nobody passes. Such a read is stopped
+// after a bounded number of steps, whatever the load, while every board of the game stays far below it.
+TEST_F(BackendTest, AReadThatWouldWalkTooManyRowsIsStopped) {
+    service.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+                " INSERT INTO UPData (objectId, userId, Lv, Day, worldBossPersent) SELECT printf('%024x', i),"
+                " printf('%024d', i), i % 300 + 1, i, i % 100 FROM n");
+    const Query players = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 106386623);
+    EXPECT_EQ(find(ann, Query(players).descending("worldBossPersent").limit(1000)).size(), 1000);
+    EXPECT_EQ(failureOf(ann, anns.find(Query("UPData").whereLess("Lv", -5).descending("Day"))), 400);
 }
 
 TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {
@@ -114,7 +154,11 @@ TEST_F(BackendTest, ABoardRecordTakesOnlyANameThatTheGameWouldTake) {
                 ElementsAre(ElementsAre(FieldValue(std::string("云游子")), FieldValue(5))));
     ann.await(anns.save({"UPData", record, {{"userName", "e\u0301"}}}));
     ann.await(anns.save({"UPData", record, {{"userName", {}}}}));
-    EXPECT_EQ(failureOf(ann, anns.find(Query("UPData").whereEqual("userName", "ab\u202Edc"))), 0);
+    EXPECT_EQ(
+        failureOf(
+            ann,
+            anns.find(Query("UPData").whereEqual("userId", ann.userId).whereEqual("userName", "ab\u202Edc"))),
+        0);
 }
 
 TEST_F(BackendTest, ACloudSaveIsItsOwnersAloneAndOutlastsAMoveOfTheService) {
@@ -173,7 +217,8 @@ TEST_F(BackendTest, ABannedPlayerIsOnNoBoardWhateverTheyUpload) {
     service.restart();
     TestClient reader(service);
     std::vector<std::string> names;
-    for (const BackendRow& row : find(reader, unsanctionedPlayers())) names.push_back(row.text("userName"));
+    for (const BackendRow& row : find(reader, unsanctionedPlayers().descending("Day")))
+        names.push_back(row.text("userName"));
     EXPECT_THAT(names, ElementsAre("ann"));
 }
 

@@ -2,6 +2,7 @@
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
 #include "services/secrets.h"
 #include "services/server/allowances.h"
+#include "services/server/limits.h"
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
 #include "support/caller_from.h"
@@ -200,6 +201,115 @@ TEST_F(LimitsTest, APlayerHoldsAFewFilesAndRowsAndAnAddressStoresAFewMegabytesAn
     EXPECT_EQ(elsewhere.store(largest).status, 200);
 }
 
+// Each quota holds for one player or one address; the whole service is bounded too. Past its budget the
+// stores of every player are refused and the operator is told once, while what is stored stays to be read and
+// removed, and a removal makes room again.
+TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
+    struct LockedLog final : Log {
+        void write(std::string_view line) override {
+            const std::scoped_lock lock(mutex);
+            text.append(line).append("\n");
+        }
+        std::mutex mutex;
+        std::string text;
+    } log;
+    const TemporaryFolder folder;
+    constexpr Long megabyte = 1024 * 1024;
+    const server::Service service({.databasePath = folder.path() + "/db", .storedBytes = 6 * megabyte}, log);
+    CallerFrom ann(service.address(), 2), bob(service.address(), 3);
+    ann.becomeGuest();
+    bob.becomeGuest();
+
+    const std::string file(megabyte, 'f');
+    std::vector<std::string> stored;
+    for (CallerFrom::Answer answer = ann.store(file); answer.status == 200 && stored.size() < 7;
+         answer = ann.store(file))
+        stored.push_back(answer.json().at("objectId"));
+    ASSERT_GE(stored.size(), 4);
+    ASSERT_LT(stored.size(), 6);
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(ann.store(file).status, 507);
+        EXPECT_EQ(bob.store(file).status, 507);
+    }
+    server::Database database(folder.path() + "/db");
+    const auto pages = [&](const char* pragma) {
+        return server::integerOf(database.run(pragma).at(0).at(0));
+    };
+    EXPECT_LE((pages("PRAGMA page_count") - pages("PRAGMA freelist_count")) * pages("PRAGMA page_size"),
+              6 * megabyte);
+    {
+        const std::scoped_lock lock(log.mutex);
+        EXPECT_THAT(log.text, testing::HasSubstr("Refused a store: the service holds its 6 MB"));
+        EXPECT_EQ(log.text.find("Refused a store"), log.text.rfind("Refused a store"));
+    }
+
+    EXPECT_EQ(ann.post("/api/files/remove", {{"objectId", stored.at(0)}}).status, 200);
+    EXPECT_EQ(bob.store(file).status, 200);
+    EXPECT_EQ(ann.store(file).status, 507);
+    const std::scoped_lock lock(log.mutex);
+    EXPECT_THAT(log.text, testing::HasSubstr("Stores are taken again"));
+}
+
+// While the writer is held elsewhere, every write waits. An address then holds no more of the workers than
+// its share, and those beyond it are refused at once; once a crowd of addresses holds three quarters of them,
+// only an address with nothing under way is let in, so that a player's one request never queues behind
+// theirs.
+TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkersAndACrowdLeavesRoomForNewcomers) {
+    const TemporaryFolder folder;
+    ConsoleLog log;
+    const std::string path = folder.path() + "/db";
+    constexpr int workers = 32, crowd = 3;
+    static_assert(crowd * server::workersPerAddress == static_cast<int>(server::busyWorkers * workers));
+    const server::Service service({.databasePath = path, .threads = workers}, log);
+    std::vector<CallerFrom> callers;
+    for (int address = 0; address <= crowd; ++address)
+        callers.emplace_back(service.address(), 2 + address).becomeGuest();
+    const auto save = [](const CallerFrom& caller) {
+        return caller
+            .post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+            .status;
+    };
+
+    std::promise<void> release, held;
+    std::thread holder([&] {
+        server::Database(path).transaction([&] {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::atomic<int> refused = 0, saved = 0, other = 0;
+    std::vector<std::thread> writes;
+    for (int address = 0; address < crowd; ++address)
+        for (int i = 0; i <= server::workersPerAddress; ++i)
+            writes.emplace_back([&, address] {
+                const int status = save(callers.at(address));
+                ++(status == 503 ? refused : status == 200 ? saved : other);
+            });
+    // Each address's one beyond its share is refused once the others of that address are under way.
+    for (int wait = 0; wait < 300 && refused < crowd; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(refused, crowd);
+    CallerFrom& newcomer = callers.at(crowd);
+    EXPECT_EQ(
+        newcomer
+            .post("/api/rows/find",
+                  {{"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
+            .status,
+        200);
+    auto first = std::async(std::launch::async, [&] { return save(newcomer); });
+    EXPECT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    auto second = std::async(std::launch::async, [&] { return save(newcomer); });
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    release.set_value();
+    holder.join();
+    for (std::thread& write : writes) write.join();
+    EXPECT_EQ(second.get(), 503);
+    EXPECT_EQ(first.get(), 200);
+    EXPECT_EQ(saved, crowd * server::workersPerAddress);
+    EXPECT_EQ(other, 0);
+}
+
 TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
     const std::string guestKey(32, 'g');
     std::vector<std::string> tokens;
@@ -213,8 +323,9 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
         player.session = token;
         EXPECT_EQ(
             player
-                .post("/api/rows/find",
-                      {{"class", "UPData"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
+                .post(
+                    "/api/rows/find",
+                    {{"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}})
                 .status,
             status);
     }

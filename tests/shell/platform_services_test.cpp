@@ -1,6 +1,7 @@
 // The service inside the game, as the real app starts it.
 #include "services/server/database.h"
 #include "shell/platform_services.h"
+#include "support/caller_from.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +9,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 namespace morvane {
 namespace {
@@ -72,6 +75,69 @@ TEST_F(EmbeddedService, WhatCannotBeItsDatabaseIsSetAsideForANewOne) {
         EXPECT_NE(again.embeddedAddress(), "");
         EXPECT_THAT(again.notices(), testing::IsEmpty());
     }
+}
+
+// Random bytes over the page of the accounts table, as a bad sector or a torn write would leave them, with
+// the file's header and its schema sound, so that the database still opens. The database is closed meanwhile,
+// or its journal holds the page.
+void damageAccountsPage(const std::string& database) {
+    Long page = 0, size = 0;
+    {
+        server::Database sound(database);
+        sound.run("PRAGMA wal_checkpoint(TRUNCATE)");
+        page = server::integerOf(
+            sound.run("SELECT rootpage FROM sqlite_schema WHERE name = 'accounts'").at(0).at(0));
+        size = server::integerOf(sound.run("PRAGMA page_size").at(0).at(0));
+    }
+    std::string bytes = *FileSystem().read(database);
+    std::mt19937 random(7);
+    for (Long i = 0; i < size; ++i) bytes.at((page - 1) * size + i) = static_cast<char>(random());
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((page - 1) * size);
+    file.write(bytes.data() + (page - 1) * size, size);
+}
+
+// Damage inside a database that opens is found at the start, and it is set aside as any other damage is.
+TEST_F(EmbeddedService, ADamagedPageIsFoundAtTheStart) {
+    {
+        const PlatformServices first(folder.path(), log);
+        CallerFrom(first.embeddedAddress(), 2).registerAs("旅人", "open sesame");
+    }
+    damageAccountsPage(database);
+    const PlatformServices services(folder.path(), log);
+    EXPECT_NE(services.embeddedAddress(), "");
+    EXPECT_THAT(notices(services), HasSubstr("已换用新的数据库"));
+    EXPECT_TRUE(fs::exists(database + ".damaged-1"));
+    CallerFrom(services.embeddedAddress(), 2).becomeGuest();
+}
+
+// Damage that the running service meets is set aside as at the start, the service goes on over a new database
+// at the same address, and the game is told.
+TEST_F(EmbeddedService, DamageMetWhileItRunsIsSetAsideAndTheServiceStartsAnew) {
+    PlatformServices services(folder.path(), log);
+    CallerFrom(services.embeddedAddress(), 2).registerAs("旅人", "open sesame");
+    damageAccountsPage(database);
+    const CallerFrom::Answer met =
+        CallerFrom(services.embeddedAddress(), 2)
+            .post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}});
+    EXPECT_EQ(met.status, 503);
+    const std::vector<std::string> told = services.laterNotices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told.at(0), HasSubstr("已换用新的数据库"));
+    EXPECT_THAT(told.at(0), HasSubstr(database + ".damaged-1"));
+    EXPECT_THAT(services.laterNotices(), testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(database + ".damaged-1"));
+
+    CallerFrom guest(services.embeddedAddress(), 2);
+    guest.becomeGuest();
+    EXPECT_EQ(guest
+                  .post("/api/rows/find", {{"class", "Version"},
+                                           {"where", wire::Json::array()},
+                                           {"order", wire::Json::array()},
+                                           {"limit", 1}})
+                  .status,
+              200);
+    EXPECT_THAT(services.laterNotices(), testing::IsEmpty());
 }
 
 // What was set aside before stays as it is, be it a journal alone whose database has gone since.

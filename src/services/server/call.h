@@ -4,6 +4,7 @@
 #include "services/server/arguments.h"
 #include "services/server/database.h"
 #include "services/server/refusal.h"
+#include "services/server/storage_budget.h"
 
 namespace morvane::server {
 
@@ -18,6 +19,7 @@ struct Call {
     /// (a test that calls an operation directly).
     std::string address;
     Json arguments;
+    StorageBudget* storage = nullptr; ///< Null where nothing bounds what the service stores.
 };
 
 } // namespace morvane::server

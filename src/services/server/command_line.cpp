@@ -27,12 +27,13 @@ Options:
   --key FILE              serve: its private key, as PEM
   --memory MB             serve: the most held at once for callers' requests and answers, and half
                           as much again for their connections (256)
+  --storage MB            serve: the most that stored files may fill of the database (4096)
 )";
 
 struct Invocation {
-    std::map<std::string, std::string> options{{"--database", ""}, {"--host", "127.0.0.1"},
-                                               {"--port", "8650"}, {"--certificate", ""},
-                                               {"--key", ""},      {"--memory", "256"}};
+    std::map<std::string, std::string> options{
+        {"--database", ""}, {"--host", "127.0.0.1"}, {"--port", "8650"},   {"--certificate", ""},
+        {"--key", ""},      {"--memory", "256"},     {"--storage", "4096"}};
     Words words;
 
     std::string databasePath() const {
@@ -90,15 +91,17 @@ void serve(const Invocation& invocation, std::ostream& out) {
     giveLargeBlocksBack();
     ConsoleLog log;
     constexpr Long megabyte = 1024 * 1024;
-    const Service service({.host = invocation.options.at("--host"),
-                           .port = static_cast<int>(numberBetween(invocation.options.at("--port"), 0, 65535)),
-                           .certificateFile = invocation.options.at("--certificate"),
-                           .keyFile = invocation.options.at("--key"),
-                           .threads = 32,
-                           .heldBytes = static_cast<std::size_t>(
-                               numberBetween(invocation.options.at("--memory"), 16, 1 << 20) * megabyte),
-                           .findDatabase = [&invocation] { return invocation.databasePath(); }},
-                          log);
+    const Service service(
+        {.host = invocation.options.at("--host"),
+         .port = static_cast<int>(numberBetween(invocation.options.at("--port"), 0, 65535)),
+         .certificateFile = invocation.options.at("--certificate"),
+         .keyFile = invocation.options.at("--key"),
+         .threads = 32,
+         .heldBytes = static_cast<std::size_t>(numberBetween(invocation.options.at("--memory"), 16, 1 << 20) *
+                                               megabyte),
+         .storedBytes = numberBetween(invocation.options.at("--storage"), 1, Long{1} << 30) * megabyte,
+         .findDatabase = [&invocation] { return invocation.databasePath(); }},
+        log);
     out << "Serving at " << service.address() << std::endl;
     int received = 0;
     sigwait(&signals, &received);

@@ -1,5 +1,7 @@
 #include "services/server/database.h"
 
+#include "services/server/refusal.h"
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -76,36 +78,211 @@ bool isDamage(int result) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+/// Cheaper than a full check, which also compares every index with its table: quick_check reads every page
+/// and its cells once, which finds what a torn write or a bad sector leaves.
+constexpr const char* quickCheck = "PRAGMA quick_check(1)";
+
 } // namespace
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
-    createPrivately(path);
-    refuseUnfit(path);
-    removeForeignJournals(path);
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(
-        path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
-    connection_.reset(opened);
-    check(result);
-    sqlite3_busy_timeout(opened, 5000);
-    run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = FULL");
-    run("PRAGMA cache_size = -32768"); // In KB: enough for the rows at the top of every board.
+struct Database::Connection {
+    Connection(const std::string& path, int flags) : handle(nullptr, sqlite3_close) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened,
+                                           flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+        handle.reset(opened);
+        check(result);
+        sqlite3_busy_timeout(opened, 5000);
+    }
+
+    void check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_DONE) return;
+        const std::string message = std::string("The database failed: ") + sqlite3_errmsg(handle.get());
+        if (isDamage(result)) throw DamagedDatabase(message);
+        // Too many steps is the query's own cost, which no waiting lowers; too long may be the machine's
+        // load.
+        if (result == SQLITE_INTERRUPT && outOfSteps)
+            throw Refusal(Status::badRequest, "The query would read too many rows");
+        if (result == SQLITE_INTERRUPT) throw Refusal(Status::unavailable, "The query takes too long");
+        throw std::runtime_error(message);
+    }
+
+    /// A read that runs past its time or its steps is interrupted, at the next of SQLite's checks.
+    void limit(const DatabaseLimits& limits) {
+        sqlite3_progress_handler(
+            handle.get(), stepsBetweenChecks,
+            [](void* connection) {
+                auto& self = *static_cast<Connection*>(connection);
+                self.outOfSteps = --self.checksLeft < 0;
+                return self.outOfSteps || std::chrono::steady_clock::now() > self.deadline ? 1 : 0;
+            },
+            this);
+        readTime = limits.readTime;
+        readChecks = limits.readSteps / stepsBetweenChecks;
+    }
+
+    void startRead() {
+        deadline = std::chrono::steady_clock::now() + readTime;
+        checksLeft = readChecks;
+        outOfSteps = false;
+    }
+
+    /// A check costs a call of the clock: every thousand steps of SQLite's machine, some microseconds.
+    static constexpr int stepsBetweenChecks = 1000;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle;
+    std::chrono::milliseconds readTime = std::chrono::milliseconds::max();
+    long readChecks = 0;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    long checksLeft = 0;
+    bool outOfSteps = false;
+};
+
+Database::Database(const std::string& path, const DatabaseLimits& limits) : path_(path), limits_(limits) {
+    open();
 }
 
-std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+Database::~Database() = default;
+
+void Database::open() {
+    createPrivately(path_);
+    refuseUnfit(path_);
+    removeForeignJournals(path_);
+    writer_ = std::make_unique<Connection>(path_, SQLITE_OPEN_READWRITE);
     const std::scoped_lock lock(mutex_);
+    write("PRAGMA journal_mode = WAL", {});
+    write("PRAGMA synchronous = FULL", {});
+    // In bytes. Once its pages are back in the database, the journal shrinks to this; otherwise it would keep
+    // the size of the largest burst of stores, beyond what the service may store.
+    write("PRAGMA journal_size_limit = 8388608", {});
+    write("PRAGMA cache_size = -32768", {}); // In KB: enough for the rows at the top of every board.
+    const auto checked = write(quickCheck, {});
+    if (checked.size() != 1 || checked.front().at(0) != FieldValue(std::string("ok")))
+        throw DamagedDatabase("SQLite's quick check finds damage in the database");
+    for (int i = 0; i < limits_.readers; ++i) {
+        auto& reader = readers_.emplace_back(std::make_unique<Connection>(path_, SQLITE_OPEN_READONLY));
+        reader->limit(limits_);
+        sqlite3_exec(reader->handle.get(), "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+        idleReaders_.push_back(reader.get());
+    }
+}
+
+void Database::close() {
+    idleReaders_.clear();
+    readers_.clear();
+    writer_.reset();
+}
+
+std::vector<Database::Values> Database::runOn(Connection& connection, const std::string& sql,
+                                              const Values& parameters) {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
+    connection.check(sqlite3_prepare_v2(connection.handle.get(), sql.c_str(), -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     for (int i = 0; i < std::ssize(parameters); ++i)
-        check(std::visit(Binder{statement, i + 1}, parameters[i]));
+        connection.check(std::visit(Binder{statement, i + 1}, parameters[i]));
 
     std::vector<Values> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(currentRow(statement));
-    check(result);
+    connection.check(result);
     return rows;
+}
+
+std::vector<Database::Values> Database::write(const std::string& sql, const Values& parameters) {
+    const std::scoped_lock lock(mutex_);
+    // Only a start anew that failed leaves the database closed.
+    if (!writer_) throw std::runtime_error("The database could not be opened anew");
+    return runOn(*writer_, sql, parameters);
+}
+
+Database::Connection& Database::borrowReader() {
+    Connection* reader = nullptr;
+    {
+        // In the order of asking, so that no reader waits behind those who came after it.
+        std::unique_lock lock(lending_);
+        const std::uint64_t ticket = ticketsGiven_++;
+        returned_.wait(lock, [&] { return !idleReaders_.empty() && ticket == ticketsServed_; });
+        ++ticketsServed_;
+        reader = idleReaders_.back();
+        idleReaders_.pop_back();
+    }
+    returned_.notify_all();
+    return *reader;
+}
+
+void Database::giveBack(Connection& reader) {
+    {
+        const std::scoped_lock lock(lending_);
+        idleReaders_.push_back(&reader);
+    }
+    returned_.notify_all();
+}
+
+std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+    if (writingThread_ == std::this_thread::get_id()) return write(sql, parameters);
+    const std::shared_lock open(opening_);
+    if (readers_.empty()) return write(sql, parameters);
+    Connection& reader = borrowReader();
+    try {
+        sqlite3_stmt* statement = nullptr;
+        reader.check(sqlite3_prepare_v2(reader.handle.get(), sql.c_str(), -1, &statement, nullptr));
+        const bool reads = sqlite3_stmt_readonly(statement) != 0;
+        sqlite3_finalize(statement);
+        std::vector<Values> rows;
+        if (reads) {
+            reader.startRead();
+            rows = runOn(reader, sql, parameters);
+        }
+        giveBack(reader);
+        return reads ? rows : write(sql, parameters);
+    } catch (...) {
+        giveBack(reader);
+        throw;
+    }
+}
+
+// In one read transaction, so that the row found is the row read, though another may be given its rowid.
+std::optional<std::string> Database::blobPiece(const char* table, const char* column,
+                                               const std::string& findRow, const Values& parameters,
+                                               std::size_t at, std::size_t count) {
+    const auto readPiece = [&](Connection& connection) {
+        runOn(connection, "BEGIN", {});
+        try {
+            std::optional<std::string> piece;
+            const auto rows = runOn(connection, findRow, parameters);
+            if (!rows.empty()) {
+                sqlite3_blob* blob = nullptr;
+                const int opened = sqlite3_blob_open(connection.handle.get(), "main", table, column,
+                                                     integerOf(rows.front().at(0)), 0, &blob);
+                const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> owner(blob, sqlite3_blob_close);
+                connection.check(opened);
+                const auto length = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+                piece.emplace(at < length ? std::min(count, length - at) : 0, '\0');
+                connection.check(sqlite3_blob_read(blob, piece->data(), static_cast<int>(piece->size()),
+                                                   static_cast<int>(at)));
+            }
+            runOn(connection, "COMMIT", {});
+            return piece;
+        } catch (...) {
+            sqlite3_exec(connection.handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    };
+    const std::shared_lock open(opening_);
+    if (readers_.empty()) {
+        const std::scoped_lock lock(mutex_);
+        if (!writer_) throw std::runtime_error("The database could not be opened anew");
+        return readPiece(*writer_);
+    }
+    Connection& reader = borrowReader();
+    try {
+        reader.startRead();
+        auto piece = readPiece(reader);
+        giveBack(reader);
+        return piece;
+    } catch (...) {
+        giveBack(reader);
+        throw;
+    }
 }
 
 std::optional<Database::Values> Database::firstRow(const std::string& sql, const Values& parameters) {
@@ -114,38 +291,14 @@ std::optional<Database::Values> Database::firstRow(const std::string& sql, const
     return std::move(rows.front());
 }
 
-// In one transaction, so that the row found is the row read, though another may be given its rowid.
-std::optional<std::string> Database::blobPiece(const char* table, const char* column,
-                                               const std::string& findRow, const Values& parameters,
-                                               std::size_t at, std::size_t count) {
-    const std::scoped_lock lock(mutex_);
-    run("BEGIN");
-    try {
-        std::optional<std::string> piece;
-        if (const auto row = firstRow(findRow, parameters)) {
-            sqlite3_blob* blob = nullptr;
-            const int opened =
-                sqlite3_blob_open(connection_.get(), "main", table, column, integerOf(row->at(0)), 0, &blob);
-            const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> owner(blob, sqlite3_blob_close);
-            check(opened);
-            const auto length = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
-            piece.emplace(at < length ? std::min(count, length - at) : 0, '\0');
-            check(sqlite3_blob_read(blob, piece->data(), static_cast<int>(piece->size()),
-                                    static_cast<int>(at)));
-        }
-        run("COMMIT");
-        return piece;
-    } catch (...) {
-        rollBack();
-        throw;
-    }
-}
-
-void Database::check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    const std::string message = std::string("The database failed: ") + sqlite3_errmsg(connection_.get());
-    if (isDamage(result)) throw DamagedDatabase(message);
-    throw std::runtime_error(message);
+std::optional<std::string> Database::startAnew(long seen) {
+    const std::unique_lock alone(opening_);
+    if (generation_ != seen) return std::nullopt;
+    ++generation_;
+    close();
+    std::string aside = setDatabaseAside(path_);
+    open();
+    return aside;
 }
 
 namespace {
@@ -178,7 +331,7 @@ std::string setDatabaseAside(const std::string& path) {
 
 // After some failures SQLite has rolled back already, so an error here is none.
 void Database::rollBack() {
-    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writer_) sqlite3_exec(writer_->handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace morvane::server

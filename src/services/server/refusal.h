@@ -15,6 +15,7 @@ enum class Status {
     tooLarge = 413,
     tooManyTries = 429,
     unavailable = 503,
+    insufficientStorage = 507,
 };
 
 class Refusal : public std::runtime_error {

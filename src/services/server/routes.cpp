@@ -81,12 +81,55 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 
 } // namespace
 
-Routes::Routes(Database& database, UnixClock clock, Log& log)
-    : database_(database), clock_(std::move(clock)), notices_(log) {}
+Routes::Routes(Database& database, UnixClock clock, Log& log, int workers, std::optional<Long> storage,
+               DamageHandler damaged)
+    : database_(database), clock_(std::move(clock)), log_(log), notices_(log), damaged_(std::move(damaged)),
+      busyPlaces_(static_cast<int>(busyWorkers * workers)) {
+    if (storage) storage_.emplace(*storage, log);
+}
+
+class Routes::Place {
+public:
+    Place(Routes& routes, const std::string& address) : routes_(routes), address_(address) {
+        if (address_.empty()) return;
+        const std::scoped_lock lock(routes_.placing_);
+        int& held = routes_.placesHeld_[address_];
+        if (held >= workersPerAddress || (held > 0 && routes_.placesHeldInAll_ >= routes_.busyPlaces_)) {
+            throw Refusal(Status::unavailable, "This address has as many requests under way as it may", 1);
+        }
+        ++held;
+        ++routes_.placesHeldInAll_;
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    ~Place() {
+        if (address_.empty()) return;
+        const std::scoped_lock lock(routes_.placing_);
+        --routes_.placesHeldInAll_;
+        if (--routes_.placesHeld_[address_] == 0) routes_.placesHeld_.erase(address_);
+    }
+
+private:
+    Routes& routes_;
+    const std::string& address_;
+};
 
 Reply Routes::answer(const Request& request, const std::string& address) {
+    const long generation = database_.generation();
     try {
+        const Place place(*this, address);
         return route(request, address);
+    } catch (const DamagedDatabase& damage) {
+        const std::string caller = address.empty() ? "this machine" : address;
+        notices_.note("The database is damaged", caller, std::string(": ") + damage.what());
+        if (!damaged_) return refusalAnswer(500, "The service failed");
+        try {
+            damaged_(generation);
+        } catch (const std::exception& error) {
+            notices_.note("The service cannot start anew", caller, std::string(": ") + error.what());
+            return refusalAnswer(500, "The service failed");
+        }
+        return refusalAnswer(static_cast<int>(Status::unavailable), "The service has started anew", 1);
     } catch (...) {
         return failure(std::current_exception(), address);
     }
@@ -137,6 +180,7 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     const Long now = clock_();
     Call call{database_, now, nextStamp(now), headerOf(request, wire::sessionHeader)};
     call.address = address;
+    call.storage = storage_ ? &*storage_ : nullptr;
     if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
     return call;
 }

@@ -6,12 +6,32 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace morvane::server {
 namespace {
 
 constexpr Long mostRows = 1000;
 constexpr std::size_t mostTerms = 8;
+
+struct Ordering {
+    std::string_view key;
+    bool descending;
+};
+
+/// The orders of the boards, as their indexes in the schema hold them. A class whose rows every player reads
+/// grows with its players, and its rows may be ordered only by one of these or the start of one, so that
+/// SQLite walks an index and stops at the limit instead of sorting every row; or else a query names one
+/// player's row.
+constexpr auto ageOrder = std::to_array<Ordering>({{"Day", true}});
+constexpr auto petOrder =
+    std::to_array<Ordering>({{"BBPinZhi", true}, {"BBChengZhang", true}, {"updatedAt", true}});
+constexpr auto cloneOrder =
+    std::to_array<Ordering>({{"worldBossPersent", true}, {"worldBossKillTime", false}});
+constexpr auto sharedBossOrder = std::to_array<Ordering>({{"worldBoss2Dmg", true}});
+constexpr std::array<std::span<const Ordering>, 4> indexedOrders{ageOrder, petOrder, cloneOrder,
+                                                                 sharedBossOrder};
 
 // In the order of wire::testNames. The "+" keeps SQLite from choosing an index for a filter that nearly every
 // row passes, when it should walk the index of the ordering and stop at the limit.
@@ -30,6 +50,33 @@ std::string filterSql(const BackendClass& kind, const Json& filter, Database::Va
     require(test != wire::testNames.end(), Status::badRequest, "Unknown test");
     key.check(parameters.emplace_back(fieldArgument(filter, "value")));
     return formatted(fmt::runtime(testPatterns.at(test - wire::testNames.begin())), key.name);
+}
+
+bool growsWithItsPlayers(const BackendClass& kind) {
+    return kind.readByAll && kind.owners != BackendClass::Owners::none;
+}
+
+bool namesOnePlayer(const Json& filters) {
+    return std::ranges::any_of(filters, [](const Json& filter) {
+        return textArgument(filter, "key") == "userId" && textArgument(filter, "test") == "equal";
+    });
+}
+
+bool indexServes(const Json& orderings) {
+    return std::ranges::any_of(indexedOrders, [&](std::span<const Ordering> order) {
+        if (orderings.empty() || orderings.size() > order.size()) return false;
+        for (std::size_t i = 0; i < orderings.size(); ++i)
+            if (textArgument(orderings[i], "key") != order[i].key ||
+                flagArgument(orderings[i], "descending") != order[i].descending)
+                return false;
+        return true;
+    });
+}
+
+void requireIndexed(const Call& call, const BackendClass& kind) {
+    if (!growsWithItsPlayers(kind) || namesOnePlayer(terms(call, "where"))) return;
+    require(indexServes(terms(call, "order")), Status::badRequest,
+            formatted("The rows of {0} are ordered only as a board orders them", kind.name));
 }
 
 std::string whereSql(const Call& call, const BackendClass& kind, Database::Values& parameters) {
@@ -70,6 +117,7 @@ Json toJson(const std::vector<Database::Values>& rows) {
 
 Json findRows(const Call& call) {
     const BackendClass& kind = BackendClass::named(textArgument(call.arguments, "class"));
+    requireIndexed(call, kind);
     std::vector<std::string_view> keys{"objectId", "updatedAt"};
     for (const Key& key : kind.keys) keys.push_back(key.name);
 

@@ -44,6 +44,11 @@ std::unique_ptr<boost::asio::ssl::context> tlsFor(const ServiceOptions& options)
     return tls;
 }
 
+void prepare(Database& database, Long unixSeconds) {
+    createTables(database);
+    forgetLapsedSessions(database, unixSeconds);
+}
+
 } // namespace
 
 // In this order, so that a service that cannot have its certificate or its port makes no database.
@@ -52,7 +57,19 @@ struct Service::Running {
         : tls(tlsFor(options)), front(options.host, options.port, tls.get(),
                                       {.deadlines = options.deadlines, .heldBytes = options.heldBytes}, log),
           database(options.findDatabase ? options.findDatabase() : options.databasePath),
-          routes(database, options.clock, log) {}
+          routes(database, options.clock, log, options.threads, options.storedBytes,
+                 damageHandler(options, log)) {}
+
+    Routes::DamageHandler damageHandler(const ServiceOptions& options, Log& log) {
+        if (!options.startedAnew) return {};
+        return [this, clock = options.clock, told = options.startedAnew, &log](long generation) {
+            const std::optional<std::string> aside = database.startAnew(generation);
+            if (!aside) return;
+            log.write("The database is set aside as " + *aside + ", and the service starts anew");
+            prepare(database, clock());
+            told(*aside);
+        };
+    }
 
     std::unique_ptr<boost::asio::ssl::context> tls;
     Front front;
@@ -62,8 +79,7 @@ struct Service::Running {
 
 Service::Service(const ServiceOptions& options, Log& log)
     : running_(std::make_unique<Running>(options, log)) {
-    createTables(running_->database);
-    forgetLapsedSessions(running_->database, options.clock());
+    prepare(running_->database, options.clock());
     // An IPv6 host is bracketed, or its colons would run into the port's.
     const bool ipv6 = options.host.find(':') != std::string::npos;
     address_ = formatted("{0}://{1}{2}{3}:{4}", running_->tls ? "https" : "http", ipv6 ? "[" : "",

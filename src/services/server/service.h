@@ -24,6 +24,12 @@ struct ServiceOptions {
     /// answers on their way out. Beyond it a request is told to come back later. Their connections may hold
     /// half as much again.
     std::size_t heldBytes = defaultHeldBytes;
+    /// The most that the stored files may fill of the database; past it, stores are refused.
+    Long storedBytes = defaultStoredBytes;
+    /// When set, a database found damaged while the service runs is set aside with its journals, as
+    /// setDatabaseAside() does, and the service goes on over a new one, empty; this is told where the damaged
+    /// one lies now. Without it, the damage is only logged, and the operations that meet it fail.
+    std::function<void(const std::string& setAside)> startedAnew;
     Deadlines deadlines; ///< Only tests shorten them.
     /// When set, asked for the database's path once the certificate and the port are had, so that a service
     /// that cannot start makes no folder for it either.

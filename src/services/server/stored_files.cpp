@@ -19,9 +19,11 @@ Json storeFile(const Call& call, const std::string& name, const std::string& byt
                     integerOf(held.at(0).at(1)) + size <= bytesPerPlayer,
                 Status::tooManyTries, "The player holds too many files");
         spendAllowance(call, bytesStoredPerAddress, size);
+        if (call.storage) call.storage->requireRoom(call.database, size);
         call.database.run("INSERT INTO files VALUES (?, ?, ?, CAST(? AS BLOB))",
                           {objectId, call.userId, name, bytes});
     });
+    if (call.storage) call.storage->stored();
     return {{"objectId", objectId}, {"url", "/files/" + objectId}};
 }
 

@@ -1,0 +1,221 @@
+// What a hosted service's database costs and holds: the check of its pages at every start, a crowd that asks
+// for costly queries over many players, and the bound on what all players together store. Every caller is on
+// the loopback network, from 127.0.0.2 upward, and each run stops by itself.
+#include "platform/settings.h"
+#include "services/server/schema.h"
+#include "services/server/service.h"
+#include "services/server/stored_files.h"
+#include "support/caller_from.h"
+#include "support/test_device.h"
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace morvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+struct QuietLog final : Log {
+    void write(std::string_view /*line*/) override {}
+};
+
+// Half of the players have tried the bosses, and half of those killed the clone, so the boards have long
+// ties.
+constexpr const char* crowd = R"(
+    WITH RECURSIVE players(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM players WHERE n < ?)
+    INSERT INTO UPData SELECT
+        printf('%024x', n), n, printf('%024d', n), '道友' || n % 1000, iif(n % 500, n % 300 + 1, -1), n * 977,
+        9, 9, 9, n * 7919 % 1000003, n * 104729, n * 7907, n * 1299709, n % 150, n % 90, n % 60, n % 12, n % 100,
+        n % 5, n % 977 / 7.0, '小青龙', '<color=#FF0000>深渊伯爵征服者</color>', '非VIP',
+        iif(n % 2, n % 797 / 10.0, NULL), iif(n % 2, min(100, n % 200), NULL), iif(n % 2, 'true', NULL),
+        iif(n % 2, n * 15485863 % 1000000007, NULL)
+    FROM players)";
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The database opens with the quick check of every page, as each start does; 100,000 records of the boards.
+void checkAtStart(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/db";
+    {
+        server::Database database(path);
+        server::createTables(database);
+        database.run(crowd, {Long{100'000}});
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024);
+    for ([[maybe_unused]] auto iteration : state) {
+        server::Database database(path);
+        state.PauseTiming();
+        const Clock::time_point start = Clock::now();
+        // On the writer, since a reader would stop it as it stops any long read.
+        database.transaction([&] { database.run("PRAGMA quick_check"); });
+        state.counters["quick check alone ms"] = millisecondsSince(start);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(checkAtStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+/// A client that keeps its connection, from 127.0.0.`lastByte`.
+httplib::Client keptClient(const std::string& service, int lastByte) {
+    httplib::Client client(service);
+    client.set_keep_alive(true);
+    client.set_connection_timeout(30);
+    client.set_read_timeout(30);
+    client.set_socket_options([lastByte](int socket) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl((127U << 24) | static_cast<std::uint32_t>(lastByte));
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+    });
+    return client;
+}
+
+wire::Json boardOrderedBy(const char* key, wire::Json where) {
+    return {{"class", "UPData"},
+            {"where", std::move(where)},
+            {"order", {{{"key", key}, {"descending", true}}}},
+            {"limit", 1000}};
+}
+
+const wire::Json ranked = wire::Json::array({{{"key", "Lv"}, {"test", "notEqual"}, {"value", -1}},
+                                             {{"key", "Day"}, {"test", "less"}, {"value", 106386623}}});
+
+// 256 clients that keep their connections, 16 on each of 16 addresses, ask for a costly query over 50,000
+// players as fast as they are answered, for 12 seconds. Meanwhile a player reads the age board five times a
+// second, and once a second a player signs in from an address of its own.
+void costlyQueries(benchmark::State& state, const wire::Json& query) {
+    constexpr int addresses = 16, clientsPerAddress = 16;
+    QuietLog log;
+    const TemporaryFolder folder;
+    const server::Service service({.databasePath = folder.path() + "/db", .threads = 32}, log);
+    server::Database(folder.path() + "/db").run(crowd, {Long{50'000}});
+    CallerFrom reader(service.address(), 100);
+    reader.becomeGuest();
+    CallerFrom(service.address(), 101).registerAs("旅人", "open sesame");
+    const httplib::Headers game{{wire::clientIdHeader, std::string(settings::clientId)},
+                                {wire::clientTokenHeader, std::string(settings::clientToken)},
+                                {wire::sessionHeader, reader.session}};
+    const std::string body = query.dump();
+
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stopping = false;
+        std::atomic<long> answered = 0, refused = 0, busy = 0, other = 0;
+        std::vector<std::thread> crowd;
+        for (int caller = 0; caller < addresses * clientsPerAddress; ++caller)
+            crowd.emplace_back([&, lastByte = 2 + caller % addresses] {
+                httplib::Client client = keptClient(service.address(), lastByte);
+                while (!stopping) {
+                    const httplib::Result result =
+                        client.Post("/api/rows/find", game, body, "application/json");
+                    const int status = result ? result->status : 0;
+                    ++(status == 200 ? answered : status == 400 ? refused : status == 503 ? busy : other);
+                }
+            });
+        const Clock::time_point began = Clock::now();
+        std::this_thread::sleep_for(seconds(2));
+        const Clock::time_point end = Clock::now() + seconds(10);
+        double worstBoard = 0, worstSignIn = 0;
+        int failures = 0;
+        std::thread player([&, lastByte = 102]() mutable {
+            for (Clock::time_point next = Clock::now(); next < end && Clock::now() < end;
+                 next += seconds(1)) {
+                std::this_thread::sleep_until(next);
+                const Clock::time_point start = Clock::now();
+                failures +=
+                    CallerFrom(service.address(), lastByte++)
+                        .post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}})
+                        .status != 200;
+                worstSignIn = std::max(worstSignIn, millisecondsSince(start));
+            }
+        });
+        const wire::Json age{{"class", "UPData"},
+                             {"where", ranked},
+                             {"order", {{{"key", "Day"}, {"descending", true}}}},
+                             {"limit", 50}};
+        for (Clock::time_point next = Clock::now(); next < end && Clock::now() < end;
+             next += milliseconds(200)) {
+            std::this_thread::sleep_until(next);
+            const Clock::time_point start = Clock::now();
+            failures += reader.post("/api/rows/find", age).status != 200;
+            worstBoard = std::max(worstBoard, millisecondsSince(start));
+        }
+        player.join();
+        stopping = true;
+        for (std::thread& caller : crowd) caller.join();
+        const double flooded = std::chrono::duration<double>(Clock::now() - began).count();
+        state.counters["worst board read ms"] = worstBoard;
+        state.counters["worst sign-in ms"] = worstSignIn;
+        state.counters["player failures"] = failures;
+        state.counters["crowd answered /s"] = static_cast<double>(answered) / flooded;
+        state.counters["crowd refused 400 /s"] = static_cast<double>(refused) / flooded;
+        state.counters["crowd refused 503 /s"] = static_cast<double>(busy) / flooded;
+        state.counters["crowd other"] = static_cast<double>(other);
+    }
+}
+BENCHMARK_CAPTURE(costlyQueries, unindexedSort, boardOrderedBy("Attack", ranked))
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+// Walks the whole of the age board's index, since no player passes the filter.
+BENCHMARK_CAPTURE(costlyQueries, filterNobodyPasses,
+                  boardOrderedBy("Day", {{{"key", "Lv"}, {"test", "less"}, {"value", -5}}}))
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Twenty guests on twenty addresses store the largest files, under a budget of 64 MB, until they are refused;
+// then one removes a file and stores again.
+void storageBudget(benchmark::State& state) {
+    constexpr Long megabyte = 1024 * 1024;
+    const std::string largest(server::largestFile, 'x');
+    for ([[maybe_unused]] auto iteration : state) {
+        QuietLog log;
+        const TemporaryFolder folder;
+        const server::Service service(
+            {.databasePath = folder.path() + "/db", .threads = 32, .storedBytes = 64 * megabyte}, log);
+        std::vector<CallerFrom> guests;
+        for (int guest = 0; guest < 20; ++guest)
+            guests.emplace_back(service.address(), 2 + guest).becomeGuest();
+        std::atomic<int> stored = 0, full = 0, other = 0;
+        std::vector<std::string> firstFiles(guests.size());
+        std::vector<std::thread> storing;
+        for (std::size_t guest = 0; guest < guests.size(); ++guest)
+            storing.emplace_back([&, guest] {
+                for (int tries = 0; tries < 4; ++tries) {
+                    const CallerFrom::Answer answer = guests[guest].store(largest);
+                    ++(answer.status == 200 ? stored : answer.status == 507 ? full : other);
+                    if (answer.status == 200 && firstFiles[guest].empty())
+                        firstFiles[guest] = answer.json().at("objectId");
+                }
+            });
+        for (std::thread& guest : storing) guest.join();
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
+        state.counters["stored MB"] = stored.load() * 4;
+        state.counters["refused 507"] = full.load();
+        state.counters["refused otherwise"] = other.load();
+        state.counters["database and journal MB"] = static_cast<double>(bytes) / megabyte;
+        const auto owner =
+            std::ranges::find_if(firstFiles, [](const std::string& id) { return !id.empty(); });
+        const std::size_t guest = owner - firstFiles.begin();
+        state.counters["store before removal"] = guests.at((guest + 1) % guests.size()).store(largest).status;
+        state.counters["removal"] = guests.at(guest).post("/api/files/remove", {{"objectId", *owner}}).status;
+        state.counters["store after removal"] = guests.at((guest + 1) % guests.size()).store(largest).status;
+    }
+}
+BENCHMARK(storageBudget)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+} // namespace morvane
