@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,6 +53,13 @@ FolderLock::~FolderLock() {
     ::close(descriptor_);
 }
 
+// Asking the system does not leave a file behind, and it answers for a read-only disk, an immutable folder
+// and the folder's mode alike.
+void FolderLock::checkWritable() const {
+    if (::faccessat(descriptor_, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        throw std::system_error(errno, std::generic_category(), "the data folder");
+}
+
 FolderTrouble folderTrouble(const std::error_code& error) {
     switch (error.value()) {
     case EEXIST:
@@ -61,6 +71,37 @@ FolderTrouble folderTrouble(const std::error_code& error) {
     case EPERM: return {"没有读写存档文件夹的权限。", "请检查文件夹的权限，再启动游戏。"};
     default: return {"无法使用存档文件夹。", "请检查磁盘和文件夹，再启动游戏。"};
     }
+}
+
+std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<std::string>& names) {
+    std::array<char, PATH_MAX> resolved{};
+    if (!::realpath(folder.c_str(), resolved.data())) return std::nullopt;
+    const std::string inside = std::string(resolved.data()) + "/";
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length < 0) continue;
+        StrayLink link{.path = path, .target = std::string(target.data(), length), .leadsNowhere = false};
+        // A link that leads to itself is no file at all, and is set aside as such.
+        if (!::realpath(path.c_str(), resolved.data())) {
+            if (errno == ELOOP) continue;
+            link.leadsNowhere = true;
+            return link;
+        }
+        if (!std::string(resolved.data()).starts_with(inside)) return link;
+    }
+    return std::nullopt;
+}
+
+FolderTrouble linkTrouble(const StrayLink& link) {
+    if (link.leadsNowhere)
+        return {"存档文件夹里的这个文件是一个链接，它指向的文件不存在：",
+                "它指向的文件可能在一个没有接上的磁盘上：请接上那个磁盘，\n或者移走这个链接，再启动游戏。"};
+    return {"存档文件夹里的这个文件是一个链接，指向存档文件夹以外的地方：",
+            "游戏只读写存档文件夹里的文件。请把它指向的文件移进存档文件夹，\n或者移走这个链接，再启动游戏。"};
 }
 
 } // namespace morvane

@@ -1,8 +1,11 @@
 #include "shell/platform_services.h"
 
+#include "platform/engine.h"
 #include "platform/kept_file.h"
+#include "services/client/account_file.h"
 #include "services/client/service_client.h"
 #include "services/server/database.h"
+#include "state/save/save_file.h"
 
 namespace morvane {
 namespace {
@@ -11,6 +14,19 @@ constexpr std::string_view serviceDown =
     "游戏内置的服务无法启动，排行榜、云存档和账号在本次游戏中都无法使用。\n请检查磁盘空间和文件权限后重新启动游戏。";
 
 } // namespace
+
+std::vector<std::string> dataFileNames() {
+    std::vector<std::string> names;
+    for (std::string kept :
+         {std::string(SaveFile::fileName), AccountFile::fileName(std::string(settings::serverAddress)),
+          std::string(preferencesFileName)}) {
+        names.push_back(kept + ".previous");
+        names.push_back(std::move(kept));
+    }
+    // The service's own name for its database.
+    names.push_back(server::embeddedDatabasePath("").substr(1));
+    return names;
+}
 
 PlatformServices::PlatformServices(const std::string& dataFolder, Log& log) {
     if (settings::serverAddress.empty()) startEmbedded(server::embeddedDatabasePath(dataFolder), log);

@@ -14,6 +14,10 @@ namespace morvane {
 
 class Scene;
 
+/// The names of the files that the game reads in its data folder: the save, the account, the preferences,
+/// their copies, and the database of the service inside the game.
+std::vector<std::string> dataFileNames();
+
 class PlatformServices {
 public:
     /// A damaged database is set aside, and the service starts on a new one. A service that cannot start is
