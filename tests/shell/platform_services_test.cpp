@@ -1,7 +1,11 @@
 // The service inside the game, as the real app starts it.
+#include "platform/data_folder.h"
 #include "services/server/database.h"
+#include "services/server/service.h"
 #include "shell/platform_services.h"
 #include "support/test_device.h"
+#include "support/test_game.h"
+#include "support/test_service.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -124,6 +128,56 @@ TEST_F(EmbeddedService, ThatCannotStartSaysSoAndKeepsItsDatabase) {
     }
     EXPECT_EQ(FileSystem().read(database), sound);
     EXPECT_FALSE(fs::exists(database + ".damaged-1"));
+}
+
+// What a link leads to may be sound, on a disk not mounted or a file that the player keeps elsewhere; a new
+// file at the link's name would hide it. So the start refuses a link at any of the game's names that leads
+// to no file or out of the data folder, and says which. A link to a file in the folder, or one that leads to
+// itself, is left to the reading, which reads the one and sets the other aside.
+TEST(DataFiles, ALinkToNowhereOrOutOfTheFolderAtAnyOfTheirNamesStopsTheStart) {
+    TestService service;
+    TestGame game(service);
+    game.awaitAnswers();
+    game.close();
+    const std::string folder = game.folder.path();
+    const std::vector<std::string> names = dataFileNames();
+    for (const fs::directory_entry& written : fs::directory_iterator(folder))
+        EXPECT_THAT(names, testing::Contains(written.path().filename().string()));
+    EXPECT_THAT(names, testing::Contains(fs::path(server::embeddedDatabasePath(folder)).filename().string()));
+
+    const TemporaryFolder elsewhere;
+    FileSystem().write(elsewhere.path() + "/file", "");
+    FileSystem().write(folder + "/kept", "");
+    struct Plant {
+        const char* name;
+        std::string target;
+        std::optional<bool> refusedAsNowhere;
+    };
+    const std::vector<Plant> plants{
+        {"a link to a disk not mounted", "/media/unmounted/file", true},
+        {"a link to a missing file beside it", "missing", true},
+        {"a link out of the folder", elsewhere.path() + "/file", false},
+        {"a link that leaves the folder and comes back",
+         "../" + fs::path(folder).filename().string() + "/kept", std::nullopt},
+        {"a link to a file in the folder", "kept", std::nullopt},
+        {"a link that leads to itself", "", std::nullopt},
+    };
+    for (const std::string& name : names) {
+        for (const Plant& plant : plants) {
+            SCOPED_TRACE(plant.name + (" at " + name));
+            const std::string at = folder + "/" + name;
+            FileSystem().remove(at);
+            fs::create_symlink(plant.target.empty() ? at : plant.target, at);
+            const auto found = strayLink(folder, names);
+            ASSERT_EQ(found.has_value(), plant.refusedAsNowhere.has_value());
+            if (found) {
+                EXPECT_EQ(found->path, at);
+                EXPECT_EQ(found->leadsNowhere, *plant.refusedAsNowhere);
+                EXPECT_THAT(linkTrouble(*found).news, HasSubstr(found->leadsNowhere ? "不存在" : "以外"));
+            }
+            FileSystem().remove(at);
+        }
+    }
 }
 
 } // namespace
