@@ -64,7 +64,7 @@ FolderTrouble folderTrouble(const std::error_code& error) {
     switch (error.value()) {
     case EEXIST:
     case ENOTDIR: return {"无法创建存档文件夹。", "这个位置已有一个同名的文件。\n请将它移走后再启动游戏。"};
-    case EROFS: return {"存档文件夹所在的磁盘是只读的。", "请让磁盘可以写入，再启动游戏。"};
+    case EROFS: return {"存档文件夹所在的磁盘只读。", "请让磁盘可以写入，再启动游戏。"};
     case ENOSPC:
     case EDQUOT: return {"磁盘已满，无法创建存档文件夹。", "请腾出一些空间，再启动游戏。"};
     case EACCES:
@@ -98,10 +98,10 @@ std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<
 
 FolderTrouble linkTrouble(const StrayLink& link) {
     if (link.leadsNowhere)
-        return {"存档文件夹里的这个文件是一个链接，它指向的文件不存在：",
-                "它指向的文件可能在一个没有接上的磁盘上：请接上那个磁盘，\n或者移走这个链接，再启动游戏。"};
-    return {"存档文件夹里的这个文件是一个链接，指向存档文件夹以外的地方：",
-            "游戏只读写存档文件夹里的文件。请把它指向的文件移进存档文件夹，\n或者移走这个链接，再启动游戏。"};
+        return {"文件链接指向的位置不存在。",
+                "它指向的文件也许在没有接上的磁盘上。请接上磁盘，或移走这个链接，再启动游戏。"};
+    return {"文件链接指向存档文件夹以外。",
+            "游戏只读写存档文件夹里的文件。请把链接指向的文件移进文件夹，或移走链接，再启动游戏。"};
 }
 
 } // namespace morvane

@@ -64,8 +64,7 @@ int refuseLink(Log& log, const StrayLink& link, int argc, char** argv) {
               link.target);
     const FolderTrouble trouble = linkTrouble(link);
     return leave(log,
-                 {"Morvane 无法启动",
-                  QString::fromStdString(trouble.news + "\n" + link.path + "\n→ " + link.target),
+                 {"Morvane 无法启动", QString::fromStdString(trouble.news + "\n" + link.path),
                   QString::fromStdString(trouble.advice)},
                  argc, argv);
 }

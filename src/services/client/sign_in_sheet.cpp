@@ -63,9 +63,10 @@ Task<> SignInSheet::attempt(Way way) {
         close();
     } catch (const std::exception& error) {
         const auto* refusal = dynamic_cast<const ServiceError*>(&error);
-        const int code = refusal ? refusal->code() : 0;
-        const std::string down = code == ServiceError::unreachable ? link_.embeddedTrouble() : "";
-        message_.set(down.empty() ? explanation(code) : down);
+        // While the service inside the game is down, what keeps it down is the reason, a full disk that
+        // failed the account file first too.
+        const std::string down = link_.embeddedTrouble();
+        message_.set(down.empty() ? explanation(refusal ? refusal->code() : 0) : down);
         log(formatted("The sign-in failed: {0}", error.what()));
     }
     busy_.hide();
