@@ -78,7 +78,7 @@ std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<
     if (!::realpath(folder.c_str(), resolved.data())) return std::nullopt;
     const std::string inside = std::string(resolved.data()) + "/";
     for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
+        const std::string path = std::string(folder).append("/").append(name);
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
         std::array<char, PATH_MAX> target{};
