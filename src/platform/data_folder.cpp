@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,17 +53,55 @@ FolderLock::~FolderLock() {
     ::close(descriptor_);
 }
 
+// Asking the system does not leave a file behind, and it answers for a read-only disk, an immutable folder
+// and the folder's mode alike.
+void FolderLock::checkWritable() const {
+    if (::faccessat(descriptor_, ".", W_OK | X_OK, AT_EACCESS) != 0)
+        throw std::system_error(errno, std::generic_category(), "the data folder");
+}
+
 FolderTrouble folderTrouble(const std::error_code& error) {
     switch (error.value()) {
     case EEXIST:
     case ENOTDIR: return {"无法创建存档文件夹。", "这个位置已有一个同名的文件。\n请将它移走后再启动游戏。"};
-    case EROFS: return {"存档文件夹所在的磁盘是只读的。", "请让磁盘可以写入，再启动游戏。"};
+    case EROFS: return {"存档文件夹所在的磁盘只读。", "请让磁盘可以写入，再启动游戏。"};
     case ENOSPC:
     case EDQUOT: return {"磁盘已满，无法创建存档文件夹。", "请腾出一些空间，再启动游戏。"};
     case EACCES:
     case EPERM: return {"没有读写存档文件夹的权限。", "请检查文件夹的权限，再启动游戏。"};
     default: return {"无法使用存档文件夹。", "请检查磁盘和文件夹，再启动游戏。"};
     }
+}
+
+std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<std::string>& names) {
+    std::array<char, PATH_MAX> resolved{};
+    if (!::realpath(folder.c_str(), resolved.data())) return std::nullopt;
+    const std::string inside = std::string(resolved.data()) + "/";
+    for (const std::string& name : names) {
+        const std::string path = std::string(folder).append("/").append(name);
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) continue;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length < 0) continue;
+        StrayLink link{.path = path, .target = std::string(target.data(), length), .leadsNowhere = false};
+        // A link that leads to itself is no file at all, and is set aside as such.
+        if (!::realpath(path.c_str(), resolved.data())) {
+            if (errno == ELOOP) continue;
+            link.leadsNowhere = true;
+            return link;
+        }
+        if (!std::string(resolved.data()).starts_with(inside)) return link;
+    }
+    return std::nullopt;
+}
+
+FolderTrouble linkTrouble(const StrayLink& link) {
+    if (link.leadsNowhere)
+        return {"文件链接指向的位置不存在。",
+                "它指向的文件也许在没有接上的磁盘上。请接上磁盘，或移走这个链接，再启动游戏。"};
+    return {"文件链接指向存档文件夹以外。",
+            "游戏只读写存档文件夹里的文件。请把链接指向的文件移进文件夹，或移走链接，再启动游戏。"};
 }
 
 } // namespace morvane

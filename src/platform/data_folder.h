@@ -1,8 +1,10 @@
 // Where the game keeps its files, and the lock that keeps a second copy of the game out of them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace morvane {
 
@@ -22,6 +24,11 @@ public:
     ~FolderLock();
 
     bool heldByAnother() const { return heldByAnother_; }
+    /// Of the folder, for FileSystem::reachThrough.
+    int descriptor() const { return descriptor_; }
+    /// Throws std::system_error when the game could not write in the folder, as on a disk mounted read-only:
+    /// every save of the run would fail, and all of it be lost at the end.
+    void checkWritable() const;
 
 private:
     int descriptor_;
@@ -34,5 +41,16 @@ struct FolderTrouble {
     std::string news, advice;
 };
 FolderTrouble folderTrouble(const std::error_code& error);
+
+/// A link at one of the game's names that leads to no file, as to a disk that is not mounted, or out of the
+/// data folder. What it leads to may be sound, and a new file in the link's place would hide it.
+struct StrayLink {
+    std::string path;   ///< Of the link.
+    std::string target; ///< What the link says.
+    bool leadsNowhere;  ///< Else it leads out of the folder.
+};
+/// The first of `names` in `folder` that is such a link.
+std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<std::string>& names);
+FolderTrouble linkTrouble(const StrayLink& link);
 
 } // namespace morvane

@@ -21,6 +21,9 @@ struct Services;
 /// The game advances in steps of this length, however fast the screen is drawn.
 inline constexpr float stepSeconds = 1.0f / 60;
 
+/// In the data folder.
+inline constexpr std::string_view preferencesFileName = "preferences";
+
 /// The outside world, handed in by the shell or by a test. It outlives the game.
 struct Device {
     Clock& clock;
@@ -42,7 +45,7 @@ struct Engine : Device {
         if (!prefs.notice().empty()) notices.push_back(prefs.notice());
     }
 
-    MaskedPrefs prefs{files, log, dataFolder + "/preferences"};
+    MaskedPrefs prefs{files, log, dataFolder + "/" + std::string(preferencesFileName)};
     SteadyTime steadyTime{clock};
     Bindings ui;
     FloatingMessages messages;

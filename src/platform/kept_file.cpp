@@ -2,6 +2,9 @@
 
 #include "platform/text.h"
 
+#include <fmt/format.h>
+#include <zlib.h>
+
 namespace morvane {
 
 KeptFile::KeptFile(FileSystem& files, Log& log, std::string path, Unopenable unopenable)
@@ -10,6 +13,8 @@ KeptFile::KeptFile(FileSystem& files, Log& log, std::string path, Unopenable uno
 
 // A damaged file that could not be set aside is no fallback: the sound one stays until a write succeeds.
 void KeptFile::store(std::string_view bytes) {
+    if (linkToNowhere_)
+        throw LinkToNowhere(std::make_error_code(std::errc::no_such_file_or_directory), path_);
     const std::string temporary = path_ + ".tmp";
     files_.write(temporary, bytes);
     if (!damagedInPlace_) files_.duplicate(path_, fallbackPath_);
@@ -24,6 +29,8 @@ void KeptFile::checkFallback(const std::function<void(std::string_view)>& decode
                              std::vector<std::string>& unreadable) {
     try {
         if (const auto bytes = bytesOf(fallbackPath_)) decode(*bytes);
+    } catch (const LinkToNowhere&) {
+        throw;
     } catch (const std::runtime_error& error) {
         logDamage(fallbackPath_, error);
         unreadable.push_back(fallbackPath_);
@@ -36,6 +43,9 @@ std::optional<std::string> KeptFile::bytesOf(const std::string& path) {
         return files_.read(path);
     } catch (const UnfitFile& unfit) {
         throw DamagedFile(unfit.what());
+    } catch (const LinkToNowhere&) {
+        linkToNowhere_ = true;
+        throw;
     } catch (const std::system_error& error) {
         if (unopenable_ == Unopenable::stopsTheGame) throw;
         throw DamagedFile(error.what());
@@ -100,6 +110,28 @@ std::string withFilesSetAside(std::string news, const std::vector<std::string>& 
     news += "\n无法读取的文件保留在：";
     for (const std::string& path : setAside) news += "\n" + literal(path);
     return news;
+}
+
+namespace {
+
+std::string firstLine(std::string_view kind, std::string_view body) {
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    return fmt::format("{} {:08x}\n", kind, checksum);
+}
+
+} // namespace
+
+std::string sealed(std::string_view kind, std::string_view body) {
+    return firstLine(kind, body).append(body);
+}
+
+std::string_view unsealed(std::string_view kind, std::string_view bytes) {
+    if (!bytes.starts_with(kind)) return bytes;
+    const std::size_t end = bytes.find('\n');
+    const std::string_view body = end == std::string_view::npos ? "" : bytes.substr(end + 1);
+    if (end == std::string_view::npos || bytes.substr(0, end + 1) != firstLine(kind, body))
+        throw DamagedFile(fmt::format("the checksum of {} fails", kind));
+    return body;
 }
 
 } // namespace morvane

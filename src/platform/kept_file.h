@@ -46,12 +46,14 @@ public:
     KeptFile(FileSystem& files, Log& log, std::string path, Unopenable unopenable);
 
     /// Reads the file, or its fallback when it is missing or damaged. `decode` throws DamagedFile for bytes
-    /// that are no such file. Nothing is moved until both files have been read: whatever else reading or
-    /// `decode` throws leaves both as they are, and is passed on. When neither is sound, the first damaged
-    /// file that `mend` can mend is mended in its place, once a copy of it is set aside.
+    /// that are no such file. A link to nowhere at either name is no damage: it throws LinkToNowhere. Nothing
+    /// is moved until both files have been read: whatever else reading or `decode` throws leaves both as they
+    /// are, and is passed on. When neither is sound, the first damaged file that `mend` can mend is mended in
+    /// its place, once a copy of it is set aside.
     template <class Value>
     Loaded<Value> load(const std::function<Value(std::string_view)>& decode, const Mend& mend = nullptr);
-    /// Throws std::system_error; the file is then as it was.
+    /// Throws std::system_error; the file is then as it was. After a load that met a link to nowhere at
+    /// either name, it always throws LinkToNowhere.
     void store(std::string_view bytes);
     /// Writes the bytes as the file and then as its fallback, for a file whose latest bytes alone are worth
     /// keeping. Interrupted, it leaves the file as store() does.
@@ -93,6 +95,8 @@ private:
     Unopenable unopenable_;
     /// The file is damaged, and stays at its name since it could not be moved.
     bool damagedInPlace_ = false;
+    /// One of the names is a link to a file that is missing, maybe only for now: no write may replace it.
+    bool linkToNowhere_ = false;
 };
 
 /// What the player is told of a reading that needed the fallback or set a file aside; "" when it needed
@@ -104,6 +108,13 @@ std::string recoveryNotice(std::string_view subject, std::string_view afresh, bo
                            const std::vector<std::string>& setAside);
 /// `news`, and where the files that could not be read now lie.
 std::string withFilesSetAside(std::string news, const std::vector<std::string>& setAside);
+
+/// A file that stays valid after a flipped bit, as JSON does, would be read as sound: it goes to the disk
+/// behind a first line of `kind` and the CRC-32 of the rest, in 8 hex digits.
+std::string sealed(std::string_view kind, std::string_view body);
+/// The body behind the first line. Bytes that do not begin with `kind` are given back whole, as a file from
+/// before the seal, which the reader then judges alone. Throws DamagedFile when the checksum fails.
+std::string_view unsealed(std::string_view kind, std::string_view bytes);
 
 template <class Value>
 KeptFile::Loaded<Value> KeptFile::load(const std::function<Value(std::string_view)>& decode,

@@ -12,6 +12,8 @@
 namespace morvane {
 namespace {
 
+constexpr std::string_view kind = "morvane-preferences 1";
+
 /// Scrambling twice gives the bytes back.
 std::string scrambled(std::string bytes) {
     SeededRandom stream(0x6D6F7276616E65);
@@ -22,7 +24,7 @@ std::string scrambled(std::string bytes) {
 template <class Values>
 Values valuesIn(std::string_view bytes) {
     try {
-        return nlohmann::json::parse(scrambled(std::string(bytes))).get<Values>();
+        return nlohmann::json::parse(scrambled(std::string(unsealed(kind, bytes)))).get<Values>();
     } catch (const nlohmann::json::exception& error) {
         throw DamagedFile(error.what());
     }
@@ -89,7 +91,7 @@ bool MaskedPrefs::write() {
     try {
         // The fallback holds the latest values too: one from before the last change could hold back the date
         // of a change that the save has made.
-        file_.storeTwice(scrambled(nlohmann::json(values_).dump()));
+        file_.storeTwice(sealed(kind, scrambled(nlohmann::json(values_).dump())));
         return true;
     } catch (const std::exception& error) {
         log_.write(formatted("The preferences cannot be written: {0}", error.what()));

@@ -59,22 +59,35 @@ int refuseFolder(Log& log, const std::string& folder, const std::system_error& e
                  argc, argv);
 }
 
+int refuseLink(Log& log, const StrayLink& link, int argc, char** argv) {
+    log.write("A file of the game's is a link to nowhere or out of the data folder: " + link.path + " -> " +
+              link.target);
+    const FolderTrouble trouble = linkTrouble(link);
+    return leave(log,
+                 {"Morvane 无法启动", QString::fromStdString(trouble.news + "\n" + link.path),
+                  QString::fromStdString(trouble.advice)},
+                 argc, argv);
+}
+
 int play(Log& log, int argc, char** argv) {
     const std::string folder = dataFolderPath();
     std::optional<FolderLock> lock;
     try {
         makeDataFolder();
         lock.emplace(folder);
+        if (!lock->heldByAnother()) lock->checkWritable();
     } catch (const std::system_error& error) {
         return refuseFolder(log, folder, error, argc, argv);
     }
     if (lock->heldByAnother()) return turnAway(log, folder, argc, argv);
+    if (const auto link = strayLink(folder, dataFileNames())) return refuseLink(log, *link, argc, argv);
 
     tuneLibraries();
     const QGuiApplication app(argc, argv);
     SystemClock clock;
     SeededRandom random(QRandomGenerator::system()->generate64());
     FileSystem files;
+    files.reachThrough(folder, lock->descriptor());
     PlatformServices services(folder, log);
     Game game({clock, random, log, files, folder, services.installer(), services.notices(),
                [&services] { return services.laterNotices(); }});

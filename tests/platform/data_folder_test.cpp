@@ -2,6 +2,8 @@
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +77,35 @@ TEST(DataFolder, ThatCannotBeMadeSaysWhy) {
         EXPECT_THAT(folderTrouble(error.code()).advice, testing::HasSubstr("同名的文件"));
     }
     before ? ::setenv("XDG_DATA_HOME", kept.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+}
+
+// An existing folder on a disk mounted read-only opens and locks as any other, but no save could ever land
+// there. The check is made in a child that mounts the folder read-only for itself alone.
+TEST(DataFolder, OnAReadOnlyDiskSaysSo) {
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.path().c_str(), folder.path().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            std::_Exit(100);
+        const FolderLock lock(folder.path());
+        try {
+            lock.checkWritable();
+            std::_Exit(1);
+        } catch (const std::system_error& error) {
+            std::_Exit(error.code().value() == EROFS &&
+                               folderTrouble(error.code()).news.find("只读") != std::string::npos
+                           ? 0
+                           : 2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_NE(WEXITSTATUS(status), 100) << "The folder cannot be mounted read-only here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NO_THROW(FolderLock(folder.path()).checkWritable());
 }
 
 } // namespace

@@ -1,11 +1,20 @@
 // The service inside the game, as the real app starts it.
+#include "platform/data_folder.h"
 #include "services/server/database.h"
+#include "services/server/service.h"
 #include "shell/platform_services.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
+#include "support/test_game.h"
+#include "support/test_service.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -172,6 +181,71 @@ TEST_F(EmbeddedService, LinksAtItsJournalsAreNeverWrittenThrough) {
     EXPECT_FALSE(fs::exists(database + ".damaged-1"));
 }
 
+// A full disk or a database that another program holds leaves the database as it is for a later try, and
+// the player is told which, since what to do differs. Once the cause is gone, a try starts the service in the
+// same run. Each case runs in a child, which may mount a small disk of its own at the data folder.
+TEST_F(EmbeddedService, ThatCannotStartSaysWhyAndStartsOnceTheCauseIsGone) {
+    const std::string filler = folder.path() + "/filler";
+    sqlite3* other = nullptr;
+    struct Cause {
+        const char* name;
+        std::function<bool()> make;
+        std::function<void()> undo;
+        const char* told;
+    };
+    const std::vector<Cause> causes{
+        {"a full disk",
+         [&] {
+             if (::unshare(CLONE_NEWNS) != 0 ||
+                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=1m") != 0)
+                 return false;
+             std::signal(SIGXFSZ, SIG_IGN);
+             try {
+                 FileSystem().write(filler, std::string(std::size_t{2} << 20, 'x'));
+             } catch (const std::system_error& error) {
+                 return error.code().value() == ENOSPC;
+             }
+             return false;
+         },
+         [&] { ::unlink(filler.c_str()); }, "磁盘已满"},
+        {"a database locked by another program",
+         [&] {
+             { const PlatformServices first(folder.path(), log); }
+             return sqlite3_open(database.c_str(), &other) == SQLITE_OK &&
+                    sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
+         },
+         [&] { sqlite3_close(other); }, "另一个程序占用"},
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!cause.make()) std::_Exit(100);
+            PlatformServices services(folder.path(), log);
+            int failures = services.address() != "" ? 1 : 0;
+            failures |= services.trouble().find(cause.told) == std::string::npos ? 2 : 0;
+            failures |= services.notice().find(cause.told) == std::string::npos ? 4 : 0;
+            services.tryAgain();
+            failures |= services.address() != "" ? 8 : 0;
+            cause.undo();
+            services.tryAgain();
+            failures |=
+                services.address() == "" || services.trouble() != "" || services.notice() != "" ? 16 : 0;
+            failures |= fs::exists(database + ".damaged-1") ? 32 : 0;
+            std::_Exit(failures);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 100) << "The cause cannot be made here";
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "1 ran, 2 not told on the sheet, 4 not told in the game, 8 ran too "
+               "early, 16 did not start once the cause was gone, 32 set aside";
+    }
+}
+
 // A disk that takes no more leaves the database as it is for a later start, and the player is told.
 TEST_F(EmbeddedService, ThatCannotStartSaysSoAndKeepsItsDatabase) {
     { const PlatformServices first(folder.path(), log); }
@@ -186,10 +260,60 @@ TEST_F(EmbeddedService, ThatCannotStartSaysSoAndKeepsItsDatabase) {
         const PlatformServices services(folder.path(), log);
         setrlimit(RLIMIT_FSIZE, &limit);
         EXPECT_EQ(services.embeddedAddress(), "");
-        EXPECT_THAT(notices(services), HasSubstr("内置的服务无法启动"));
+        EXPECT_THAT(services.notice(), HasSubstr("内置的服务无法启动"));
     }
     EXPECT_EQ(FileSystem().read(database), sound);
     EXPECT_FALSE(fs::exists(database + ".damaged-1"));
+}
+
+// What a link leads to may be sound, on a disk not mounted or a file that the player keeps elsewhere; a new
+// file at the link's name would hide it. So the start refuses a link at any of the game's names that leads
+// to no file or out of the data folder, and says which. A link to a file in the folder, or one that leads to
+// itself, is left to the reading, which reads the one and sets the other aside.
+TEST(DataFiles, ALinkToNowhereOrOutOfTheFolderAtAnyOfTheirNamesStopsTheStart) {
+    TestService service;
+    TestGame game(service);
+    game.awaitAnswers();
+    game.close();
+    const std::string folder = game.folder.path();
+    const std::vector<std::string> names = dataFileNames();
+    for (const fs::directory_entry& written : fs::directory_iterator(folder))
+        EXPECT_THAT(names, testing::Contains(written.path().filename().string()));
+    EXPECT_THAT(names, testing::Contains(fs::path(server::embeddedDatabasePath(folder)).filename().string()));
+
+    const TemporaryFolder elsewhere;
+    FileSystem().write(elsewhere.path() + "/file", "");
+    FileSystem().write(folder + "/kept", "");
+    struct Plant {
+        const char* name;
+        std::string target;
+        std::optional<bool> refusedAsNowhere;
+    };
+    const std::vector<Plant> plants{
+        {"a link to a disk not mounted", "/media/unmounted/file", true},
+        {"a link to a missing file beside it", "missing", true},
+        {"a link out of the folder", elsewhere.path() + "/file", false},
+        {"a link that leaves the folder and comes back",
+         "../" + fs::path(folder).filename().string() + "/kept", std::nullopt},
+        {"a link to a file in the folder", "kept", std::nullopt},
+        {"a link that leads to itself", "", std::nullopt},
+    };
+    for (const std::string& name : names) {
+        for (const Plant& plant : plants) {
+            SCOPED_TRACE(plant.name + (" at " + name));
+            const std::string at = folder + "/" + name;
+            FileSystem().remove(at);
+            fs::create_symlink(plant.target.empty() ? at : plant.target, at);
+            const auto found = strayLink(folder, names);
+            ASSERT_EQ(found.has_value(), plant.refusedAsNowhere.has_value());
+            if (found) {
+                EXPECT_EQ(found->path, at);
+                EXPECT_EQ(found->leadsNowhere, *plant.refusedAsNowhere);
+                EXPECT_THAT(linkTrouble(*found).news, HasSubstr(found->leadsNowhere ? "不存在" : "以外"));
+            }
+            FileSystem().remove(at);
+        }
+    }
 }
 
 } // namespace

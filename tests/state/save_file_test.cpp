@@ -1,3 +1,4 @@
+#include "platform/data_folder.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 #include "state/save/json_writer.h"
@@ -380,6 +381,14 @@ TEST(LesserFiles, WhatCannotBeReadIsSetAsideForTheCopyBesideIt) {
              FileSystem().write(at, sound.substr(0, sound.size() / 2));
          }},
         {"rubbish", bytes("<html>502</html>")},
+        // Still valid JSON. In the account, the bit is one of the guest key's; in the scrambled preferences,
+        // of the last value.
+        {"one bit flipped",
+         [](const std::string& at, std::string sound) {
+             const std::size_t key = sound.find("\"guestKey\":\"");
+             sound.at(key == std::string::npos ? sound.size() - 3 : key + 13) ^= 0x01;
+             FileSystem().write(at, sound);
+         }},
         {"of an unheard-of size",
          [](const std::string& at, const std::string& sound) {
              FileSystem().write(at, sound + std::string(std::size_t{17} << 20, ' '));
@@ -439,6 +448,27 @@ TEST(LesserFiles, WhatCannotBeReadIsSetAsideForTheCopyBesideIt) {
             }
         }
     }
+}
+
+// Before their checksum, the files were what now follows its line.
+TEST(LesserFiles, WrittenBeforeTheirChecksumStillRead) {
+    TestService service;
+    TestGame game(service);
+    game.awaitAnswers();
+    const std::string user = game.userId();
+    game.close();
+    for (const char* file : {"account", "preferences"}) {
+        const std::string path = game.folder.path() + "/" + file;
+        const std::string sealed = *game.files.read(path);
+        ASSERT_THAT(sealed, testing::StartsWith(std::string("morvane-") + file + " 1 "));
+        for (const std::string& at : {path, path + ".previous"})
+            game.files.write(at, sealed.substr(sealed.find('\n') + 1));
+    }
+    game.launch();
+    game.awaitAnswers();
+    EXPECT_EQ(game.userId(), user);
+    EXPECT_EQ(game.engine().prefs.getInt(playTimeCheckPassedKey), 1);
+    EXPECT_FALSE(game.shown("PlayerSaveProgress.noticeGo"));
 }
 
 // Four of the first line's bits name a newer format when flipped, yet the record behind them is as sound as
@@ -530,6 +560,64 @@ TEST_F(Saving, ALinkToASoundSaveIsReadButNeverWrittenThrough) {
     EXPECT_FALSE(std::filesystem::is_symlink(path));
     relaunch();
     EXPECT_EQ(stones(), 2);
+}
+
+// The game keeps to the folder that it locked. Moved, the folder takes the game's saves with it, and a second
+// game at the old name has a folder, a lock and a save of its own.
+TEST_F(Saving, AFolderMovedUnderARunningGameTakesTheGameAlong) {
+    saveStones(1);
+    const std::string folder = game.folder.path();
+    const std::string moved = folder + "-moved";
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory(folder);
+    const FolderLock second(folder);
+    EXPECT_FALSE(second.heldByAnother());
+    FileSystem().write(path, "the second game's save");
+
+    saveStones(2);
+    game.engine().prefs.setInt("moved", 1);
+    EXPECT_EQ(notice(), "");
+    EXPECT_TRUE(FileSystem().read(path) == "the second game's save");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "A file of the first game's came to the second";
+
+    game.kill();
+    std::filesystem::remove_all(folder);
+    std::filesystem::rename(moved, folder);
+    game.launch();
+    EXPECT_EQ(stones(), 2);
+    EXPECT_EQ(game.engine().prefs.getInt("moved"), 1);
+    EXPECT_EQ(notice(), "");
+}
+
+// A link whose file is missing, as on a disk that is not mounted, is no damage: the save may well come back.
+// The shell refuses to start on it; a game that reads it all the same stops, and writes nothing in its place.
+TEST_F(Saving, ALinkToNowhereStopsTheGameAndStays) {
+    const std::string unmounted = game.folder.path() + "-unmounted/saveData.vardenix";
+    for (const bool atFallback : {false, true}) {
+        SCOPED_TRACE(atFallback ? "at the fallback" : "at the save");
+        game.kill();
+        std::filesystem::remove_all(game.folder.path());
+        std::filesystem::create_directory(game.folder.path());
+        game.launch();
+        saveStones(1);
+        saveStones(2);
+        const std::string& at = atFallback ? fallback : path;
+        const std::string other = *game.files.read(atFallback ? path : fallback);
+        game.files.remove(at);
+        std::filesystem::create_symlink(unmounted, at);
+
+        relaunch();
+        EXPECT_THAT(notice(), HasSubstr("无法打开存档"));
+        saveGame();
+        game.call("PlayerSaveProgress.dismissNotice");
+        EXPECT_TRUE(game.engine().quitRequested);
+        game.close();
+        EXPECT_EQ(std::filesystem::read_symlink(at), unmounted);
+        EXPECT_EQ(game.files.read(atFallback ? path : fallback), other);
+        EXPECT_FALSE(game.files.exists(path + ".damaged-1"));
+        game.launch();
+    }
 }
 
 TEST_F(Saving, AMissingSaveComesBackFromTheFallbackWithItsTime) {

@@ -161,6 +161,30 @@ TEST_F(StartScene, AnAccountFileDamagedPastItsCopySaysSoOnTheSheet) {
     EXPECT_EQ(game.files.read(accountFile + ".damaged-1"), "{\"guest");
 }
 
+// A first start whose service inside the game cannot start says why on the sheet, and every try says it
+// again. Once the cause is gone, the next try starts the service and signs in, in the same run, and the game
+// does not tell of trouble that is over.
+TEST_F(StartScene, AServiceThatCannotStartSaysWhyOnTheSheetUntilATryStartsIt) {
+    const std::string why = "磁盘已满，游戏内置的服务无法启动，请腾出一些空间后再试";
+    game.kill();
+    std::filesystem::remove_all(game.folder.path());
+    std::filesystem::create_directory(game.folder.path());
+    game.transport.downFor = why;
+    game.launch();
+    game.awaitAnswers();
+    ASSERT_TRUE(game.shown("SignIn.sheet"));
+    EXPECT_EQ(game.text("SignIn.message"), why);
+    signIn();
+    EXPECT_TRUE(game.shown("SignIn.sheet"));
+    EXPECT_EQ(game.text("SignIn.message"), why);
+
+    game.transport.causeGone = true;
+    signIn();
+    EXPECT_TRUE(playing());
+    EXPECT_THAT(game.text("PlayerSaveProgress.noticeText"), Not(HasSubstr("磁盘已满")));
+    EXPECT_NE(game.userId(), "");
+}
+
 TEST_F(StartScene, ATokenThatTheServerHasLostLeadsToANewSignIn) {
     signIn();
     service.sql("DELETE FROM sessions");

@@ -6,8 +6,13 @@
 #include "state/player_manager.h"
 #include "state/save/save_codec.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace morvane {
 namespace {
@@ -26,6 +31,14 @@ TestGame::TestGame(TestService& service, Arrival arrival) : transport(clock, &se
     TestGame::launch();
 }
 
+// As the shell does, through the folder that it finds at the start.
+void TestGame::reachFolder() {
+    const int descriptor = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), folder.path());
+    files.reachThrough(folder.path(), descriptor);
+    ::close(descriptor);
+}
+
 void TestGame::rewriteSave(const std::function<std::string(const std::string& json)>& change) {
     const std::string path = folder.path() + "/saveData.vardenix";
     const std::string bytes = *files.read(path);
@@ -40,9 +53,11 @@ void TestGame::close() {
 void TestGame::kill() {
     game_.reset();
     files.revive();
+    files.reachByName();
 }
 
 void TestGame::launch() {
+    reachFolder();
     const bool offline = !transport.service;
     if (offline && userId().empty()) account().remember({"offline-player", "offline-token"});
     game_ = std::make_unique<Game>(Device{clock, random, log, files, folder.path(), transport.installer()});

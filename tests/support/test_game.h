@@ -35,7 +35,8 @@ public:
 
     /// Ends the app as closing its window does, which saves.
     void close();
-    /// Ends the app without a save. The disk takes every change again.
+    /// Ends the app without a save. The disk takes every change again, and is reached by name until the next
+    /// launch.
     virtual void kill();
     /// Starts the app on the same data folder.
     virtual void launch();
@@ -91,6 +92,7 @@ public:
     Arrival arrival = Arrival::gameScene;
 
 private:
+    void reachFolder();
     void step();
     void passStartScene();
 

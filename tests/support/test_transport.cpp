@@ -31,9 +31,12 @@ Future<HttpResponse> TestTransport::send(const HttpRequest& request) {
 }
 
 std::function<Services&(Scene&)> TestTransport::installer() {
-    return [this](Scene& scene) -> Services& {
-        return installServiceClient(scene, *this, service ? service->address() : "http://127.0.0.1:1");
-    };
+    return [this](Scene& scene) -> Services& { return installServiceClient(scene, *this, reached_); };
+}
+
+std::string TestTransport::Reached::address() const {
+    if (!transport_.downFor.empty()) return "";
+    return transport_.service ? transport_.service->address() : "http://127.0.0.1:1";
 }
 
 bool TestTransport::reachesService() {

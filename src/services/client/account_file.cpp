@@ -8,15 +8,18 @@
 namespace morvane {
 namespace {
 
-std::string pathOf(const std::string& dataFolder, const std::string& serverAddress) {
-    return dataFolder + "/account" + (serverAddress.empty() ? "" : "-" + sha1Hex(serverAddress));
-}
+constexpr std::string_view kind = "morvane-account 1";
 
 } // namespace
 
+std::string AccountFile::fileName(const std::string& serverAddress) {
+    return "account" + (serverAddress.empty() ? "" : "-" + sha1Hex(serverAddress));
+}
+
 AccountFile::AccountFile(FileSystem& files, Log& log, const std::string& dataFolder,
                          const std::string& serverAddress)
-    : log_(log), file_(files, log, pathOf(dataFolder, serverAddress), KeptFile::Unopenable::isDamaged) {
+    : log_(log),
+      file_(files, log, dataFolder + "/" + fileName(serverAddress), KeptFile::Unopenable::isDamaged) {
     try {
         read();
     } catch (const std::exception& error) {
@@ -40,7 +43,7 @@ const std::string& AccountFile::guestKey() {
 void AccountFile::read() {
     auto loaded = file_.load<Remembered>([](std::string_view bytes) {
         try {
-            const auto json = wire::Json::parse(bytes);
+            const auto json = wire::Json::parse(unsealed(kind, bytes));
             Remembered remembered{.guestKey = json.at("guestKey")};
             if (json.contains("token"))
                 remembered.player = SignedIn{json.at("userId"), json.at("token"), json.at("minor")};
@@ -61,7 +64,7 @@ void AccountFile::write(const std::optional<SignedIn>& player, const std::string
     if (player) json.update({{"userId", player->userId}, {"token", player->token}, {"minor", player->minor}});
     // A token that only the fallback lacked would ask for a new sign-in, and one that only it kept would
     // outlive a sign-out.
-    file_.storeTwice(wire::text(json));
+    file_.storeTwice(sealed(kind, wire::text(json)));
     player_ = player;
     guestKey_ = guestKey;
 }

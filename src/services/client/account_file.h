@@ -22,6 +22,9 @@ public:
     /// its fallback read instead; without a sound one, there is no remembered player.
     AccountFile(FileSystem& files, Log& log, const std::string& dataFolder, const std::string& serverAddress);
 
+    /// In the data folder.
+    static std::string fileName(const std::string& serverAddress);
+
     const std::optional<SignedIn>& player() const { return player_; }
     void remember(SignedIn player);
     void forget();

@@ -24,8 +24,22 @@ Until answeredWithin(const Future<HttpResponse>& answer, int seconds) {
 
 } // namespace
 
-ServerLink::ServerLink(Scene& scene, HttpClient& transport, std::string embeddedAddress)
-    : Component(scene, "ServerLink"), transport_(transport), embeddedAddress_(std::move(embeddedAddress)) {}
+ServerLink::ServerLink(Scene& scene, HttpClient& transport, EmbeddedService& embedded)
+    : Component(scene, "ServerLink"), transport_(transport), embedded_(embedded) {
+    if (const std::string notice = embedded_.notice(); !notice.empty()) engine().notices.push_back(notice);
+}
+
+// Once it runs, the player is no longer to be told that it does not.
+void ServerLink::reviveEmbedded() {
+    const std::string notice = embedded_.notice();
+    if (!identity_.serverAddress.empty() || notice.empty()) return;
+    embedded_.tryAgain();
+    if (embedded_.notice().empty()) std::erase(engine().notices, notice);
+}
+
+std::string ServerLink::embeddedTrouble() const {
+    return identity_.serverAddress.empty() ? embedded_.trouble() : "";
+}
 
 void ServerLink::configure(const ClientIdentity& identity) {
     if (identity.serverAddress != identity_.serverAddress) account_.reset();
@@ -68,7 +82,7 @@ Task<wire::Json> ServerLink::call(HttpRequest request) {
 }
 
 HttpRequest ServerLink::requestTo(const std::string& url) {
-    std::string server = identity_.serverAddress.empty() ? embeddedAddress_ : identity_.serverAddress;
+    std::string server = identity_.serverAddress.empty() ? embedded_.address() : identity_.serverAddress;
     if (server.ends_with('/')) server.pop_back();
     HttpRequest request{url.starts_with('/') ? server + url : url};
     if (!request.url.starts_with(server + "/")) return request;
@@ -86,6 +100,8 @@ HttpRequest ServerLink::requestTo(const std::string& url, const wire::Json& argu
 }
 
 Task<HttpResponse> ServerLink::exchange(HttpRequest request) {
+    if (request.url.starts_with('/'))
+        throw ServiceError(ServiceError::unreachable, "The service inside the game is not running");
     if (!isPrivate(request.url))
         throw ServiceError(ServiceError::unreachable, "The address is neither https nor on this machine");
     const Future<HttpResponse> answer = transport_.send(request);

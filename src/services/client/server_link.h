@@ -10,13 +10,45 @@
 
 namespace morvane {
 
+/// The service inside the game, as the client reaches it.
+class EmbeddedService {
+public:
+    virtual ~EmbeddedService() = default;
+    /// Where it answers; "" while it is not running.
+    virtual std::string address() const = 0;
+    /// Why it is not running, in a line for the sign-in sheet; "" while it runs.
+    virtual std::string trouble() const = 0;
+    /// The same, as the player is told once the game is under way; "" while it runs.
+    virtual std::string notice() const = 0;
+    /// Starts it, unless it runs: what stopped it, a full disk say, may be gone.
+    virtual void tryAgain() = 0;
+};
+
+/// A service that runs elsewhere, or none.
+class FixedService final : public EmbeddedService {
+public:
+    explicit FixedService(std::string address) : address_(std::move(address)) {}
+    std::string address() const override { return address_; }
+    std::string trouble() const override { return ""; }
+    std::string notice() const override { return ""; }
+    void tryAgain() override {}
+
+private:
+    std::string address_;
+};
+
 class ServerLink final : public Component, public Web {
 public:
-    /// `embeddedAddress` is where an identity without a server address leads.
-    ServerLink(Scene& scene, HttpClient& transport, std::string embeddedAddress);
+    /// `embedded` is where an identity without a server address leads; it must outlive the link.
+    ServerLink(Scene& scene, HttpClient& transport, EmbeddedService& embedded);
 
     void configure(const ClientIdentity& identity);
     AccountFile& account();
+    /// Starts the service inside the game again, when it is the one that the player reaches and it is down.
+    void reviveEmbedded();
+    /// Why the service inside the game, when it is the one that the player reaches, is not running; "" when
+    /// it runs or another is reached.
+    std::string embeddedTrouble() const;
 
     Future<HttpResponse> get(const std::string& url) override;
     Future<HttpResponse> post(const std::string& url, const std::string& contentType,
@@ -60,7 +92,7 @@ private:
     }
 
     HttpClient& transport_;
-    std::string embeddedAddress_;
+    EmbeddedService& embedded_;
     ClientIdentity identity_;
     std::optional<AccountFile> account_;
 };

@@ -24,8 +24,8 @@ struct ServiceClient final : Component {
 
 } // namespace
 
-Services& installServiceClient(Scene& scene, HttpClient& transport, const std::string& embeddedAddress) {
-    return scene.add<ServiceClient>(scene.add<ServerLink>(transport, embeddedAddress)).all;
+Services& installServiceClient(Scene& scene, HttpClient& transport, EmbeddedService& embedded) {
+    return scene.add<ServiceClient>(scene.add<ServerLink>(transport, embedded)).all;
 }
 
 } // namespace morvane

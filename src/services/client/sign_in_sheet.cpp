@@ -37,11 +37,13 @@ void SignInSheet::expose(Exposer& ui) {
     ui.handler("cancel", [this] { cancel(); });
 }
 
-// A sheet that is back because the account file was damaged says so, the first time.
+// A sheet that is back because the account file was damaged says so, the first time. One that cannot reach
+// the service inside the game says why, since no try could succeed until that is mended.
 Future<User> SignInSheet::open() {
     result_ = Future<User>();
     const std::string& notice = link_.account().notice();
     message_.set(std::exchange(toldOfAccount_, true) ? "" : notice.substr(0, notice.find('\n')));
+    if (message_.text().empty()) message_.set(link_.embeddedTrouble());
     sheet_.show();
     return result_;
 }
@@ -50,15 +52,21 @@ void SignInSheet::submit(Way way) {
     if (sheet_.visible() && !busy_.visible()) launch(attempt(way));
 }
 
+// Each try starts the service inside the game anew if it could not start before: the player may have freed
+// the disk meanwhile.
 Task<> SignInSheet::attempt(Way way) {
     busy_.show();
     message_.set("");
+    link_.reviveEmbedded();
     try {
         result_.resolve(co_await link_.begin(signInBy(way)));
         close();
     } catch (const std::exception& error) {
         const auto* refusal = dynamic_cast<const ServiceError*>(&error);
-        message_.set(explanation(refusal ? refusal->code() : 0));
+        // While the service inside the game is down, what keeps it down is the reason, a full disk that
+        // failed the account file first too.
+        const std::string down = link_.embeddedTrouble();
+        message_.set(down.empty() ? explanation(refusal ? refusal->code() : 0) : down);
         log(formatted("The sign-in failed: {0}", error.what()));
     }
     busy_.hide();

@@ -5,7 +5,7 @@
 namespace morvane {
 
 SaveFile::SaveFile(FileSystem& files, Log& log, const std::string& folder)
-    : file_(files, log, folder + "/saveData.vardenix", KeptFile::Unopenable::stopsTheGame) {}
+    : file_(files, log, folder + "/" + std::string(fileName), KeptFile::Unopenable::stopsTheGame) {}
 
 SaveFile::Loaded SaveFile::load(const SlotsNeeded& slotsNeeded) {
     auto kept = file_.load<Data::PlayerSaveData>(

@@ -13,6 +13,9 @@ namespace morvane {
 
 class SaveFile {
 public:
+    /// In the data folder.
+    static constexpr std::string_view fileName = "saveData.vardenix";
+
     struct Loaded {
         std::optional<Data::PlayerSaveData> save; ///< Nothing when there is no readable save.
         bool fromFallback = false;
