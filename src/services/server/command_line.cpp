@@ -26,6 +26,8 @@ Options:
   --certificate FILE      serve: the TLS certificate chain, as PEM
   --key FILE              serve: its private key, as PEM
   --memory MB             serve: the most held at once for callers' requests and answers (256)
+  --trusted-proxy ADDRESS serve: a proxy in front, or its network, whose X-Forwarded-For names the
+                          caller; once for each
 )";
 
 struct Invocation {
@@ -33,6 +35,7 @@ struct Invocation {
                                                {"--port", "8650"}, {"--certificate", ""},
                                                {"--key", ""},      {"--memory", "256"}};
     Words words;
+    Words trustedProxies;
 
     std::string databasePath() const {
         const std::string& given = options.at("--database");
@@ -46,6 +49,8 @@ Invocation parse(const Words& words) {
         const auto option = invocation.options.find(*word);
         if (!word->starts_with("--"))
             invocation.words.push_back(*word);
+        else if (*word == "--trusted-proxy" && word + 1 != words.end())
+            invocation.trustedProxies.push_back(*++word);
         else if (option == invocation.options.end() || ++word == words.end())
             throw std::runtime_error("An option is unknown or lacks its value; see --help");
         else
@@ -96,6 +101,7 @@ void serve(const Invocation& invocation, std::ostream& out) {
                            .threads = 32,
                            .heldBytes = static_cast<std::size_t>(
                                numberBetween(invocation.options.at("--memory"), 16, 1 << 20) * megabyte),
+                           .trustedProxies = invocation.trustedProxies,
                            .findDatabase = [&invocation] { return invocation.databasePath(); }},
                           log);
     out << "Serving at " << service.address() << std::endl;

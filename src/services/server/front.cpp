@@ -96,22 +96,6 @@ private:
     std::unordered_map<std::string, Said> said_;
 };
 
-/// The key that the per-address limits count a caller by: all of one subscriber's IPv6 network is one.
-std::string keyOf(const asio::ip::address& address) {
-    if (address.is_v4()) return address.to_string();
-    const asio::ip::address_v6 ipv6 = address.to_v6();
-    if (ipv6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, ipv6).to_string();
-    asio::ip::address_v6::bytes_type network = ipv6.to_bytes();
-    std::fill(network.begin() + 8, network.end(), 0);
-    return asio::ip::address_v6(network).to_string() + "/64";
-}
-
-/// This machine itself, where a proxy in front would call from, holds as many connections as it likes.
-bool isThisMachine(const asio::ip::address& remote, const asio::ip::address& local) {
-    const std::string key = keyOf(remote);
-    return remote == local || key == "127.0.0.1" || key == "::/64";
-}
-
 /// The process's limit on open descriptors; none when it has none, or it cannot be told.
 std::optional<std::size_t> descriptorLimit() {
     rlimit descriptors{};
@@ -214,9 +198,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
 public:
     static constexpr bool withTls = !std::is_same_v<Stream, tcp::socket>;
 
-    Connection(Front::Shared& shared, tcp::socket socket, std::string address, bool counted)
-        : shared_(shared), stream_(makeStream(shared, std::move(socket))), address_(std::move(address)),
-          counted_(counted), deadline_(stream_.get_executor()) {}
+    Connection(Front::Shared& shared, tcp::socket socket, Caller caller)
+        : shared_(shared), stream_(makeStream(shared, std::move(socket))), caller_(std::move(caller)),
+          counted_(!caller_.address.empty() && !caller_.proxy), deadline_(stream_.get_executor()) {}
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -225,7 +209,7 @@ public:
         shared_.release(heldPerConnection + heldBody_ + heldAnswer_);
         const std::scoped_lock lock(shared_.counting);
         --shared_.connections;
-        if (const auto found = shared_.connectionsOf.find(address_);
+        if (const auto found = shared_.connectionsOf.find(caller_.address);
             counted_ && found != shared_.connectionsOf.end() && --found->second <= 0)
             shared_.connectionsOf.erase(found);
     }
@@ -345,8 +329,7 @@ private:
                 shared_.notices.note("Refused a request: the bytes held for callers are at their budget");
                 answer = refusalAnswer(503, "The service is busy; try again soon", retryAfterSeconds);
             } else {
-                // This machine itself, where a proxy calls from, is no address of its own to the operations.
-                answer = shared_.answerer(request, counted_ ? address_ : std::string());
+                answer = shared_.answerer(request, caller_.addressOf(request));
             }
         } catch (const std::exception&) {
             answer = refusalAnswer(500, "The service failed");
@@ -460,8 +443,8 @@ private:
 
     Front::Shared& shared_;
     Stream stream_;
-    std::string address_;
-    bool counted_;
+    Caller caller_;
+    bool counted_; ///< Against the connections of its address.
     asio::steady_timer deadline_;
     const char* stage_ = "";
     Clock::time_point requestStarted_, answerDeadline_;
@@ -480,8 +463,9 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(remoteUnknown),
                         local = socket.local_endpoint(localUnknown);
     if (remoteUnknown || localUnknown) return; // The caller has left already.
-    std::string address = keyOf(remote.address());
-    const bool counted = !isThisMachine(remote.address(), local.address());
+    Caller caller = callerOf(shared.options.trustedProxies, remote.address(), local.address());
+    const std::string& address = caller.address;
+    const bool counted = !address.empty() && !caller.proxy;
     {
         const std::scoped_lock lock(shared.counting);
         const char* refusal = nullptr;
@@ -503,11 +487,11 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // Only a little later without it.
     if (shared.tls)
-        std::make_shared<Connection<beast::ssl_stream<tcp::socket>>>(shared, std::move(socket), address,
-                                                                     counted)
+        std::make_shared<Connection<beast::ssl_stream<tcp::socket>>>(shared, std::move(socket),
+                                                                     std::move(caller))
             ->start();
     else
-        std::make_shared<Connection<tcp::socket>>(shared, std::move(socket), address, counted)->start();
+        std::make_shared<Connection<tcp::socket>>(shared, std::move(socket), std::move(caller))->start();
 }
 
 void accept(Front::Shared& shared) {

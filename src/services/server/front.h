@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/log.h"
+#include "services/server/caller_address.h"
 #include "services/server/limits.h"
 
 #include <boost/asio/ssl/context.hpp>
@@ -31,7 +32,8 @@ struct FrontOptions {
     Deadlines deadlines;
     /// For bodies and answers on their way, with a little for each connection.
     std::size_t heldBytes = defaultHeldBytes;
-    int threads = 4; ///< That read and write; operations run on the workers.
+    int threads = 4;               ///< That read and write; operations run on the workers.
+    TrustedProxies trustedProxies; ///< Whose requests name their callers.
 };
 
 class Front {

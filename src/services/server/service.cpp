@@ -41,7 +41,10 @@ std::unique_ptr<boost::asio::ssl::context> tlsFor(const ServiceOptions& options)
 struct Service::Running {
     Running(const ServiceOptions& options, Log& log)
         : tls(tlsFor(options)), front(options.host, options.port, tls.get(),
-                                      {.deadlines = options.deadlines, .heldBytes = options.heldBytes}, log),
+                                      {.deadlines = options.deadlines,
+                                       .heldBytes = options.heldBytes,
+                                       .trustedProxies = TrustedProxies(options.trustedProxies)},
+                                      log),
           database(options.findDatabase ? options.findDatabase() : options.databasePath),
           routes(database, options.clock, log) {}
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvane::server {
 
@@ -24,6 +25,8 @@ struct ServiceOptions {
     /// their way out. Beyond it a request is told to come back later.
     std::size_t heldBytes = defaultHeldBytes;
     Deadlines deadlines; ///< Only tests shorten them.
+    /// Proxies in front, addresses or networks, whose requests are the callers that they name.
+    std::vector<std::string> trustedProxies;
     /// When set, asked for the database's path once the certificate and the port are had, so that a service
     /// that cannot start makes no folder for it either.
     std::function<std::string()> findDatabase;
