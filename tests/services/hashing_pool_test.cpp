@@ -15,16 +15,19 @@ using server::HashingPool;
 /// Callers who each run one job on a pool of one thread, whose first job holds the thread until released.
 struct HashingPoolTest : testing::Test {
     /// Starts a caller from `address` and returns once its job runs or waits.
-    void arrive(const std::string& address) {
+    void arrive(const std::string& address, bool known = false) {
         const long arrivalsBefore = pool->arrivals();
-        outcomes.push_back(std::async(std::launch::async, [this, address] {
+        outcomes.push_back(std::async(std::launch::async, [this, address, known] {
             try {
-                pool->run(address, [this, address] {
-                    std::unique_lock lock(mutex);
-                    order.push_back(address);
-                    started.notify_all();
-                    if (order.size() == 1) released.wait(lock, [this] { return free; });
-                });
+                pool->run(
+                    address,
+                    [this, address] {
+                        std::unique_lock lock(mutex);
+                        order.push_back(address);
+                        started.notify_all();
+                        if (order.size() == 1) released.wait(lock, [this] { return free; });
+                    },
+                    known);
                 return 200;
             } catch (const server::Refusal& refusal) {
                 EXPECT_EQ(refusal.retryAfterSeconds(), HashingPool::retryAfterSeconds);
@@ -59,9 +62,9 @@ struct HashingPoolTest : testing::Test {
 TEST_F(HashingPoolTest, ABusyAddressAndAFullQueueAreTurnedAwayAndTheQuietestAddressGoesFirst) {
     for (const char* address : {"A", "A", "A", "B", "C", "D"}) arrive(address);
     // A's third is over its share. C takes the place of A's second, whose address had a turn already, and D
-    // finds only callers who never had one.
-    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 503, 200, 200, 503));
-    EXPECT_THAT(order, testing::ElementsAre("A", "B", "C"));
+    // finds only callers who never had one either: a tie, which goes to the newcomer.
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 503, 200, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("A", "B", "D"));
 }
 
 TEST_F(HashingPoolTest, TheAddressThatNoLimitCountsHasNoShare) {
@@ -76,6 +79,20 @@ TEST_F(HashingPoolTest, AFlooderWaitsBehindEveryAddressThatCameAfterIt) {
     arrive("C");
     EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200));
     EXPECT_THAT(order, testing::ElementsAre("A", "B", "C"));
+}
+
+// A crowd of strangers that brings a new address at every try takes every place it can, but not those of a
+// player who signed in from its address before; such a player goes first, and a second one, finding those
+// places full, waits as anyone does.
+TEST_F(HashingPoolTest, AKnownPlayerHasAPlaceThatNoCrowdOfStrangersTakes) {
+    pool = std::make_unique<HashingPool>(
+        HashingPool::Limits{.threads = 1, .waiting = 2, .perAddress = 2, .known = 1});
+    for (const char* stranger : {"A", "B", "C"}) arrive(stranger);
+    arrive("P", true);
+    for (const char* stranger : {"D", "E"}) arrive(stranger);
+    arrive("Q", true);
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200, 503, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("A", "P", "B", "Q"));
 }
 
 TEST(HashingPool, AFailureReachesItsCallerAndTheWorkRunsOnThePool) {

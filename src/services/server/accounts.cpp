@@ -19,6 +19,12 @@ constexpr Long useNotedToSeconds = 60;
 /// A player who signs in on more devices than this loses the session least recently used, so that signing in
 /// over and over cannot fill the disk with sessions.
 constexpr Long sessionsPerPlayer = 16;
+/// A player who signed in rightly from an address within this while is known there, and its sign-ins from
+/// there wait in places that strangers cannot take: as long as a session lasts unused.
+constexpr Long knownForSeconds = sessionLifetimeSeconds;
+/// The addresses that a player is known at, the latest ones: a player's devices and usual places, and no
+/// more, so that signing in from address after address cannot fill the disk.
+constexpr Long knownAddressesPerPlayer = 16;
 /// Failures are forgotten after a quiet day, and so are the names and addresses that they were counted for.
 constexpr Long failuresForgottenAfterSeconds = 24 * 60 * 60;
 
@@ -61,6 +67,17 @@ Json newSession(const Call& call, const std::string& userId, bool minor) {
                       " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
                       {userId, sessionsPerPlayer});
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
+}
+
+/// Runs in the transaction that signs the player in. This machine's own address, which has no share of the
+/// hashing to keep, is not noted.
+void noteRightSignIn(const Call& call, const std::string& userId) {
+    if (call.address.empty()) return;
+    call.database.run("INSERT OR REPLACE INTO signIns (userId, address, lastSignIn) VALUES (?, ?, ?)",
+                      {userId, addressText(call), call.unixSeconds});
+    call.database.run("DELETE FROM signIns WHERE userId = ?1 AND address NOT IN (SELECT address FROM signIns"
+                      " WHERE userId = ?1 ORDER BY lastSignIn DESC LIMIT ?2)",
+                      {userId, knownAddressesPerPlayer});
 }
 
 /// Where failures are counted: for a name from one address, or for an address over all names.
@@ -179,6 +196,7 @@ Json registerAccount(const Call& call) {
                                    {secrets::newObjectId(), name, hash, Long{minor}});
         require(made.has_value(), Status::conflict, "The name is taken");
         spendAllowance(call, accountsPerAddress, 1);
+        noteRightSignIn(call, textOf(made->at(0)));
         session = newSession(call, textOf(made->at(0)), minor);
     });
     return session;
@@ -192,22 +210,36 @@ Json signIn(const Call& call) {
     tries.requireUnlocked();
     Account account;
     bool matches = false;
-    hashingPool().run(call.address, [&] {
-        tries.countAsFailed();
-        account = accountNamed(call, name);
-        matches = secrets::passwordMatches(account.passwordHash, password);
-    });
+    hashingPool().run(
+        call.address,
+        [&] {
+            tries.countAsFailed();
+            account = accountNamed(call, name);
+            matches = secrets::passwordMatches(account.passwordHash, password);
+        },
+        signedInHereLately(call, name));
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;
     call.database.transaction([&] {
         tries.forgiveThisOne();
+        noteRightSignIn(call, account.userId);
         session = newSession(call, account.userId, account.minor);
     });
     return session;
 }
 
+bool signedInHereLately(const Call& call, const std::string& name) {
+    if (call.address.empty()) return false;
+    return call.database
+        .firstRow("SELECT 1 FROM signIns JOIN accounts USING (userId) WHERE accounts.name = ?"
+                  " AND signIns.address = ? AND signIns.lastSignIn > ?",
+                  {name, addressText(call), call.unixSeconds - knownForSeconds})
+        .has_value();
+}
+
 void forgetLapsedSessions(Database& database, Long unixSeconds) {
     database.run("DELETE FROM sessions WHERE lastUsed <= ?", {unixSeconds - sessionLifetimeSeconds});
+    database.run("DELETE FROM signIns WHERE lastSignIn <= ?", {unixSeconds - knownForSeconds});
 }
 
 Json signOut(const Call& call) {

@@ -12,7 +12,13 @@ Json signIn(const Call& call);
 
 Json signOut(const Call& call);
 
-/// Lapsed sessions are forgotten when they come back, and those that never do when the service starts.
+/// Whether `name` signed in rightly from the call's address (for IPv6, its network) within the last 30 days,
+/// so that its sign-ins from there have places of their own in the hashing. Only a right password counts, so
+/// a stranger who merely tries the name from there gains nothing.
+bool signedInHereLately(const Call& call, const std::string& name);
+
+/// Lapsed sessions are forgotten when they come back, and those that never do when the service starts, with
+/// the addresses where players signed in too long ago to be known there.
 void forgetLapsedSessions(Database& database, Long unixSeconds);
 
 /// Refuses a token that belongs to nobody, or whose session has lapsed unused; notes the use of any other.

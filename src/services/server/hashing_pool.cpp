@@ -22,6 +22,7 @@ struct HashingPool::Job {
 
     std::string address;
     std::function<void()> work;
+    bool known = false; ///< In one of the places kept for known callers.
     State state = State::waiting;
     std::exception_ptr failure;
 };
@@ -36,14 +37,15 @@ HashingPool::~HashingPool() {
         stopping_ = true;
         for (const auto& job : waiting_) job->state = Job::State::turnedAway;
         waiting_.clear();
+        knownWaiting_ = 0;
     }
     queued_.notify_all();
     ended_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
-void HashingPool::run(const std::string& address, std::function<void()> work) {
-    const auto job = std::make_shared<Job>(Job{address, std::move(work)});
+void HashingPool::run(const std::string& address, std::function<void()> work, bool known) {
+    const auto job = std::make_shared<Job>(Job{address, std::move(work), known});
     std::unique_lock lock(mutex_);
     admit(job);
     queued_.notify_one();
@@ -58,26 +60,33 @@ long HashingPool::arrivals() const {
 }
 
 // Into a full queue, a caller takes the place of the one whose address was served most recently, if its own
-// address has waited longer since its last turn.
+// address was served no more recently than that: among addresses never served, which a crowd that rotates its
+// addresses always brings, a newcomer is not refused for having come last. A known caller's place is not
+// taken by anyone who comes after.
 void HashingPool::admit(const std::shared_ptr<Job>& job) {
     ++arrivals_;
     Address& own = addresses_[job->address];
     if (stopping_ || (!job->address.empty() && own.held >= limits_.perAddress)) throw busy();
-    if (std::ssize(waiting_) >= limits_.waiting) {
+    job->known = job->known && knownWaiting_ < limits_.known;
+    if (job->known) {
+        ++knownWaiting_;
+    } else if (std::ssize(waiting_) - knownWaiting_ >= limits_.waiting) {
         auto latest = waiting_.end();
         std::uint64_t latestTurn = 0;
         for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-            if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn; turn >= latestTurn)
+            if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn;
+                !(*waiting)->known && (*waiting)->address != job->address && turn >= latestTurn)
                 std::tie(latest, latestTurn) = std::pair(waiting, turn);
-        if (latest == waiting_.end() || latestTurn <= own.lastTurn) throw busy();
+        if (latest == waiting_.end() || latestTurn < own.lastTurn) throw busy();
         ++own.held; // First, so that forgetting idle addresses cannot forget this one.
         (*latest)->state = Job::State::turnedAway;
         release((*latest)->address);
         waiting_.erase(latest);
         ended_.notify_all();
-    } else {
-        ++own.held;
+        waiting_.push_back(job);
+        return;
     }
+    ++own.held;
     waiting_.push_back(job);
 }
 
@@ -100,13 +109,15 @@ void HashingPool::serve() {
     }
 }
 
-// The address whose last turn lies furthest back goes first; among callers of one address, the earliest.
+// Known callers go first. Then the address whose last turn lies furthest back; among callers of one address,
+// the earliest.
 std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
     const auto next = std::ranges::min_element(waiting_, {}, [this](const std::shared_ptr<Job>& job) {
-        return addresses_.at(job->address).lastTurn;
+        return std::pair(!job->known, addresses_.at(job->address).lastTurn);
     });
     std::shared_ptr<Job> job = *next;
     waiting_.erase(next);
+    if (job->known) --knownWaiting_;
     addresses_.at(job->address).lastTurn = ++turns_;
     job->state = Job::State::running;
     return job;

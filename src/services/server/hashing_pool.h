@@ -2,7 +2,9 @@
 // of sign-ins must not be able to take every worker of the service: only a few hashes run at once, and only a
 // few more wait, which are all the workers that sign-ins can hold. A caller beyond them is turned away at
 // once, and may try again in a moment. Turns go to the address that was served longest ago, so a player from
-// a quiet address goes ahead of a flooder's next try, even into a full queue.
+// a quiet address goes ahead of a flooder's next try, even into a full queue. A player who signed in from its
+// address before has places of its own, which no crowd of strangers can take, however many addresses it
+// brings: strangers may be anyone, and a rotating crowd looks like a quiet address at every try.
 #pragma once
 
 #include <condition_variable>
@@ -29,6 +31,9 @@ public:
         /// Being hashed or waiting, from one address: two players of one household get through together, and
         /// a flooder holds no more. The address that no per-address limit counts has no such cap.
         int perAddress = 2;
+        /// Waiting places kept for players who signed in rightly from their address lately, served before
+        /// strangers: a few, since such a player tries once in a while, and all of them hold workers too.
+        int known = 4;
     };
 
     /// A caller who is turned away may try again after so long: by then the queue has moved on.
@@ -42,8 +47,9 @@ public:
 
     /// Runs `work` on one of the pool's threads and returns once it has run, rethrowing what it threw. Throws
     /// a Refusal (503, with a Retry-After) when the address or the queue is full, or when a player from a
-    /// quieter address took this caller's place.
-    void run(const std::string& address, std::function<void()> work);
+    /// quieter address took this caller's place. A `known` caller, whose name signed in rightly from this
+    /// address lately, waits in the places kept for such callers while there is one, and otherwise as anyone.
+    void run(const std::string& address, std::function<void()> work, bool known = false);
     /// How many callers have come, whether they were let in or not.
     long arrivals() const;
 
@@ -63,6 +69,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable queued_, ended_;
     std::list<std::shared_ptr<Job>> waiting_;
+    int knownWaiting_ = 0; ///< Of those waiting, in the places kept for known callers.
     std::unordered_map<std::string, Address> addresses_;
     std::uint64_t turns_ = 0;
     long arrivals_ = 0;
