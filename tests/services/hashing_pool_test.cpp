@@ -81,18 +81,29 @@ TEST_F(HashingPoolTest, AFlooderWaitsBehindEveryAddressThatCameAfterIt) {
     EXPECT_THAT(order, testing::ElementsAre("A", "B", "C"));
 }
 
-// A crowd of strangers that brings a new address at every try takes every place it can, but not those of a
-// player who signed in from its address before; such a player goes first, and a second one, finding those
-// places full, waits as anyone does.
-TEST_F(HashingPoolTest, AKnownPlayerHasAPlaceThatNoCrowdOfStrangersTakes) {
+// A crowd of strangers that brings a new address at every try takes every place it can, but not those of the
+// players who signed in from their addresses before. Known players and strangers take turns, so that neither
+// kind keeps the other out.
+TEST_F(HashingPoolTest, KnownPlayersHavePlacesThatNoCrowdOfStrangersTakes) {
     pool = std::make_unique<HashingPool>(
-        HashingPool::Limits{.threads = 1, .waiting = 2, .perAddress = 2, .known = 1});
+        HashingPool::Limits{.threads = 1, .waiting = 2, .perAddress = 2, .known = 2});
     for (const char* stranger : {"A", "B", "C"}) arrive(stranger);
     arrive("P", true);
     for (const char* stranger : {"D", "E"}) arrive(stranger);
     arrive("Q", true);
-    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200, 503, 503, 200));
-    EXPECT_THAT(order, testing::ElementsAre("A", "P", "B", "Q"));
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200, 503, 200, 200));
+    EXPECT_THAT(order, testing::ElementsAre("A", "P", "B", "Q", "E"));
+}
+
+// Into places that are full, a known caller takes the place of one whose address was served more recently.
+TEST_F(HashingPoolTest, AKnownPlayerFromAQuietAddressGoesAheadOfOthersKnownWhereTheySignIn) {
+    pool = std::make_unique<HashingPool>(
+        HashingPool::Limits{.threads = 1, .waiting = 1, .perAddress = 2, .known = 1});
+    arrive("K", true);
+    arrive("K", true);
+    arrive("P", true);
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("K", "P"));
 }
 
 TEST(HashingPool, AFailureReachesItsCallerAndTheWorkRunsOnThePool) {

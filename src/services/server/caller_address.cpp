@@ -1,6 +1,7 @@
 #include "services/server/caller_address.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace morvane::server {

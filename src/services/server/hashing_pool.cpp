@@ -59,35 +59,41 @@ long HashingPool::arrivals() const {
     return arrivals_;
 }
 
-// Into a full queue, a caller takes the place of the one whose address was served most recently, if its own
-// address was served no more recently than that: among addresses never served, which a crowd that rotates its
-// addresses always brings, a newcomer is not refused for having come last. A known caller's place is not
-// taken by anyone who comes after.
+// A known caller waits in a place kept for such callers, and otherwise as anyone. Into full places, a caller
+// takes the place of the one of its kind whose address was served most recently, if its own address was
+// served no more recently than that: among addresses never served, which a crowd that rotates its addresses
+// always brings, a newcomer is not refused for having come last.
 void HashingPool::admit(const std::shared_ptr<Job>& job) {
     ++arrivals_;
     Address& own = addresses_[job->address];
     if (stopping_ || (!job->address.empty() && own.held >= limits_.perAddress)) throw busy();
-    job->known = job->known && knownWaiting_ < limits_.known;
-    if (job->known) {
+    ++own.held; // First, so that forgetting idle addresses cannot forget this one.
+    if (job->known && (knownWaiting_ < limits_.known || takePlace(*job, true))) {
         ++knownWaiting_;
-    } else if (std::ssize(waiting_) - knownWaiting_ >= limits_.waiting) {
-        auto latest = waiting_.end();
-        std::uint64_t latestTurn = 0;
-        for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-            if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn;
-                !(*waiting)->known && (*waiting)->address != job->address && turn >= latestTurn)
-                std::tie(latest, latestTurn) = std::pair(waiting, turn);
-        if (latest == waiting_.end() || latestTurn < own.lastTurn) throw busy();
-        ++own.held; // First, so that forgetting idle addresses cannot forget this one.
-        (*latest)->state = Job::State::turnedAway;
-        release((*latest)->address);
-        waiting_.erase(latest);
-        ended_.notify_all();
-        waiting_.push_back(job);
-        return;
+    } else {
+        job->known = false;
+        if (std::ssize(waiting_) - knownWaiting_ >= limits_.waiting && !takePlace(*job, false)) {
+            release(job->address);
+            throw busy();
+        }
     }
-    ++own.held;
     waiting_.push_back(job);
+}
+
+bool HashingPool::takePlace(const Job& newcomer, bool known) {
+    auto latest = waiting_.end();
+    std::uint64_t latestTurn = 0;
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
+        if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn;
+            (*waiting)->known == known && (*waiting)->address != newcomer.address && turn >= latestTurn)
+            std::tie(latest, latestTurn) = std::pair(waiting, turn);
+    if (latest == waiting_.end() || latestTurn < addresses_.at(newcomer.address).lastTurn) return false;
+    (*latest)->state = Job::State::turnedAway;
+    if (known) --knownWaiting_;
+    release((*latest)->address);
+    waiting_.erase(latest);
+    ended_.notify_all();
+    return true;
 }
 
 void HashingPool::serve() {
@@ -109,15 +115,22 @@ void HashingPool::serve() {
     }
 }
 
-// Known callers go first. Then the address whose last turn lies furthest back; among callers of one address,
-// the earliest.
+// Known callers and strangers take turns while both wait, so that neither a rotating crowd nor one that signs
+// in rightly from its own addresses keeps the other kind out. Of a kind, the address whose last turn lies
+// furthest back goes first; among callers of one address, the earliest.
 std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
-    const auto next = std::ranges::min_element(waiting_, {}, [this](const std::shared_ptr<Job>& job) {
-        return std::pair(!job->known, addresses_.at(job->address).lastTurn);
-    });
+    const bool strangersWait = std::ssize(waiting_) > knownWaiting_;
+    const bool known = knownWaiting_ > 0 && (!lastWentToKnown_ || !strangersWait);
+    auto next = waiting_.end();
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
+        if ((*waiting)->known == known &&
+            (next == waiting_.end() ||
+             addresses_.at((*waiting)->address).lastTurn < addresses_.at((*next)->address).lastTurn))
+            next = waiting;
     std::shared_ptr<Job> job = *next;
     waiting_.erase(next);
-    if (job->known) --knownWaiting_;
+    if (known) --knownWaiting_;
+    lastWentToKnown_ = known;
     addresses_.at(job->address).lastTurn = ++turns_;
     job->state = Job::State::running;
     return job;

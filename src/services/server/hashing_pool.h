@@ -31,8 +31,9 @@ public:
         /// Being hashed or waiting, from one address: two players of one household get through together, and
         /// a flooder holds no more. The address that no per-address limit counts has no such cap.
         int perAddress = 2;
-        /// Waiting places kept for players who signed in rightly from their address lately, served before
-        /// strangers: a few, since such a player tries once in a while, and all of them hold workers too.
+        /// Waiting places kept for players who signed in rightly from their address lately, who take every
+        /// other turn while strangers wait: a few, since such a player tries once in a while, and all of them
+        /// hold workers too.
         int known = 4;
     };
 
@@ -61,6 +62,9 @@ private:
     };
 
     void admit(const std::shared_ptr<Job>& job);
+    /// Turns away the caller of the kind (`known` or not) whose address was served most recently, for
+    /// `newcomer`, unless the newcomer's address was served more recently still.
+    bool takePlace(const Job& newcomer, bool known);
     void serve();
     std::shared_ptr<Job> nextJob();
     void release(const std::string& address);
@@ -70,6 +74,7 @@ private:
     std::condition_variable queued_, ended_;
     std::list<std::shared_ptr<Job>> waiting_;
     int knownWaiting_ = 0; ///< Of those waiting, in the places kept for known callers.
+    bool lastWentToKnown_ = false;
     std::unordered_map<std::string, Address> addresses_;
     std::uint64_t turns_ = 0;
     long arrivals_ = 0;
