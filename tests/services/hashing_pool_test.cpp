@@ -15,9 +15,9 @@ using server::HashingPool;
 /// Callers who each run one job on a pool of one thread, whose first job holds the thread until released.
 struct HashingPoolTest : testing::Test {
     /// Starts a caller from `address` and returns once its job runs or waits.
-    void arrive(const std::string& address, bool known = false) {
+    void arrive(const std::string& address, std::optional<std::int64_t> knownSince = std::nullopt) {
         const long arrivalsBefore = pool->arrivals();
-        outcomes.push_back(std::async(std::launch::async, [this, address, known] {
+        outcomes.push_back(std::async(std::launch::async, [this, address, knownSince] {
             try {
                 pool->run(
                     address,
@@ -27,7 +27,7 @@ struct HashingPoolTest : testing::Test {
                         started.notify_all();
                         if (order.size() == 1) released.wait(lock, [this] { return free; });
                     },
-                    known);
+                    knownSince);
                 return 200;
             } catch (const server::Refusal& refusal) {
                 EXPECT_EQ(refusal.retryAfterSeconds(), HashingPool::retryAfterSeconds);
@@ -88,22 +88,23 @@ TEST_F(HashingPoolTest, KnownPlayersHavePlacesThatNoCrowdOfStrangersTakes) {
     pool = std::make_unique<HashingPool>(
         HashingPool::Limits{.threads = 1, .waiting = 2, .perAddress = 2, .known = 2});
     for (const char* stranger : {"A", "B", "C"}) arrive(stranger);
-    arrive("P", true);
+    arrive("P", 100);
     for (const char* stranger : {"D", "E"}) arrive(stranger);
-    arrive("Q", true);
+    arrive("Q", 200);
     EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200, 503, 200, 200));
     EXPECT_THAT(order, testing::ElementsAre("A", "P", "B", "Q", "E"));
 }
 
-// Into places that are full, a known caller takes the place of one whose address was served more recently.
-TEST_F(HashingPoolTest, AKnownPlayerFromAQuietAddressGoesAheadOfOthersKnownWhereTheySignIn) {
+// A crowd that signs in rightly from address after address becomes known at each only as it goes: a player
+// known at its address for longer goes first, and into places that are full takes the place of one known
+// later.
+TEST_F(HashingPoolTest, APlayerKnownLongerGoesAheadOfThoseKnownSinceLater) {
     pool = std::make_unique<HashingPool>(
-        HashingPool::Limits{.threads = 1, .waiting = 1, .perAddress = 2, .known = 1});
-    arrive("K", true);
-    arrive("K", true);
-    arrive("P", true);
-    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 200));
-    EXPECT_THAT(order, testing::ElementsAre("K", "P"));
+        HashingPool::Limits{.threads = 1, .waiting = 1, .perAddress = 2, .known = 2});
+    arrive("K", 500);
+    for (const auto& [address, since] : {std::pair("L", 400), {"M", 600}, {"P", 100}}) arrive(address, since);
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("K", "P", "L"));
 }
 
 TEST(HashingPool, AFailureReachesItsCallerAndTheWorkRunsOnThePool) {

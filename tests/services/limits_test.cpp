@@ -114,21 +114,24 @@ TEST(Limits, AFloodOfSignInsFromOneAddressIsTurnedAwayAtOnceAndAnotherAddressGet
 TEST_F(LimitsTest, APlayerIsKnownWhereItSignedInRightlyWithinThirtyDays) {
     from(60).registerAs("旅人", "open sesame");
     from(61).registerAs("路人", "open sesame");
+    const Long firstAt62 = service.unixSeconds;
+    EXPECT_EQ(signIn(62, "旅人", "open sesame").status, 200);
+    service.unixSeconds += 100;
     EXPECT_EQ(signIn(62, "旅人", "open sesame").status, 200);
     EXPECT_EQ(signIn(63, "旅人", "a guess").status, 401);
     server::Database database(server::embeddedDatabasePath(service.folder.path()));
-    const auto known = [&](const char* address, const char* name, Long later = 0) {
+    const auto knownSince = [&](const char* address, const char* name, Long later = 0) {
         const server::Call call{database, service.unixSeconds + later, 0, "", "", address, {}};
-        return server::signedInHereLately(call, name);
+        return server::knownHereSince(call, name);
     };
     const Long day = 24 * 60 * 60;
-    EXPECT_TRUE(known("127.0.0.60", "旅人"));
-    EXPECT_TRUE(known("127.0.0.62", "旅人", 30 * day - 1));
-    EXPECT_FALSE(known("127.0.0.62", "旅人", 30 * day));
-    EXPECT_FALSE(known("127.0.0.63", "旅人"));
-    EXPECT_FALSE(known("127.0.0.61", "旅人"));
-    EXPECT_FALSE(known("127.0.0.60", "路人"));
-    EXPECT_FALSE(known("127.0.0.60", "无名"));
+    EXPECT_EQ(knownSince("127.0.0.60", "旅人"), firstAt62);
+    EXPECT_EQ(knownSince("127.0.0.62", "旅人", 30 * day - 1), firstAt62) << "Known since the first time";
+    EXPECT_EQ(knownSince("127.0.0.62", "旅人", 30 * day), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.63", "旅人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.61", "旅人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.60", "路人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.60", "无名"), std::nullopt);
 }
 
 TEST_F(LimitsTest, AnAddressMakesAFamilysAccountsInADayAndNoMore) {

@@ -73,7 +73,8 @@ Json newSession(const Call& call, const std::string& userId, bool minor) {
 /// hashing to keep, is not noted.
 void noteRightSignIn(const Call& call, const std::string& userId) {
     if (call.address.empty()) return;
-    call.database.run("INSERT OR REPLACE INTO signIns (userId, address, lastSignIn) VALUES (?, ?, ?)",
+    call.database.run("INSERT INTO signIns (userId, address, firstSignIn, lastSignIn) VALUES (?1, ?2, ?3, ?3)"
+                      " ON CONFLICT (userId, address) DO UPDATE SET lastSignIn = excluded.lastSignIn",
                       {userId, addressText(call), call.unixSeconds});
     call.database.run("DELETE FROM signIns WHERE userId = ?1 AND address NOT IN (SELECT address FROM signIns"
                       " WHERE userId = ?1 ORDER BY lastSignIn DESC LIMIT ?2)",
@@ -217,7 +218,7 @@ Json signIn(const Call& call) {
             account = accountNamed(call, name);
             matches = secrets::passwordMatches(account.passwordHash, password);
         },
-        signedInHereLately(call, name));
+        knownHereSince(call, name));
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;
     call.database.transaction([&] {
@@ -228,13 +229,14 @@ Json signIn(const Call& call) {
     return session;
 }
 
-bool signedInHereLately(const Call& call, const std::string& name) {
-    if (call.address.empty()) return false;
-    return call.database
-        .firstRow("SELECT 1 FROM signIns JOIN accounts USING (userId) WHERE accounts.name = ?"
-                  " AND signIns.address = ? AND signIns.lastSignIn > ?",
-                  {name, addressText(call), call.unixSeconds - knownForSeconds})
-        .has_value();
+std::optional<Long> knownHereSince(const Call& call, const std::string& name) {
+    if (call.address.empty()) return std::nullopt;
+    const auto row = call.database.firstRow(
+        "SELECT firstSignIn FROM signIns JOIN accounts USING (userId) WHERE accounts.name = ?"
+        " AND signIns.address = ? AND signIns.lastSignIn > ?",
+        {name, addressText(call), call.unixSeconds - knownForSeconds});
+    if (!row) return std::nullopt;
+    return integerOf(row->at(0));
 }
 
 void forgetLapsedSessions(Database& database, Long unixSeconds) {

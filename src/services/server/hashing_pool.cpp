@@ -22,7 +22,8 @@ struct HashingPool::Job {
 
     std::string address;
     std::function<void()> work;
-    bool known = false; ///< In one of the places kept for known callers.
+    bool known = false;           ///< In one of the places kept for known callers.
+    std::uint64_t knownSince = 0; ///< When a known caller became known.
     State state = State::waiting;
     std::exception_ptr failure;
 };
@@ -44,8 +45,11 @@ HashingPool::~HashingPool() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void HashingPool::run(const std::string& address, std::function<void()> work, bool known) {
-    const auto job = std::make_shared<Job>(Job{address, std::move(work), known});
+void HashingPool::run(const std::string& address, std::function<void()> work,
+                      std::optional<std::int64_t> knownSince) {
+    const auto job = std::make_shared<Job>(
+        Job{address, std::move(work), knownSince.has_value(),
+            static_cast<std::uint64_t>(std::max<std::int64_t>(knownSince.value_or(0), 0))});
     std::unique_lock lock(mutex_);
     admit(job);
     queued_.notify_one();
@@ -60,9 +64,9 @@ long HashingPool::arrivals() const {
 }
 
 // A known caller waits in a place kept for such callers, and otherwise as anyone. Into full places, a caller
-// takes the place of the one of its kind whose address was served most recently, if its own address was
-// served no more recently than that: among addresses never served, which a crowd that rotates its addresses
-// always brings, a newcomer is not refused for having come last.
+// takes the place of the one of its kind who would go last, if it would go no earlier itself: among
+// addresses never served, which a crowd that rotates its addresses always brings, a newcomer is not refused
+// for having come last.
 void HashingPool::admit(const std::shared_ptr<Job>& job) {
     ++arrivals_;
     Address& own = addresses_[job->address];
@@ -82,12 +86,12 @@ void HashingPool::admit(const std::shared_ptr<Job>& job) {
 
 bool HashingPool::takePlace(const Job& newcomer, bool known) {
     auto latest = waiting_.end();
-    std::uint64_t latestTurn = 0;
+    std::uint64_t latestRank = 0;
     for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-        if (const std::uint64_t turn = addresses_.at((*waiting)->address).lastTurn;
-            (*waiting)->known == known && (*waiting)->address != newcomer.address && turn >= latestTurn)
-            std::tie(latest, latestTurn) = std::pair(waiting, turn);
-    if (latest == waiting_.end() || latestTurn < addresses_.at(newcomer.address).lastTurn) return false;
+        if (const std::uint64_t rank = rankOf(**waiting);
+            (*waiting)->known == known && (*waiting)->address != newcomer.address && rank >= latestRank)
+            std::tie(latest, latestRank) = std::pair(waiting, rank);
+    if (latest == waiting_.end() || latestRank < rankOf(newcomer)) return false;
     (*latest)->state = Job::State::turnedAway;
     if (known) --knownWaiting_;
     release((*latest)->address);
@@ -115,17 +119,19 @@ void HashingPool::serve() {
     }
 }
 
+std::uint64_t HashingPool::rankOf(const Job& job) const {
+    return job.known ? job.knownSince : addresses_.at(job.address).lastTurn;
+}
+
 // Known callers and strangers take turns while both wait, so that neither a rotating crowd nor one that signs
-// in rightly from its own addresses keeps the other kind out. Of a kind, the address whose last turn lies
-// furthest back goes first; among callers of one address, the earliest.
+// in rightly from its own addresses keeps the other kind out. Of strangers, the address whose last turn lies
+// furthest back goes first; of known callers, the one known longest; of equals, the earliest.
 std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
     const bool strangersWait = std::ssize(waiting_) > knownWaiting_;
     const bool known = knownWaiting_ > 0 && (!lastWentToKnown_ || !strangersWait);
     auto next = waiting_.end();
     for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-        if ((*waiting)->known == known &&
-            (next == waiting_.end() ||
-             addresses_.at((*waiting)->address).lastTurn < addresses_.at((*next)->address).lastTurn))
+        if ((*waiting)->known == known && (next == waiting_.end() || rankOf(**waiting) < rankOf(**next)))
             next = waiting;
     std::shared_ptr<Job> job = *next;
     waiting_.erase(next);

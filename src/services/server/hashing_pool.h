@@ -4,7 +4,9 @@
 // once, and may try again in a moment. Turns go to the address that was served longest ago, so a player from
 // a quiet address goes ahead of a flooder's next try, even into a full queue. A player who signed in from its
 // address before has places of its own, which no crowd of strangers can take, however many addresses it
-// brings: strangers may be anyone, and a rotating crowd looks like a quiet address at every try.
+// brings: strangers may be anyone, and a rotating crowd looks like a quiet address at every try. Among known
+// players, the one known there the longest goes first, since a crowd that signs in rightly from address after
+// address becomes known at each of them only as it goes.
 #pragma once
 
 #include <condition_variable>
@@ -13,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -33,7 +36,7 @@ public:
         int perAddress = 2;
         /// Waiting places kept for players who signed in rightly from their address lately, who take every
         /// other turn while strangers wait: a few, since such a player tries once in a while, and all of them
-        /// hold workers too.
+        /// hold workers too. With the others, they must stay below the service's 32 workers.
         int known = 4;
     };
 
@@ -48,9 +51,11 @@ public:
 
     /// Runs `work` on one of the pool's threads and returns once it has run, rethrowing what it threw. Throws
     /// a Refusal (503, with a Retry-After) when the address or the queue is full, or when a player from a
-    /// quieter address took this caller's place. A `known` caller, whose name signed in rightly from this
-    /// address lately, waits in the places kept for such callers while there is one, and otherwise as anyone.
-    void run(const std::string& address, std::function<void()> work, bool known = false);
+    /// quieter address took this caller's place. A caller whose name signed in rightly from this address
+    /// lately, and has done so first at `knownSince` (in seconds of any one clock), waits in the places kept
+    /// for such callers while there is one, and otherwise as anyone.
+    void run(const std::string& address, std::function<void()> work,
+             std::optional<std::int64_t> knownSince = std::nullopt);
     /// How many callers have come, whether they were let in or not.
     long arrivals() const;
 
@@ -62,9 +67,12 @@ private:
     };
 
     void admit(const std::shared_ptr<Job>& job);
-    /// Turns away the caller of the kind (`known` or not) whose address was served most recently, for
-    /// `newcomer`, unless the newcomer's address was served more recently still.
+    /// Turns away the caller of the kind (`known` or not) who would go last, for `newcomer`, unless the
+    /// newcomer would go later still.
     bool takePlace(const Job& newcomer, bool known);
+    /// Of callers of one kind, the lowest goes first: a stranger's address's last turn, or when a known
+    /// caller became known.
+    std::uint64_t rankOf(const Job& job) const;
     void serve();
     std::shared_ptr<Job> nextJob();
     void release(const std::string& address);

@@ -62,10 +62,10 @@ constexpr std::array toVersion3{
 };
 
 constexpr std::array toVersion4{
-    // Where each player signed in rightly lately: from there, its sign-ins have places of their own in the
-    // hashing.
-    "CREATE TABLE signIns (userId TEXT NOT NULL, address TEXT NOT NULL, lastSignIn INTEGER NOT NULL,"
-    " PRIMARY KEY (userId, address)) WITHOUT ROWID",
+    // Where each player signed in rightly lately, and since when it has: from there, its sign-ins have
+    // places of their own in the hashing.
+    "CREATE TABLE signIns (userId TEXT NOT NULL, address TEXT NOT NULL, firstSignIn INTEGER NOT NULL,"
+    " lastSignIn INTEGER NOT NULL, PRIMARY KEY (userId, address)) WITHOUT ROWID",
     "PRAGMA user_version = 4",
 };
 
