@@ -82,17 +82,17 @@ TEST_F(HashingPoolTest, AFlooderWaitsBehindEveryAddressThatCameAfterIt) {
 }
 
 // A crowd of strangers that brings a new address at every try takes every place it can, but not those of the
-// players who signed in from their addresses before. Known players and strangers take turns, so that neither
-// kind keeps the other out.
-TEST_F(HashingPoolTest, KnownPlayersHavePlacesThatNoCrowdOfStrangersTakes) {
+// players who signed in from their addresses before; and though its addresses always look quieter, it has
+// only three turns in a row while such a player waits.
+TEST_F(HashingPoolTest, KnownPlayersHavePlacesAndTurnsThatNoCrowdOfStrangersTakes) {
     pool = std::make_unique<HashingPool>(
-        HashingPool::Limits{.threads = 1, .waiting = 2, .perAddress = 2, .known = 2});
-    for (const char* stranger : {"A", "B", "C"}) arrive(stranger);
+        HashingPool::Limits{.threads = 1, .waiting = 4, .perAddress = 2, .known = 1});
     arrive("P", 100);
-    for (const char* stranger : {"D", "E"}) arrive(stranger);
-    arrive("Q", 200);
-    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200, 503, 200, 200));
-    EXPECT_THAT(order, testing::ElementsAre("A", "P", "B", "Q", "E"));
+    for (const char* stranger : {"B", "C", "D", "E"}) arrive(stranger);
+    arrive("P", 100);
+    arrive("F");
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 200, 200, 503, 200, 200));
+    EXPECT_THAT(order, testing::ElementsAre("P", "B", "C", "D", "P", "F"));
 }
 
 // A crowd that signs in rightly from address after address becomes known at each only as it goes: a player

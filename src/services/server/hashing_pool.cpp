@@ -9,6 +9,10 @@ namespace {
 
 /// Idle addresses are remembered for their last turn until there are this many, and then all forgotten.
 constexpr std::size_t rememberedAddresses = 4096;
+/// While known callers wait, strangers have at most this many turns in a row: few enough that a known player
+/// waits for at most a few hashes behind a crowd, and enough that a new address still goes ahead of a crowd
+/// that is known where it signs in.
+constexpr int strangerTurnsBeforeKnown = 3;
 
 Refusal busy() {
     return {Status::unavailable, "Too many sign-ins at once; try again in a moment",
@@ -123,20 +127,25 @@ std::uint64_t HashingPool::rankOf(const Job& job) const {
     return job.known ? job.knownSince : addresses_.at(job.address).lastTurn;
 }
 
-// Known callers and strangers take turns while both wait, so that neither a rotating crowd nor one that signs
-// in rightly from its own addresses keeps the other kind out. Of strangers, the address whose last turn lies
-// furthest back goes first; of known callers, the one known longest; of equals, the earliest.
+// Of strangers, the address whose last turn lies furthest back goes first; of known callers, the one known
+// longest; of equals, the earliest. Between the two, the address served longer ago goes first, as for all
+// callers, but a crowd that rotates its addresses always looks quieter than a player: once strangers have had
+// a few turns in a row, a known caller has the next.
 std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
-    const bool strangersWait = std::ssize(waiting_) > knownWaiting_;
-    const bool known = knownWaiting_ > 0 && (!lastWentToKnown_ || !strangersWait);
-    auto next = waiting_.end();
-    for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-        if ((*waiting)->known == known && (next == waiting_.end() || rankOf(**waiting) < rankOf(**next)))
-            next = waiting;
+    auto known = waiting_.end(), stranger = waiting_.end();
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting) {
+        auto& best = (*waiting)->known ? known : stranger;
+        if (best == waiting_.end() || rankOf(**waiting) < rankOf(**best)) best = waiting;
+    }
+    const bool toKnown = stranger == waiting_.end() ||
+                         (known != waiting_.end() && (strangerTurnsInARow_ >= strangerTurnsBeforeKnown ||
+                                                      addresses_.at((*known)->address).lastTurn <=
+                                                          addresses_.at((*stranger)->address).lastTurn));
+    const auto next = toKnown ? known : stranger;
     std::shared_ptr<Job> job = *next;
     waiting_.erase(next);
-    if (known) --knownWaiting_;
-    lastWentToKnown_ = known;
+    if (toKnown) --knownWaiting_;
+    strangerTurnsInARow_ = toKnown ? 0 : strangerTurnsInARow_ + 1;
     addresses_.at(job->address).lastTurn = ++turns_;
     job->state = Job::State::running;
     return job;

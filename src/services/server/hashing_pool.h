@@ -34,9 +34,9 @@ public:
         /// Being hashed or waiting, from one address: two players of one household get through together, and
         /// a flooder holds no more. The address that no per-address limit counts has no such cap.
         int perAddress = 2;
-        /// Waiting places kept for players who signed in rightly from their address lately, who take every
-        /// other turn while strangers wait: a few, since such a player tries once in a while, and all of them
-        /// hold workers too. With the others, they must stay below the service's 32 workers.
+        /// Waiting places kept for players who signed in rightly from their address lately, who have at least
+        /// every fourth turn while strangers wait: a few, since such a player tries once in a while, and all
+        /// of them hold workers too. With the others, they must stay below the service's 32 workers.
         int known = 4;
     };
 
@@ -82,7 +82,7 @@ private:
     std::condition_variable queued_, ended_;
     std::list<std::shared_ptr<Job>> waiting_;
     int knownWaiting_ = 0; ///< Of those waiting, in the places kept for known callers.
-    bool lastWentToKnown_ = false;
+    int strangerTurnsInARow_ = 0;
     std::unordered_map<std::string, Address> addresses_;
     std::uint64_t turns_ = 0;
     long arrivals_ = 0;
