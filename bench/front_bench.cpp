@@ -50,14 +50,15 @@ double millisecondsSince(Clock::time_point start) {
 }
 
 /// A connection to the service from 127.0.0.`lastByte`, plain or over TLS, that asks and reads one answer at
-/// a time, and gives up on a silent service after 30 s.
+/// a time, and gives up on a silent service after 30 s. Beyond 255, `lastByte` runs on into 127.0.1.0 and
+/// further, all of them this machine's loopback.
 class Caller {
 public:
     Caller(int port, int lastByte, SSL_CTX* tls, int receiveWindow = 0)
         : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in from{}, to{};
         from.sin_family = to.sin_family = AF_INET;
-        from.sin_addr.s_addr = htonl((127u << 24) | static_cast<std::uint32_t>(lastByte));
+        from.sin_addr.s_addr = htonl((127u << 24) + static_cast<std::uint32_t>(lastByte));
         to.sin_addr.s_addr = htonl((127u << 24) | 1u);
         to.sin_port = htons(static_cast<std::uint16_t>(port));
         const timeval patience{30, 0};
@@ -172,12 +173,30 @@ struct Hosted {
     }
 
     /// How long a player's announcement takes on a new connection; negative when it fails.
-    double playersRequest() const {
+    double playersRequest(int lastByte = 1) const { return playersExchange(lastByte, announcement); }
+
+    /// The same for any request.
+    double playersExchange(int lastByte, const std::string& request) const {
         const Clock::time_point start = Clock::now();
-        Caller player(port, 1, client.get());
-        if (!player.send(announcement)) return -1;
+        Caller player(port, lastByte, client.get());
+        if (!player.send(request)) return -1;
         if (const int status = player.answer().first; status != 200) return -status;
         return millisecondsSince(start);
+    }
+
+    /// A player's board read and 100 KB upload from 127.0.0.`lastByte`: how long each took, negative when it
+    /// failed.
+    std::pair<double, double> playersReadAndUpload(int lastByte) const {
+        const std::string token = guestAt(lastByte);
+        const std::string signedIn = fmt::format("{}: {}\r\n", wire::sessionHeader, token);
+        const std::string find =
+            R"({"class":"UPData","where":[],"order":[{"key":"Lv","descending":true}],"limit":50})";
+        const std::string save(100 * 1024, 'p');
+        return {playersExchange(lastByte, post("/api/rows/find", signedIn, find.size()) + find),
+                playersExchange(lastByte, post("/api/files/store",
+                                               signedIn + std::string(wire::fileNameHeader) + ": save\r\n",
+                                               save.size()) +
+                                              save)};
     }
 
     /// A guest's session token, signed in from 127.0.0.`lastByte`.
@@ -369,8 +388,9 @@ std::pair<long, int> queuedAtThePort(int port) {
     return {queued, sockets};
 }
 
-/// 64 connections of one guest, 16 from each of four addresses, fetch a stored 4 MB file and never read it.
-/// The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
+/// 64 connections of one guest, 16 from each of four addresses, each ask three times at once for a stored
+/// 4 MB file and never read it, while a player asks for the announcement every 50 ms from an address of its
+/// own. The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
 void unreadAnswers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
@@ -397,15 +417,25 @@ void unreadAnswers(benchmark::State& state) {
         std::vector<std::unique_ptr<Caller>> readers;
         for (int reader = 0; reader < 64; ++reader) {
             readers.push_back(std::make_unique<Caller>(hosted.port, 71 + reader / 16, nullptr, 4096));
-            readers.back()->send(get);
+            readers.back()->send(get + get + get);
         }
-        std::this_thread::sleep_for(milliseconds(500));
-        const double held = residentMegabytes();
+        double held = residentMegabytes(), slowest = 0;
+        int refused = 0;
+        for (const Clock::time_point end = Clock::now() + milliseconds(1500); Clock::now() < end;) {
+            const double wait = hosted.playersRequest(200);
+            if (wait < 0) ++refused;
+            slowest = std::max(slowest, wait);
+            held = std::max(held, residentMegabytes());
+            std::this_thread::sleep_for(milliseconds(50));
+        }
         const auto [queuedBefore, socketsBefore] = queuedAtThePort(hosted.port);
         std::this_thread::sleep_for(deadlines.answer + std::chrono::seconds(5));
         const auto [queuedAfter, socketsAfter] = queuedAtThePort(hosted.port);
+        if (refused > 0)
+            state.SkipWithError(fmt::format("{} of the player's requests failed", refused).c_str());
         state.counters["resident before (MB)"] = before;
-        state.counters["resident while they wait (MB)"] = held;
+        state.counters["resident at most while they wait (MB)"] = held;
+        state.counters["player's slowest (ms)"] = slowest;
         state.counters["resident 5 s after (MB)"] = residentMegabytes();
         state.counters["queued before the cut (KB)"] = static_cast<double>(queuedBefore) / 1024;
         state.counters["connections before the cut"] = socketsBefore;
@@ -414,6 +444,69 @@ void unreadAnswers(benchmark::State& state) {
     }
 }
 BENCHMARK(unreadAnswers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// 64 heads of 4 MB uploads from four addresses, each a signed-in guest's, half of them expecting to be told
+/// to continue, whose bodies never come; then a player's 100 KB upload from an address of its own.
+void announcedBodies(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(false);
+        std::vector<std::unique_ptr<Caller>> callers;
+        for (int address = 10; address < 14; ++address) {
+            const std::string token = hosted.guestAt(address);
+            for (int caller = 0; caller < 16; ++caller) {
+                callers.push_back(std::make_unique<Caller>(hosted.port, address, nullptr));
+                callers.back()->send(
+                    post("/api/files/store",
+                         fmt::format("{}: {}\r\n{}: save\r\n{}", wire::sessionHeader, token,
+                                     wire::fileNameHeader, caller % 2 == 0 ? "Expect: 100-continue\r\n" : ""),
+                         server::largestFile));
+            }
+        }
+        std::this_thread::sleep_for(milliseconds(500));
+        const auto [read, upload] = hosted.playersReadAndUpload(200);
+        if (read < 0 || upload < 0)
+            state.SkipWithError(fmt::format("The player heard {} {}", -read, -upload).c_str());
+        state.counters["player's board read (ms)"] = read;
+        state.counters["player's 100 KB upload (ms)"] = upload;
+        state.counters["resident (MB)"] = residentMegabytes();
+    }
+}
+BENCHMARK(announcedBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// `connections` connections that send nothing, 16 from each address from 127.0.1.0 on, plain or to a TLS
+/// service (whose handshake they never begin); meanwhile a player reads a board and uploads 100 KB.
+void idleCrowd(benchmark::State& state, bool tls, int connections) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Hosted hosted(tls);
+        const double before = residentMegabytes();
+        std::vector<std::unique_ptr<Caller>> idle;
+        idle.reserve(static_cast<std::size_t>(connections));
+        for (int caller = 0; caller < connections; ++caller)
+            idle.push_back(std::make_unique<Caller>(hosted.port, 256 + caller / 16, nullptr));
+        const auto connected =
+            std::ranges::count_if(idle, [](const auto& caller) { return caller->connected(); });
+        std::this_thread::sleep_for(milliseconds(1000));
+        const double held = residentMegabytes();
+        const auto [read, upload] = hosted.playersReadAndUpload(200);
+        if (read < 0 || upload < 0)
+            state.SkipWithError(fmt::format("The player heard {} {}", -read, -upload).c_str());
+        state.counters["connected"] = static_cast<double>(connected);
+        state.counters["resident before (MB)"] = before;
+        state.counters["resident with them (MB)"] = std::max(held, residentMegabytes());
+        state.counters["player's board read (ms)"] = read;
+        state.counters["player's 100 KB upload (ms)"] = upload;
+    }
+}
+
+void idleConnections(benchmark::State& state) {
+    idleCrowd(state, false, 4200);
+}
+BENCHMARK(idleConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void idleTlsConnections(benchmark::State& state) {
+    idleCrowd(state, true, 8000);
+}
+BENCHMARK(idleTlsConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace morvane

@@ -19,7 +19,13 @@ void fetchLargestFile(benchmark::State& state) {
     const server::Call call{.database = database, .unixSeconds = 0, .stamp = 0, .userId = "player"};
     const std::string objectId =
         server::storeFile(call, "save", std::string(server::largestFile, 's')).at("objectId");
-    for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(server::readFile(call, objectId));
+    // In the pieces that a caller takes it in.
+    constexpr std::size_t piece = 128 * 1024;
+    for ([[maybe_unused]] auto run : state) {
+        const server::StoredFile file = server::findFile(call, objectId);
+        for (std::size_t at = 0; at < file.length; at += piece)
+            benchmark::DoNotOptimize(server::readFile(database, file, at, piece));
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * server::largestFile));
 }
 BENCHMARK(fetchLargestFile)->Unit(benchmark::kMillisecond);

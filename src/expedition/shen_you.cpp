@@ -34,6 +34,7 @@ void ShenYou::expose(Exposer& ui) {
     ui.widget("shuoMingText", shuoMingText);
     ui.widget("sweepButtons", sweepButtons_);
     ui.widget("shenYouAllGo", shenYouAllGo);
+    ui.widget("sweepRefused", sweepRefused_);
     ui.widget("sweptImage", sweptImage_);
     ui.widget("sweepBar", sweepBar_);
     ui.handler("choice", [this](int area) { choice(area); });
@@ -51,6 +52,11 @@ void ShenYou::openShenYou() {
     shenYouAllGo.setVisible(!record.shenYouing && player().yiJianSaoDang);
     sweptImage_.setVisible(record.shenYouing);
     record.shenYouing ? showSweeping() : showIdle();
+    showRefusal();
+}
+
+void ShenYou::showRefusal() {
+    sweepRefused_.setVisible(!refusal().empty());
 }
 
 double ShenYou::secondsLeft() const {
@@ -84,6 +90,7 @@ void ShenYou::choice(int x) {
     dangQianArea = x;
     shuoMingText.set(description(x, World::sweepCounter()));
     pages_.mark(x);
+    showRefusal();
 }
 
 void ShenYou::saoDangAll() {
@@ -96,9 +103,14 @@ void ShenYou::sweep(int runsAsked) {
 }
 
 // A choice from before a rebirth may name an area that has to be conquered again.
-std::string_view ShenYou::startSweep(int runsAsked) {
+std::string_view ShenYou::refusal() const {
     if (dangQianArea == 0 || !conquered(dangQianArea)) return "<color=red>请先选择区域</color>";
     if (runsLeft() <= 0) return "今日已达扫荡次数上限";
+    return "";
+}
+
+std::string_view ShenYou::startSweep(int runsAsked) {
+    if (const std::string_view why = refusal(); !why.empty()) return why;
     const int runs = std::min(runsAsked, runsLeft());
     player().saoDangCnt += runs;
     Data::ShenYou& record = player().shenYou;

@@ -28,6 +28,10 @@ private:
     void sweep(int runsAsked);
     /// Gives the message that tells how it went.
     std::string_view startSweep(int runsAsked);
+    /// Empty when a sweep may start.
+    std::string_view refusal() const;
+    /// Shows as switched off the sweep buttons that could only refuse.
+    void showRefusal();
     /// Collects the sweep's income (shou yi).
     void shenYouShouYi();
     /// Of the sweep that has been started.
@@ -42,9 +46,10 @@ private:
     AreaPages pages_;
     Label shuoMingText; ///< The description.
     Node sweepButtons_;
-    Node shenYouAllGo; ///< The one of them that has to be unlocked.
-    Image sweptImage_; ///< Shown while a sweep is running.
-    Bar sweepBar_;     ///< How far it has come.
+    Node shenYouAllGo;  ///< The one of them that has to be unlocked.
+    Node sweepRefused_; ///< Shown while a tap on them would be refused.
+    Image sweptImage_;  ///< Shown while a sweep is running.
+    Bar sweepBar_;      ///< How far it has come.
 };
 
 } // namespace morvane

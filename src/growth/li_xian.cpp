@@ -19,7 +19,7 @@ constexpr Long mostPendingFights = 864;
 Long payExperience(Long seconds) {
     const Long ticks = std::min(seconds, longestPaidAbsence) / tickSeconds;
     const Long earned = WorldPlayerInit::single->playerAllAttribute().getExp * ticks;
-    player().playerData.Exp += earned;
+    player().playerData.Exp = heldPlus(player().playerData.Exp, earned);
     return earned;
 }
 

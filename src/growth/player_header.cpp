@@ -1,5 +1,6 @@
 #include "growth/player_header.h"
 
+#include "platform/names.h"
 #include "platform/text.h"
 #include "rules/realm_names.h"
 
@@ -35,7 +36,7 @@ void PlayerHeader::showIdentity(const Data::PlayerSaveData& save) {
     const Long rebirths = save.zhuanSheng.zhuanShengCnt;
     const Long level = save.playerData.jingJie;
     touXiangKuangImage.set(portraitFrame(rebirths));
-    nameText.set(formatted("{0}{1}({2}转)", save.chengHao, literal(save.name.get()), rebirths));
+    nameText.set(formatted("{0}{1}({2}转)", save.chengHao, shownName(save.name.get()), rebirths));
     dangQianJingJie.set(formatted("{0}({1}级)", playerRealmName(level), level));
     dangQianZhiJie.set(save.wenDaoData.ZhiJie.get());
 }

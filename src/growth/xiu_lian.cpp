@@ -90,7 +90,7 @@ void XiuLian::daZuo() {
     startTime += deltaTime();
     if (startTime < endTime) return;
     const Long gain = experiencePerTick();
-    player().playerData.Exp += gain;
+    player().playerData.Exp = heldPlus(player().playerData.Exp, gain);
     floatIncome(gain, "货币/星力");
     startTime = 0; // What the last step ran over is dropped.
     saveGame();

@@ -54,6 +54,7 @@ void ChongWu::expose(Exposer& ui) {
     ui.widget("tipsText", tipsText);
     ui.widget("suoDingText", suoDingText);
     ui.widget("hatchLock", hatchLock_);
+    ui.widget("noFeed", noFeed_);
     ui.handler("openChongWu", [this] { openChongWu(); });
     ui.handler("getExp", [this](int x) { getExp(x); });
     ui.handler("shiYong", [this] { shiYong(); });
@@ -71,6 +72,7 @@ void ChongWu::openChongWu() {
     redrawLock();
     card_.redraw();
     bag.redraw();
+    noFeed_.setVisible(std::ranges::none_of(petFeeds, inStock));
 }
 
 void ChongWu::getExp(int x) {

@@ -60,6 +60,7 @@ private:
     Label tipsText;
     Label suoDingText;
     Lock hatchLock_; ///< On the hatch button, until the realm lets eggs hatch.
+    Node noFeed_;    ///< Shown while there is nothing to feed the pet with.
 };
 
 } // namespace morvane

@@ -38,6 +38,7 @@ void PetBag::expose(Exposer& ui) {
     ui.widget("cells", cells_);
     ui.widget("itemImages", itemImages_);
     ui.widget("caiLiaoText", caiLiaoText);
+    ui.widget("holding", holding_);
     detail.expose(ui);
     ui.widget("shiYongGO", shiYongGO);
     ui.widget("fenJieGO", fenJieGO);
@@ -57,6 +58,7 @@ void PetBag::detailedAttributeForBeiBaoLan(int index) {
     dangQianGeZiForBeiBaoLan = index;
     if (entry->wuPinType != item_type::egg) return detail.detailedeDisplayGO.show();
     detail.show(*entry);
+    holding_.set(formatted("数量 {0}", entry->wuPinShuLiang));
     shiYongGO.show();
     fenJieGO.hide();
 }
@@ -65,7 +67,10 @@ void PetBag::seeCaiLiao(int x) {
     detail.detailedeDisplayGO.show();
     shiYongGO.hide();
     fenJieGO.hide();
-    if (const Material* item = entryAt(petItems, x)) detail.show(*item);
+    if (const Material* item = entryAt(petItems, x)) {
+        detail.show(*item);
+        holding_.set(formatted("数量 {0}", held(item->stock)));
+    }
 }
 
 const Data::WuPinData* PetBag::selected() const {

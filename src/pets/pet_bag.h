@@ -34,6 +34,7 @@ private:
     List cells_;
     std::array<Image, 5> itemImages_;
     std::array<Label, 5> caiLiaoText; ///< The counters.
+    Label holding_;                   ///< The detail view's count, in full.
 
     Node shiYongGO; ///< The hatch button.
     Node fenJieGO;  ///< The drop button, which neither an egg nor a pet item is given.

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -75,12 +76,18 @@ DateTime SteadyTime::now() {
     return device;
 }
 
-void SteadyTime::reach(DateTime time, std::optional<double> uptime) {
+// A clock put right after it ran a year ahead, or a save stamped in a later century, would otherwise hold the
+// count, and every absence with it, for as long as it was ahead.
+DateTime SteadyTime::reach(DateTime time, std::optional<double> uptime) {
     const double present = clock_.uptime();
     const double then = uptime && *uptime <= present ? *uptime : present;
-    if (now() >= time.plusSeconds(present - then)) return;
-    from_ = time;
-    fromUptime_ = then;
+    const DateTime made =
+        std::min(time, clock_.universalNow().plusSeconds(longestHoldBack - (present - then)));
+    if (now() < made.plusSeconds(present - then)) {
+        from_ = made;
+        fromUptime_ = then;
+    }
+    return made;
 }
 
 } // namespace morvane

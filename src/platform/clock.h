@@ -38,17 +38,23 @@ public:
 /// A local time that was kept without its UTC, taken to be as far from UTC as the device is now.
 DateTime universalOf(const Clock& clock, DateTime local);
 
-/// UTC as the game counts it, for what must happen once: the time up to which the record has been paid, and
-/// when a daily change was made. It follows the device's clock forward, but where that is set back, it goes
-/// on from where it was by the time that really passes, so no stretch of time is counted twice.
+/// UTC as the game counts it, for the time up to which the record has been paid. It follows the device's
+/// clock forward, but where that is set back, it goes on from where it was by the time that really passes, so
+/// no stretch of time is counted twice.
 class SteadyTime {
 public:
+    /// How far ahead of the device's clock the count may go on from a save: an absence pays no more than
+    /// this, so what a clock that ran ahead paid is held back, and no more, however far ahead it ran.
+    static constexpr double longestHoldBack = 24 * 60 * 60;
+
     explicit SteadyTime(const Clock& clock);
 
     DateTime now();
-    /// From now on the time is never earlier than `time`: a save made at that time has been read. When the
-    /// save gives the uptime of that moment, in this run of the machine, the time since then counts too.
-    void reach(DateTime time, std::optional<double> uptime = std::nullopt);
+    /// A save made at `time` has been read: from now on the time is never earlier than that, nor than the
+    /// time since then where the save gives its uptime in this run of the machine. But it goes on from no
+    /// later than `longestHoldBack` ahead of the device's clock. Gives the time at which the save counts as
+    /// made: `time`, or that latest one when the save lies further ahead.
+    DateTime reach(DateTime time, std::optional<double> uptime = std::nullopt);
 
 private:
     const Clock& clock_;

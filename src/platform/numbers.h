@@ -34,6 +34,14 @@ constexpr Integer truncated(Real value) {
     return finiteAndHigh ? Range::max() : Range::min();
 }
 
+/// A held amount after a gain, or an amount of experience: it stops at the largest value rather than wrap
+/// round to a debt. Only such additions saturate; the rules' own steps wrap.
+constexpr Long heldPlus(Long held, Long gain) {
+    Long sum = 0;
+    if (!__builtin_add_overflow(held, gain, &sum)) return sum;
+    return gain > 0 ? std::numeric_limits<Long>::max() : std::numeric_limits<Long>::min();
+}
+
 /// An amount times a rate, as one float step.
 constexpr Long scaled(Long amount, float rate) {
     return truncated(f32(amount) * rate);

@@ -59,7 +59,7 @@ struct Amount {
     bool affordable() const { return held(stock) >= count; }
     /// Unchecked: ask `affordable()` first.
     void pay() const { held(stock) -= count; }
-    void grant() const { held(stock) += count; }
+    void grant() const { held(stock) = heldPlus(held(stock), count); }
     /// "星石x500"
     std::string text() const;
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <stdexcept>
 
 namespace morvane::secrets {
@@ -54,14 +55,19 @@ std::string passwordHash(std::string_view password) {
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("No memory to hash a password");
+        throw NoMemoryToHash();
     return hash.data();
 }
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     startSodium();
     ++checks;
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    errno = 0;
+    if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0) return true;
+    // A wrong password and a hash that could not be read are told apart from a want of memory, which is no
+    // verdict at all.
+    if (errno == ENOMEM) throw NoMemoryToHash();
+    return false;
 }
 
 const std::string& hashOfNoPassword() {

@@ -1,6 +1,7 @@
 // Random ids, tokens and password hashes.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,13 @@ std::string tokenHash(std::string_view token);
 /// Compares in a time that tells nothing of where two secrets differ.
 bool same(std::string_view one, std::string_view other);
 
+/// A hash had too little memory to run, and so says nothing of the password.
+struct NoMemoryToHash : std::runtime_error {
+    NoMemoryToHash() : std::runtime_error("No memory to hash a password") {}
+};
+
 /// Argon2id, which takes tens of milliseconds and 64 MB on purpose. The service limits how many run at once.
+/// Both throw NoMemoryToHash when those 64 MB cannot be had.
 std::string passwordHash(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
 /// A hash that no password is known to match, made once, to spend on a name that has no account.

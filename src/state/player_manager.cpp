@@ -6,7 +6,8 @@
 #include "state/new_save.h"
 #include "state/player_save_progress.h"
 
-#include <algorithm>
+#include <charconv>
+#include <string>
 
 namespace morvane {
 
@@ -39,7 +40,8 @@ void PlayerManager::refreshGuangGaoKa() {
 }
 
 void PlayerManager::getVipXingShi() {
-    if (claimToday("vipXingShi")) player.money.xingShi += player.viper.vipXingShi;
+    if (claimToday("vipXingShi"))
+        player.money.xingShi = heldPlus(player.money.xingShi, player.viper.vipXingShi);
 }
 
 // Any other date counts as a new day, an earlier one too. The date on the device says when the change was
@@ -48,26 +50,30 @@ void PlayerManager::getVipXingShi() {
 // between the two makes the change again, and a kill after both cannot. Without the date on the disk, nothing
 // changes until the next start.
 //
-// "Since then" is judged on the steady count in UTC, kept beside the date: local times repeat an hour when
-// summer time ends, and any hour when the clock is set back, and a save stamped in the repeated hour must
-// still count as later than the change.
+// "Saved since" is judged by the count of saves, kept beside the date: no clock can say it, since local
+// times repeat an hour when summer time ends, and any hour when the clock is set back, and even the steady
+// count gives back what a clock that ran far ahead had won.
 bool PlayerManager::claimToday(std::string_view key) {
-    const std::string madeAtKey = std::string(key) + "Utc";
+    const std::string keptByKey = std::string(key) + "Save";
     const DateTime madeAt = prefs().getDate(key);
-    const DateTime lastSave = PlayerSaveProgress::single->lastSaved();
-    if (IsOneDay(madeAt, now()) && lastSave >= madeAtUtc(madeAtKey, madeAt)) return false;
-    // After the save that this start read, so that only a later save keeps the change. A new record has
-    // nothing to keep.
-    const DateTime made =
-        std::max(engine().steadyTime.now(), PlayerSaveProgress::single->readSave().plusSeconds(0.001));
-    engine().steadyTime.reach(made);
-    prefs().setDate(madeAtKey, made);
+    if (IsOneDay(madeAt, now()) && keptSince(key, madeAt)) return false;
+    // Only a save after the one that this start read keeps the change.
+    prefs().setString(keptByKey, std::to_string(player.saveCount + 1));
     return prefs().writeDate(key, now());
 }
 
-// Preferences from before the UTC was kept beside the date have only the local time.
+bool PlayerManager::keptSince(std::string_view key, DateTime madeAt) const {
+    const std::string keptBy = prefs().getString(std::string(key) + "Save");
+    if (keptBy.empty()) return PlayerSaveProgress::single->lastSaved() >= madeAtUtc(key, madeAt);
+    Long count = 0;
+    const auto [end, error] = std::from_chars(keptBy.data(), keptBy.data() + keptBy.size(), count);
+    return error == std::errc() && end == keptBy.data() + keptBy.size() && player.saveCount >= count;
+}
+
+// Preferences from before the count of saves was kept beside the date hold the change's time in UTC, and
+// those from before that only the local time.
 DateTime PlayerManager::madeAtUtc(std::string_view key, DateTime local) const {
-    const DateTime kept = prefs().getDate(key);
+    const DateTime kept = prefs().getDate(std::string(key) + "Utc");
     return kept != DateTime() ? kept : universalOf(engine().clock, local);
 }
 

@@ -35,6 +35,8 @@ private:
     void getVipXingShi();
     /// True once a day for each preference key.
     bool claimToday(std::string_view key);
+    /// Whether the change of the day `madeAt` has been saved.
+    bool keptSince(std::string_view key, DateTime madeAt) const;
     DateTime madeAtUtc(std::string_view key, DateTime local) const;
 };
 

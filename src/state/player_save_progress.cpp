@@ -53,6 +53,7 @@ void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
     save.logoutUtc = engine().steadyTime.now();
     save.logoutBoot = engine().clock.bootId();
     save.logoutUptime = truncated(engine().clock.uptime() * 1000);
+    save.saveCount = save.saveCount + 1;
 }
 
 // Uptimes of another run of the machine, or of another machine, say nothing of the time since.
@@ -84,9 +85,11 @@ void PlayerSaveProgress::readLocalData() {
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
-    readSave_ = lastSaved();
     // A clock that has been set back pays nothing twice, and the time that passed since counts all the same.
-    engine().steadyTime.reach(readSave_, savedUptime());
+    // A save stamped further ahead counts as made at the latest time that the count allows, so that the time
+    // away is measured from there.
+    const DateTime made = engine().steadyTime.reach(lastSaved(), savedUptime());
+    if (made != lastSaved()) player().logoutUtc = made;
     // Unstamped, so the absence is still paid.
     if (loaded.fromFallback || loaded.behindDamagedLine) serializePlayerData();
 }

@@ -23,8 +23,6 @@ public:
 
     /// When the live record was last saved, in UTC on the game's steady count.
     DateTime lastSaved() const;
-    /// The same for the save that this start read; the earliest date-time for a new game.
-    DateTime readSave() const { return readSave_; }
 
     const std::string& savePath1() const { return file_.path(); }
     /// The file as it lies on the disk, for the cloud copy. Throws std::runtime_error.
@@ -53,7 +51,6 @@ private:
     void dismissNotice();
 
     SaveFile file_;
-    DateTime readSave_;
     bool saving_ = false;  ///< Not before the record is read, nor after a download is installed.
     bool failing_ = false; ///< The last write failed, and the player knows.
 };

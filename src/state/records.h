@@ -14,7 +14,7 @@ namespace morvane::Data {
 
 /// Everything that is saved of one player.
 struct PlayerSaveData {
-    MaskedString name;           ///< As typed, 1 to 5 UTF-16 units: show it through literal().
+    MaskedString name;           ///< As typed, though a save may hold any text: show it through shownName().
     MaskedString chengHao;       ///< The worn title as rich text; absent for none.
     MaskedInt version;           ///< The client version of the last start.
     MaskedBool yiJianSaoDang;    ///< The sweep-everything button is unlocked.
@@ -30,6 +30,7 @@ struct PlayerSaveData {
     DateTime logoutUtc;          ///< The same in UTC, never going back; year 1 in older saves.
     MaskedString logoutBoot;     ///< The machine's run at that time, ...
     MaskedLong logoutUptime;     ///< ... and its uptime then, in milliseconds.
+    MaskedLong saveCount;        ///< How many times the record has been saved; 0 in older saves.
     DateTime yunSaveTime;        ///< The last cloud upload; kept, but unused.
     MaskedBool yunDownTrue;      ///< Kept, but unused.
     DateTime shopRefreshTime;    ///< The day of the shops' state.

@@ -10,7 +10,7 @@ public:
     explicit XiuGaiName(Scene& scene) : Component(scene, "XiuGaiName") {}
 
     void expose(Exposer& ui) override;
-    /// Takes the typed name. Only its length is tested: blanks and the default name will do.
+    /// Takes the typed name if it is a fit one (platform/names.h): the default name will do.
     void ok();
 
     InputField inputField;

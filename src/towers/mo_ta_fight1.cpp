@@ -29,7 +29,7 @@ Data::MonsterData MoTaFight1::makeOpponent() {
 
 void MoTaFight1::getReward() {
     const Long fragments = fragmentsOfWin(random(), floor());
-    held(Stock::endlessFragments) += fragments;
+    Amount{Stock::endlessFragments, fragments}.grant();
     wuJinSuiPianReward += fragments;
     duel().say(" 获得无尽碎片x{0}\n", fragments);
 }

@@ -33,8 +33,9 @@ DesirePay DesirePay::ofSweep(Long bestFloor) {
 }
 
 void DesirePay::grant() const {
-    held(Stock::starStones) += starStones();
-    for (const Stock herb : {Stock::starFlower, Stock::waterVine, Stock::glassGrass}) held(herb) += herbs();
+    Amount{Stock::starStones, starStones()}.grant();
+    for (const Stock herb : {Stock::starFlower, Stock::waterVine, Stock::glassGrass})
+        Amount{herb, herbs()}.grant();
 }
 
 // Unlike a sweep's, this pay never stops rising.

@@ -23,7 +23,7 @@ std::string sweepEndlessTower() {
     --held(Stock::adCards);
     --endlessTower.passes();
     const Long fragments = fragmentsOfSweep(endlessTower.bestFloor());
-    held(Stock::endlessFragments) += fragments;
+    Amount{Stock::endlessFragments, fragments}.grant();
     saveGame();
     return formatted("获得扫荡奖励无尽碎片x{0}", fragments);
 }

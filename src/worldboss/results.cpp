@@ -47,11 +47,14 @@ Task<std::optional<BackendRow>> fetchSharedBoss(Backend& backend) {
     co_return rows.back();
 }
 
-Task<> woundSharedBoss(Backend& backend, Log& log, Long damage) {
+Task<std::optional<Long>> woundSharedBoss(Backend& backend, Log& log, Long damage) {
     const std::optional<BackendRow> boss = co_await fetchSharedBoss(backend);
-    if (!boss) co_return log.write("The backend has no shared boss to take the damage");
+    if (!boss) {
+        log.write("The backend has no shared boss to take the damage");
+        co_return std::nullopt;
+    }
     const std::string health = "HP";
-    co_await backend.decrement(*boss, health, damage, lowestSharedHealth);
+    co_return co_await backend.decrement(*boss, health, damage, lowestSharedHealth);
 }
 
 Query siegeRanking(const char* key) {
@@ -64,14 +67,15 @@ Task<> uploadCloneTry(Engine& engine, const Duel& duel) {
     co_await record.upload(engine.clock.now(), result);
 }
 
-Task<> uploadSharedTry(Engine& engine, const Duel& duel) {
+Task<std::optional<Long>> uploadSharedTry(Engine& engine, const Duel& duel) {
     const Long finalDmg = totalDamage(duel.statistics);
     const PublicRecord record = co_await PublicRecord::fetch(*engine.services);
     const BackendRow& stored = record.stored();
     const Long before = stored.has(result_key::damage) ? stored.integer(result_key::damage) : 0;
     const PublicRecord::Fields result{{result_key::damage, checkedSum(before, finalDmg)}};
     const bool accepted = co_await record.upload(engine.clock.now(), result);
-    if (accepted) co_await woundSharedBoss(engine.services->backend, engine.log, finalDmg);
+    if (!accepted) co_return std::nullopt;
+    co_return co_await woundSharedBoss(engine.services->backend, engine.log, finalDmg);
 }
 
 } // namespace morvane

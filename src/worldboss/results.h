@@ -21,14 +21,16 @@ inline constexpr const char* damage = "worldBoss2Dmg";       ///< To the shared 
 
 /// Nothing when the operator has not set the boss up.
 Task<std::optional<BackendRow>> fetchSharedBoss(Backend& backend);
-/// In one step of the backend, so that players who finish together lose no damage.
-Task<> woundSharedBoss(Backend& backend, Log& log, Long damage);
+/// In one step of the backend, so that players who finish together lose no damage. Gives the health left,
+/// or nothing when there was no boss to wound.
+Task<std::optional<Long>> woundSharedBoss(Backend& backend, Log& log, Long damage);
 
 /// The players who may stand on a siege board, the highest `key` first.
 Query siegeRanking(const char* key);
 
 /// Both take what they need of the duel before their first wait. Neither is tried again when it fails.
 Task<> uploadCloneTry(Engine& engine, const Duel& duel);
-Task<> uploadSharedTry(Engine& engine, const Duel& duel);
+/// Gives the shared boss's health after the try's damage, or nothing when the try did not lower it.
+Task<std::optional<Long>> uploadSharedTry(Engine& engine, const Duel& duel);
 
 } // namespace morvane

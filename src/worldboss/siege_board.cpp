@@ -1,5 +1,6 @@
 #include "worldboss/siege_board.h"
 
+#include "platform/names.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
 #include "worldboss/event_calendar.h"
@@ -49,14 +50,14 @@ void SiegeBoard::remember(const Ranking& ranking) const {
         ranking.topLines([this](const BackendRow& row) { return titleAndName(row) + kind_.result(row); });
     const BackendRow* own = ranking.ownRow();
     player().paiHangBang.*kind_.ownLine =
-        own ? shownText(*own, "userName") + kind_.result(*own) : "云端无数据";
+        own ? shownName(own->text("userName")) + kind_.result(*own) : "云端无数据";
 }
 
 void SiegeBoard::show() {
     const Data::PaiHangBangData::Lines& lines = player().paiHangBang.*kind_.lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines.at(i).empty()) topText.set(i, lines.at(i));
-    myMsgText.set((player().paiHangBang.*kind_.ownLine).get());
+        if (!lines.at(i).empty()) topText.set(i, shownLine(lines.at(i)));
+    myMsgText.set(shownLine((player().paiHangBang.*kind_.ownLine).get()));
 }
 
 } // namespace morvane

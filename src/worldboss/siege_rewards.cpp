@@ -56,8 +56,8 @@ constexpr PlacePrizes whileAlive{{20, 600}, {10, 200}};
 constexpr PlacePrizes forTheKill{{200, 20'000, 1, rare, 12, 7}, {40, 6000, 1, advanced, 10, 5}};
 
 void give(const Prize& prize, Random& random) {
-    held(Stock::starGodFragments) += prize.starGodFragments;
-    held(Stock::daoStones) += prize.daoStones;
+    Amount{Stock::starGodFragments, prize.starGodFragments}.grant();
+    Amount{Stock::daoStones, prize.daoStones}.grant();
     for (int piece = 0; piece < prize.pieces; ++piece) {
         const float draw = random.percentRoll();
         player().beiBaoLan.push_back(

@@ -26,7 +26,8 @@ void WorldBoss::expose(Exposer& ui) {
     ui.widget("datesText", datesText_);
     ui.widget("cloneStatusText", cloneStatusText_);
     ui.widget("sharedStatusText", sharedStatusText_);
-    ui.widget("closed", closed_);
+    ui.widget("tryRefused", tryRefused_);
+    ui.widget("claimRefused", claimRefused_);
     cloneBoard.expose(ui, "");
     sharedBoard.expose(ui, "1");
     ui.handler("openGongJianBang", [this](int x) { openGongJianBang(x); });
@@ -42,7 +43,14 @@ void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
     cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs()));
     sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs()));
-    closed_.setVisible(!isEventOn(now()));
+    showRefusals();
+}
+
+void WorldBoss::showRefusals() {
+    for (const int boss : {cloneBoss, sharedBoss}) {
+        tryRefused_.at(slotOf(boss)).setVisible(WorldBossFight::single->refuses(boss));
+        claimRefused_.at(slotOf(boss)).setVisible(!isClaimTime(now()) || !refusal(boss).empty());
+    }
 }
 
 void WorldBoss::openGongJianBang(int x) {
@@ -63,8 +71,9 @@ void WorldBoss::getReward(int x) {
 }
 
 std::string_view WorldBoss::refusal(int boss) const {
-    if (triesToday(boss) < 1) return "今日未参与攻坚战";
-    if (claimedToday(boss) || waiting_.at(slotOf(boss))) return "今日已领取攻坚奖励了";
+    if (triesToday(boss) < 1 || triesReset.isDue(now(), prefs())) return "今日未参与攻坚战";
+    const bool claimed = claimedToday(boss) && !claimsReset.isDue(now(), prefs());
+    if (claimed || waiting_.at(slotOf(boss))) return "今日已领取攻坚奖励了";
     if (boss == cloneBoss) return backpackHasRoomFor(2) ? "" : "请预留背包2格";
     return backpackHasRoomFor(11) ? ""
                                   : "请预留背包11格"; // Room for both claims, although this one brings nine.

@@ -27,8 +27,10 @@ public:
     SiegeBoard cloneBoard{SiegeBoard::clone}, sharedBoard{SiegeBoard::shared};
 
 private:
-    /// Empty when the claim may be made.
+    /// Empty when the claim may be made. It allows for the resets of a new day that have not run yet.
     std::string_view refusal(int boss) const;
+    /// Shows as switched off each try and claim that a tap could only refuse.
+    void showRefusals();
     Task<> claim(int boss);
     // Each says whether it has paid.
     Task<bool> claimClone();
@@ -36,7 +38,9 @@ private:
     bool claimKill(const Ranking& byDamage);
 
     Label datesText_, cloneStatusText_, sharedStatusText_;
-    Node closed_; ///< Shown before the event and after it, when its tries and claims can only refuse.
+    // By boss, each shown while a tap on it could only bring a refusal: at the wrong hour, outside the
+    // event's dates, once the day's try or claim has been made.
+    std::array<Node, sharedBoss + 1> tryRefused_, claimRefused_;
     std::array<bool, sharedBoss + 1> waiting_{}; ///< By boss: its claim waits for the backend.
 };
 

@@ -42,15 +42,19 @@ void WorldBossFight::refreshWorldBossCnt() {
 void WorldBossFight::fight(int area) {
     if (anyRunIsOn()) return;
     refreshWorldBossCnt();
-    if (const std::string_view why = refusal(area); !why.empty()) return Float(why);
+    if (const std::string_view why = refusal(area, /*newDay=*/false); !why.empty()) return Float(why);
     if (area == cloneBoss) beginRun(cloneBoss);
     if (area == sharedBoss) fightSharedBoss();
 }
 
-std::string_view WorldBossFight::refusal(int area) const {
+bool WorldBossFight::refuses(int area) const {
+    return !refusal(area, triesReset.isDue(now(), prefs())).empty();
+}
+
+std::string_view WorldBossFight::refusal(int area, bool newDay) const {
     if (isWorldBoss(area) && !isEventOn(now())) return notOpen;
     if (!isTryTime(now())) return "当前不在00:00:00-20:00:00时间段内无法进行挑战";
-    if (isWorldBoss(area) && triesToday(area) > 0) return "挑战次数已达上限";
+    if (isWorldBoss(area) && !newDay && triesToday(area) > 0) return "挑战次数已达上限";
     return area == sharedBoss && bossMaxHp <= 0 ? notOpen : "";
 }
 
@@ -116,7 +120,8 @@ void WorldBossFight::onRunEnded(Ending ending) {
 
 void WorldBossFight::upData() {
     ++triesToday(choiceArea);
-    launch(choiceArea == sharedBoss ? uploadSharedTry(engine(), duel()) : uploadCloneTry(engine(), duel()));
+    launch(choiceArea == sharedBoss ? showWound(uploadSharedTry(engine(), duel()))
+                                    : uploadCloneTry(engine(), duel()));
 }
 
 void WorldBossFight::findBoss() {
@@ -136,10 +141,15 @@ void WorldBossFight::setBossHp(Long health) {
     showSharedHealth();
 }
 
-void WorldBossFight::showSharedHealth() {
-    sharedHealthBar_.set(share(bossHp, bossMaxHp, 0));
+Task<> WorldBossFight::showWound(Task<std::optional<Long>> upload) {
+    const std::optional<Long> left = co_await upload;
+    if (left) showSharedHealth(*left);
+}
+
+void WorldBossFight::showSharedHealth(Long health) {
+    sharedHealthBar_.set(share(health, bossMaxHp, 0));
     if (bossMaxHp <= 0) return sharedHealthText_.set("尚未获取血量");
-    sharedHealthText_.set(bossHp > 0 ? formatted("{0}/{1}", bossHp, bossMaxHp) : "已被讨伐");
+    sharedHealthText_.set(health > 0 ? formatted("{0}/{1}", health, bossMaxHp) : "已被讨伐");
 }
 
 } // namespace morvane

@@ -20,8 +20,12 @@ public:
     void stopForce() { leave(); }
     /// Gives back the tries on a new day.
     void refreshWorldBossCnt();
+    /// Whether a tap on the try of boss `area` could only be refused now. It allows for a new day whose reset
+    /// has not run yet, and runs none.
+    bool refuses(int area) const;
 
-    /// Asks the backend for the shared boss's health. The player's own tries do not change what it has read.
+    /// Asks the backend for the shared boss's health. The player's own tries do not change what it has read,
+    /// which the next try starts from; the panel shows what they have left of it.
     void findBoss();
     /// Takes a health that someone else has read.
     void setBossHp(Long health);
@@ -37,12 +41,15 @@ private:
     AfterKill onKill() override { return AfterKill::runComplete; }
     void onRunEnded(Ending ending) override;
 
-    /// Empty when nothing speaks against the try.
-    std::string_view refusal(int area) const;
+    /// Empty when nothing speaks against the try. On a `newDay` the tries of the day before do not count.
+    std::string_view refusal(int area, bool newDay) const;
     void fightSharedBoss();
     void upData();
     Task<> readSharedHealth();
-    void showSharedHealth();
+    /// Shows the health that the upload of a try at the shared boss has left it.
+    Task<> showWound(Task<std::optional<Long>> upload);
+    void showSharedHealth() { showSharedHealth(bossHp); }
+    void showSharedHealth(Long health);
 
     MaskedLong bossHp, bossMaxHp;      ///< The shared boss's, as last read; 0 until then.
     const BossRules* rules_ = nullptr; ///< The duel's own, from the first try on.

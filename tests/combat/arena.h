@@ -54,11 +54,16 @@ protected:
     std::vector<std::string> act(float afterSeconds = 1.2f) { return turn(playerFightLogic, afterSeconds); }
     std::vector<std::string> suffer() { return turn(monsterFightLogic, 1.2f); }
 
-    /// As the player reads them.
+    /// As the player reads them, without the isolates around the player's name, which do not show.
     std::vector<std::string> lines() const {
         std::vector<std::string> read;
-        for (const std::string& entry : log.entries())
-            read.push_back(plainText(entry.substr(0, entry.size() - 1)));
+        for (const std::string& entry : log.entries()) {
+            std::string line = plainText(entry.substr(0, entry.size() - 1));
+            for (const std::string_view isolate : {"\u2068", "\u2069"})
+                for (std::size_t at; (at = line.find(isolate)) != std::string::npos;)
+                    line.erase(at, isolate.size());
+            read.push_back(line);
+        }
         return read;
     }
 

@@ -23,13 +23,15 @@ TEST_F(Turns, HitsAndMissesWriteTheirOwnColoursAndSizes) {
     };
     EXPECT_EQ(
         firstLine({0}, true),
-        "7s <color=orange>甲</color>攻击<color=brown>乙</color><color=red><size=65>Miss</size></color>\n");
+        "7s <color=orange>\u2068甲\u2069</color>攻击<color=brown>乙</color><color=red><size=65>Miss</size></color>\n");
     EXPECT_EQ(
         firstLine({99, 0}, true),
-        "7s <color=brown>甲</color>攻击<color=orange>乙</color>,暴击造成<color=red><size=75>1600</size></color>点伤害\n");
+        "7s <color=brown>\u2068甲\u2069</color>攻击<color=orange>乙</color>,暴击造成<color=red><size=75>1600</size></color>"
+        "点伤害\n");
     EXPECT_EQ(
         firstLine({99, 0}, false),
-        "7s <color=orange>乙</color>攻击<color=brown>甲</color>,暴击造成<color=red><size=65>400</size></color>点伤害\n");
+        "7s <color=orange>乙</color>攻击<color=brown>\u2068甲\u2069</color>,暴击造成<color=red><size=65>400</size></color>"
+        "点伤害\n");
 }
 
 TEST_F(Turns, OnlyAMissLeavesTheSpeedAddsAlone) {
@@ -90,9 +92,9 @@ TEST_F(Turns, WithoutJudgementsOnlyThePlainHitIsLeft) {
 }
 
 TEST_F(Turns, ATypedNameIsNeverMarkup) {
-    player().name = "<size=1>{1}";
+    player().name = "{0}<size=1>";
     begin();
-    EXPECT_THAT(act().at(0), HasSubstr("<size=1>{1}攻击乙"));
+    EXPECT_THAT(act().at(0), HasSubstr("{0}<…攻击乙"));
 }
 
 } // namespace

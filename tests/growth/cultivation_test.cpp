@@ -4,6 +4,7 @@
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace morvane {
 namespace {
@@ -93,9 +94,42 @@ TEST(Cultivation, TheHeaderFollowsTheRecordAndShowsTheNameAsTyped) {
         game.game().step();
         EXPECT_EQ(game.widget("XiuLian.touXiangKuangImage").state().sprite, frame);
     }
-    EXPECT_EQ(game.richText("XiuLian.nameText"), "<color=red>[侠]</color>" + literal("<b>{1") + "(9转)");
+    EXPECT_EQ(game.richText("XiuLian.nameText"),
+              "<color=red>[侠]</color>\u2068" + literal("<b>{1") + "\u2069(9转)");
     EXPECT_EQ(game.text("XiuLian.dangQianJingJie"), "黑铁级冒险家一级(1级)");
     EXPECT_EQ(game.text("XiuLian.daoShi"), "道石 7");
+}
+
+// Names that an older game, a hand or another device left in the save. Each shows apart from the title and
+// the rebirths around it, in their order, on one line and whole, and the save keeps the name as it was.
+TEST(Cultivation, ANameFromASaveCannotTurnBreakOrStretchTheHeader) {
+    struct Case {
+        std::string stored, shown;
+    };
+    const std::string twoUnits = "😀";
+    for (const Case& name : {Case{"ab\u202Edc", "abdc"},
+                             {"\u2069\u202Eab", "ab"},
+                             {"甲\n乙", "甲乙"},
+                             {std::string("丙\0丁", 7), "丙丁"},
+                             {"\u0301\u0301", "\u25CC\u0301\u0301"},
+                             {std::string(5000, 'x'), "xxxx…"},
+                             {twoUnits + twoUnits + twoUnits, twoUnits + twoUnits + "…"},
+                             {"a\u0301b\u0301c\u0301", "a\u0301b\u0301…"}}) {
+        SCOPED_TRACE(name.shown);
+        TestGame game;
+        player().chengHao = "[侠]";
+        player().zhuanSheng.zhuanShengCnt = 2;
+        game.close();
+        game.rewriteSave([&](const std::string& json) {
+            nlohmann::json root = nlohmann::json::parse(json);
+            root["playerSaveDataList"][0]["name"] = name.stored;
+            return root.dump();
+        });
+        game.launch();
+        game.game().step();
+        EXPECT_EQ(game.richText("XiuLian.nameText"), "[侠]\u2068" + name.shown + "\u2069(2转)");
+        EXPECT_EQ(player().name.get(), name.stored);
+    }
 }
 
 TEST(Cultivation, ABanFreezesTheGameForTheRestOfTheRun) {

@@ -99,6 +99,62 @@ TEST(OfflineEarnings, WithTheClockSetBackTheTimeAwayIsPaidWhileTheMachineRuns) {
     EXPECT_FALSE(game.shown("LiXian.liXianGo"));
 }
 
+// A day is the most that an absence pays, so the count goes on from a save no more than a day ahead of the
+// device's clock: what the clock that ran ahead paid is held back, and no more.
+TEST(OfflineEarnings, AClockPutRightAfterAYearAheadHoldsBackADayOfTimeAwayAtMost) {
+    TestGame game;
+    const DateTime right = game.clock.now();
+    game.close();
+    game.clock.set(right.plusDays(365));
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:8760时0分0秒");
+    game.close();
+    game.clock.set(right);
+    std::string paid;
+    for (const double hours : {8, 8, 32}) {
+        game.clock.reboot();
+        game.clock.advance(hours * hour);
+        game.launch();
+        paid += game.text("LiXian.shiChangText") + ";";
+        game.close();
+    }
+    EXPECT_EQ(paid, ";;离线时长:16时0分0秒;");
+}
+
+// A cloud copy from a device whose clock runs fast, say, or a hand's. The time known to have passed since, on
+// the same run of the machine, is paid all the same.
+TEST(OfflineEarnings, ASaveStampedFarAheadHoldsBackADayOfTimeAwayAtMost) {
+    struct Case {
+        const char* stamp;
+        bool restartTheMachine;
+        std::string_view paid;
+    };
+    const Case cases[]{{"2126-03-02T12:00:00.000", false, "离线时长:1时0分0秒"},
+                       {"9999-12-31T23:59:59.999", false, "离线时长:1时0分0秒"},
+                       {"2126-03-02T12:00:00.000", true, ""}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stamp);
+        TestGame game;
+        game.close();
+        game.rewriteSave([&](const std::string& json) {
+            nlohmann::json root = nlohmann::json::parse(json);
+            root["playerSaveDataList"][0]["logoutUtc"] = each.stamp;
+            return root.dump();
+        });
+        if (each.restartTheMachine) game.clock.reboot();
+        game.clock.advance(hour);
+        game.launch();
+        EXPECT_EQ(game.text("LiXian.shiChangText"), each.paid);
+        game.restart(32 * hour);
+        EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:32时0分0秒");
+        game.close();
+        game.clock.reboot();
+        game.clock.advance(32 * hour);
+        game.launch();
+        EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:8时0分0秒");
+    }
+}
+
 // No machine has run for less than no time: such a save is damaged, and its fallback is read instead.
 TEST(OfflineEarnings, ASaveFromBeforeTheMachineStartedPaysNoTimeThatDidNotPass) {
     TestGame game;

@@ -92,6 +92,7 @@ TEST(Rebirth, ResetsWhatItShouldKeepsTheRestAndMatchesItsPreview) {
     expected.chiDanData.assign(20, {});
     expected.beiDongShuFaLv.assign(10, {});
     expected.zhuangBeiLan = expected.zhuangBeiLan2 = expected.zhuangBeiLan3 = expected.beiBaoLan = {};
+    ++expected.saveCount;
     EXPECT_EQ(encodeSave(player()), encodeSave(expected));
     EXPECT_TRUE(isSaved());
 }

@@ -18,6 +18,9 @@ protected:
             {players});
     }
 
+    /// A name as it shows among other text.
+    static std::string apart(std::string_view name) { return formatted("\u2068{0}\u2069", name); }
+
     std::string line(const std::string& board, std::size_t place) {
         return game.rows("PaiHangBang." + board + "Top").at(place - 1).title;
     }
@@ -27,7 +30,7 @@ TEST_F(BoardsTest, ABoardIsFetchedHourlyAndKeepsItsLinesInBetween) {
     addRivals(2);
     const DateTime fetched = game.clock.now();
     ask("PaiHangBang.open");
-    EXPECT_EQ(line("suiYue", 1), "排名1:P2(2岁月)");
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + apart("P2") + "(2岁月)");
     EXPECT_EQ(line("suiYue", 4), "");
     EXPECT_EQ(game.text("PaiHangBang.mySuiYuePaiHangText"), "我的排名:3(0岁月)");
 
@@ -36,11 +39,11 @@ TEST_F(BoardsTest, ABoardIsFetchedHourlyAndKeepsItsLinesInBetween) {
     comeBackAfter(0);
     game.clock.set(fetched.plusHours(1));
     ask("PaiHangBang.open");
-    EXPECT_EQ(line("suiYue", 1), "排名1:P2(2岁月)");
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + apart("P2") + "(2岁月)");
 
     ask("PaiHangBang.open");
-    EXPECT_EQ(line("suiYue", 1), "排名1:tazeq(0岁月)");
-    EXPECT_EQ(line("suiYue", 2), "排名2:P1(1岁月)");
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + apart("tazeq") + "(0岁月)");
+    EXPECT_EQ(line("suiYue", 2), "排名2:" + apart("P1") + "(1岁月)");
     EXPECT_EQ(player().paiHangBang.suiYueBangNames[1], "");
 }
 
@@ -55,8 +58,8 @@ TEST_F(BoardsTest, APlayerBeyondFiftySeesTheirOwnFigures) {
     ask("PaiHangBang.qieHuanBangDan", 1);
     EXPECT_EQ(game.text("PaiHangBang.mySuiYuePaiHangText"), "我的排名:50+(120岁月)");
     EXPECT_EQ(game.richText("PaiHangBang.myChongWuPaiHangText"),
-              "我的浮灵鱼(<color=#FF0000>★魔神★</color>)(1.5)");
-    EXPECT_EQ(line("chongWu", 10), "P41的兔(普通)(41)");
+              "我的" + apart("浮灵鱼") + "(<color=#FF0000>★魔神★</color>)(1.5)");
+    EXPECT_EQ(line("chongWu", 10), apart("P41") + "的" + apart("兔") + "(普通)(41)");
     EXPECT_EQ(player().paiHangBang.myChongWuLv, 100001);
 }
 
@@ -67,15 +70,41 @@ TEST_F(BoardsTest, OnlyTheGamesOwnTitlesAreMarkup) {
     TestClient(service).saveRecord({{"Lv", 1},
                                     {"Day", 8},
                                     {"ChengHao", forged},
-                                    {"userName", forged},
+                                    {"userName", "<s=9>"},
                                     {"BBName", forged},
                                     {"BBPinZhi", 12}});
     TestClient(service).saveRecord({{"Lv", 1}, {"Day", 7}});
     ask("PaiHangBang.open");
     ask("PaiHangBang.qieHuanBangDan", 1);
-    EXPECT_EQ(line("suiYue", 1), "排名1:" + title + "{0}(9岁月)");
-    EXPECT_EQ(line("suiYue", 3), "排名3:(7岁月)");
-    EXPECT_EQ(plainText(line("chongWu", 1)), "<size=900><size=900>的<size=900>(辣鸡)()");
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + title + apart("{0}") + "(9岁月)");
+    EXPECT_EQ(line("suiYue", 3), "排名3:" + apart("") + "(7岁月)");
+    EXPECT_EQ(plainText(line("chongWu", 1)),
+              apart("<size=900>") + apart("<s=9>") + "的" + apart("<siz…") + "(辣鸡)()");
+}
+
+// Rows that the service kept from before it judged names reach every player who opens a board, and so does a
+// save's copy of the lines. Each name shows apart from the text around it, on one line and whole.
+TEST_F(BoardsTest, OtherPlayersNamesCannotTurnBreakOrStretchALine) {
+    const auto add = [&](const char* id, std::string name, Long age, std::string pet) {
+        service.sql("INSERT INTO UPData (objectId, userId, userName, Lv, Day, BBName, BBPinZhi, BBChengZhang)"
+                    " VALUES (?, ?, ?, 20, ?, ?, 1, ?)",
+                    {std::string(id), std::string(id), std::move(name), age, std::move(pet), age});
+    };
+    add("a", "ab\u202Edc", 9, "兔\n兔");
+    add("b", std::string("\u0301x\0y", 5), 8, "\u2069\u202E兔");
+    add("c", std::string(5000, 'z'), 7, "兔");
+    service.sql("UPDATE UPData SET ChengHao = ? WHERE objectId = 'a'", {std::string("侠\u202E")});
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:\u2068侠\u2069\u2068abdc\u2069(9岁月)");
+    EXPECT_EQ(line("suiYue", 2), "排名2:\u2068\u25CC\u0301xy\u2069(8岁月)");
+    EXPECT_EQ(line("suiYue", 3), "排名3:\u2068zzzz…\u2069(7岁月)");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_EQ(line("chongWu", 1), "\u2068侠\u2069\u2068abdc\u2069的\u2068兔兔\u2069(普通)(9)");
+    EXPECT_EQ(line("chongWu", 2), "\u2068\u25CC\u0301xy\u2069的\u2068兔\u2069(普通)(8)");
+
+    player().paiHangBang.suiYueBangNames[0] = "ab\u202Edc\n\u2069\u2068\u2068";
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:abdc\u2068\u2068\u2069\u2069(9岁月)");
 }
 
 TEST_F(BoardsTest, TheWelfareIsPaidOnceADayToASaveAndToADevice) {

@@ -58,6 +58,11 @@ TEST(SteadyTime, GoesOnByTheTimeThatPassesWhileTheClockIsBehind) {
     steady.reach(clock.universalNow().plusHours(1));
     clock.advance(1);
     EXPECT_EQ(steady.now(), clock.universalNow().plusHours(1));
+    // A save stamped a century ahead is taken to be a day ahead, less the hour known to have passed since.
+    clock.advance(3600);
+    const DateTime day = clock.universalNow().plusDays(1);
+    EXPECT_EQ(steady.reach(DateTime(2126, 3, 2), clock.uptime() - 3600), day.plusHours(-1));
+    EXPECT_EQ(steady.now(), day);
 }
 
 TEST(FramePacer, KeepsTimeCatchesUpALittleAndTellsAnAbsence) {

@@ -30,7 +30,12 @@ TEST(Expedition, APlayerConquersAnAreaSweepsItAndCollects) {
     game.tapLabel("返回");
 
     EXPECT_FALSE(game.canTap("ShenYouFight.fight", 1));
+    // Until an area is chosen the sweep buttons can only ask for one.
+    EXPECT_TRUE(game.looksOff("ShenYou.saoDang50"));
+    game.tap("ShenYou.saoDang50");
+    EXPECT_TRUE(game.sees("请先选择区域"));
     game.tap("ShenYou.choice", 1);
+    EXPECT_FALSE(game.looksOff("ShenYou.saoDang50"));
     game.look("expedition-chosen");
     game.tap("ShenYou.saoDang50");
     EXPECT_TRUE(game.sees("扫荡次数：1/"));

@@ -50,7 +50,11 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
     earnTitle(Title::weaponExpert, 2);
 
     game.tapLabel("天赋");
+    EXPECT_TRUE(game.looksOff("WenDao.upLv")) << "no path is selected";
+    game.tap("WenDao.upLv");
+    EXPECT_TRUE(game.sees("请先选择体系"));
     game.tap("WenDao.caiLiao", 505);
+    EXPECT_FALSE(game.looksOff("WenDao.upLv"));
     game.tap("WenDao.upLv");
     EXPECT_TRUE(game.sees("雷系2级"));
 

@@ -142,8 +142,17 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     tapCarried(19);
     look("item-rare");
     game.tap("BeiBao.qiangHua");
+    EXPECT_FALSE(game.looksOff("QiangHua.qiangHua"));
     game.random.luck = ScriptedRandom::Luck::lowest;
     game.tap("QiangHua.qiangHua");
+    // At +20 an attempt that the stocks would pay for changes nothing and says nothing.
+    EXPECT_TRUE(game.sees("已达最高等级"));
+    EXPECT_TRUE(game.looksOff("QiangHua.qiangHua"));
+    game.play(1);
+    const Long stars = held(Stock::starStones);
+    game.pressEnter();
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(held(Stock::starStones), stars);
     look("enhancement-top");
     game.pressEscape();
     tapCarried(14);

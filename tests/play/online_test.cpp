@@ -230,6 +230,7 @@ TEST_P(BrokenServer, LosesNothingAndEverythingCanBeTriedAgain) {
     expected.logoutTime = player().logoutTime;
     expected.logoutUtc = player().logoutUtc;
     expected.logoutUptime = player().logoutUptime;
+    expected.saveCount = player().saveCount;
     EXPECT_TRUE(player() == expected);
 
     service.condition = TestService::Condition::up;

@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "state/player_manager.h"
 #include "support/full_save.h"
 #include "support/veteran.h"
@@ -35,9 +36,15 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     game.tapLabel("确定");
     EXPECT_FALSE(game.sees("孵化成功"));
 
+    EXPECT_FALSE(game.looksOffLabel("喂食一次"));
     game.tapLabel("喂食一次");
     EXPECT_TRUE(game.sees("Lv.2"));
     game.tapLabel("全部喂食");
+    // With nothing left to feed, both can only refuse.
+    EXPECT_TRUE(game.looksOffLabel("喂食一次") && game.looksOffLabel("全部喂食"));
+    game.play(1);
+    game.tapLabel("喂食一次");
+    EXPECT_TRUE(game.sees("你还没有宠物饲料"));
     for (const char* reroll : {"刷新品质", "刷新成长", "魔法", "刷新魔法"}) game.tapLabel(reroll);
     EXPECT_TRUE(game.sees("魔法刷新成功"));
     game.tapLabel("未锁定");
@@ -106,6 +113,7 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-veteran");
     game.tap("ChongWu.seeCaiLiao", 1);
     EXPECT_TRUE(game.sees("使用后宠物经验+1000"));
+    EXPECT_TRUE(game.sees("数量 123456789012345")) << "the count in full, which the panel shortens";
     game.pressEnter();
     EXPECT_EQ(game.message(), "") << "a pet item has no default button";
     game.pressEscape();
@@ -116,6 +124,10 @@ TEST(PetPlay, AVeteranReachesEveryEggAndCelebratesAQuality) {
     game.look("pets-explanation");
 
     game.tapLabel("宠物蛋");
+    game.tap("ChongWu.detailedAttributeForBeiBaoLan", 0);
+    EXPECT_TRUE(game.sees(formatted("数量 {0}", supplies.beiBaoLan.front().wuPinShuLiang)));
+    game.look("pets-veteran-egg");
+    game.pressEscape();
     game.tap("ChongWu.detailedAttributeForBeiBaoLan", 42);
     game.tapLabel("孵化");
     EXPECT_TRUE(game.sees("宠物栏已满"));

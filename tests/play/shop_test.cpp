@@ -39,6 +39,23 @@ TEST(Shop, AdsPayTheCardsThatTheShopTakes) {
     EXPECT_EQ(player().beiBaoLan.back().wuPinName, "振奋药水");
 }
 
+// Enter takes the gold 关闭广告 once the video has run, and does nothing before: Esc is the way out early.
+TEST(Shop, EnterClosesAFinishedAd) {
+    PlayDriver game;
+    game.getStarted();
+    game.tapLabel("商店");
+    game.tapLabel("看广告");
+    game.play(1);
+    game.pressEnter();
+    game.play(0.1);
+    EXPECT_TRUE(game.shown("Ad.screen"));
+    game.play(6);
+    game.pressEnter();
+    game.play(0.1);
+    EXPECT_FALSE(game.shown("Ad.screen"));
+    EXPECT_TRUE(game.sees("广告卡数量：1"));
+}
+
 TEST(Shop, ARichPlayerBuysEverythingByTaps) {
     PlayDriver game;
     game.getStarted();

@@ -20,8 +20,9 @@
 namespace morvane {
 namespace {
 
-// Besides the stops that any walk knows, "Play" is some seconds of play, and "Leave" as many Esc as it takes
-// to leave a fight and its results.
+// Besides the stops that any walk knows, "Play" is some seconds of play, "Leave" as many Esc as it takes to
+// leave a fight and its results, and "Clock" sets the clock to some minutes after the first day of the world
+// boss began.
 
 /// The furthest area that a save has reached, where its fights take place.
 struct Reach {
@@ -102,11 +103,11 @@ protected:
         player().chengHao = titleText(Title::abyssConqueror, 3); // The longest.
     }
 
-    /// Besides the stops that any walk knows, "Play" is some seconds of play, and "Leave" as many Esc as it
-    /// takes to leave a fight and its results.
     void visit(const Stop& stop) {
         if (stop.name == "Leave")
             leaveTheFight();
+        else if (stop.name == "Clock")
+            game.clock.set(eventStart().date().plusSeconds(60.0 * *stop.argument));
         else if (stop.name == "Play")
             game.play(*stop.argument);
         else
@@ -175,8 +176,17 @@ TEST_F(Tour, ALateSave) {
     inspect("tour-late-home");
     walk("late", outings({4, 100}));
     walk("late-more", lateOutings());
-    player().beiBaoLan.resize(40); // A boss of the expedition wants room in the backpack for what it leaves.
-    walk("late-boss", {{"神游", {"ShenYouFight.fight", 1}, {"Play", 2}, "Leave", "Esc"}}); // From home.
+    // A boss of the expedition wants room in the backpack for what it leaves, and so does a claim of the
+    // world boss.
+    player().beiBaoLan.resize(40);
+    // clang-format off
+    walk("late-boss", {
+        {"神游", {"ShenYouFight.fight", 1}, {"Play", 2}, "Leave", "Esc"}, // From home.
+        // The next day of the event: its morning, a try, and its evening.
+        {{"Clock", 34 * 60}, "世界Boss", {"WorldBossFight.fight", 1}, {"Play", 85}, "Leave", {"Clock", 44 * 60 + 30},
+         "Esc"},
+    });
+    // clang-format on
     comeBack("late");
     EXPECT_EQ(unseen, unasked);
 }

@@ -5,6 +5,7 @@
 #include "support/window/play_driver.h"
 #include "worldboss/bosses.h"
 #include "worldboss/event_calendar.h"
+#include "worldboss/siege_day.h"
 #include "worldboss/world_boss_fight.h"
 
 #include <gmock/gmock.h>
@@ -63,27 +64,73 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     game.look("world-boss-board-empty");
 }
 
-TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffOutsideItsDates) {
+// A try or a claim looks switched off exactly when a tap on it can only bring a refusal: by the hour, the
+// event's dates and what has been done today, a day whose reset has not run yet being a new day.
+TEST_F(WorldBossEvent, ItsTriesAndClaimsLookSwitchedOffWheneverATapCanOnlyRefuse) {
+    struct Case {
+        const char* what;
+        DateTime when;
+        DateTime doneOn; ///< When the bosses were tried, and perhaps claimed.
+        bool tried, claimed;
+        const char* tryRefusal; ///< Empty where the try is open.
+        const char* claimRefusal;
+    };
+    const DateTime day = eventStart().date().plusDays(2);
+    constexpr const char* closed = "暂未开放";
+    constexpr const char* evening = "当前不在00:00:00-20:00:00时间段内无法进行挑战";
+    constexpr const char* morning = "领奖时间段为20:00:00-23:59:59";
+    const std::vector<Case> cases{
+        {"before the event", eventStart().plusDays(-1), {}, false, false, closed, morning},
+        {"morning", day.plusHours(10), {}, false, false, "", morning},
+        {"morning, tried", day.plusHours(10), day.plusHours(9), true, false, "挑战次数已达上限", morning},
+        {"evening", day.plusHours(20.5), {}, false, false, evening, "今日未参与攻坚战"},
+        {"evening, tried", day.plusHours(20.5), day.plusHours(9), true, false, evening, ""},
+        {"evening, claimed", day.plusHours(20.5), day.plusHours(20.2), true, true, evening,
+         "今日已领取攻坚奖励了"},
+        {"a day later", day.plusHours(34), day.plusHours(20.2), true, true, "", morning},
+        {"days later, evening", day.plusHours(68.5), day.plusHours(20.2), true, true, evening,
+         "今日未参与攻坚战"},
+        {"the last evening", eventEnd().plusHours(-3), eventEnd().plusHours(-13), true, false, evening, ""},
+        {"after the event",
+         eventEnd().plusHours(-3).plusDays(1),
+         {},
+         false,
+         false,
+         closed,
+         "今日未参与攻坚战"},
+    };
     player().playerData.jingJie = 41;
-    game.clock.set(eventEnd().plusHours(-3));
+    game.clock.set(day.plusHours(10));
     openPanel();
-    for (const DateTime when :
-         {eventStart().plusDays(-1), eventEnd().plusHours(-3), eventEnd().plusDays(1)}) {
-        game.clock.set(when);
-        game.play(1);
-        const bool over = when < eventStart() || when > eventEnd();
+    for (const Case& c : cases) {
+        Data::WorldData& record = player().worldData;
+        record.worldBossRefreshTime = record.worldBossRewardRefreshTime = c.doneOn;
         for (const int boss : {cloneBoss, sharedBoss}) {
-            SCOPED_TRACE(formatted("{0} {1}", over, boss));
-            EXPECT_EQ(game.looksOff("WorldBossFight.fight", boss), over);
-            EXPECT_EQ(game.looksOff("WorldBoss.getReward", boss), over);
+            triesToday(boss) = c.tried ? 1 : 0;
+            claimedToday(boss) = c.claimed;
+        }
+        game.clock.set(c.when);
+        game.play(1);
+        for (const int boss : {cloneBoss, sharedBoss}) {
+            SCOPED_TRACE(formatted("{0}, boss {1}", c.what, boss));
+            EXPECT_EQ(game.looksOff("WorldBossFight.fight", boss), *c.tryRefusal != 0);
+            EXPECT_EQ(game.looksOff("WorldBoss.getReward", boss), *c.claimRefusal != 0);
             EXPECT_FALSE(game.looksOff("WorldBoss.openGongJianBang", boss));
         }
+        for (const int boss : {cloneBoss, sharedBoss}) {
+            SCOPED_TRACE(formatted("{0}, boss {1}", c.what, boss));
+            if (*c.tryRefusal) {
+                game.tap("WorldBossFight.fight", boss);
+                EXPECT_EQ(game.message(), c.tryRefusal);
+                game.play(1);
+            }
+            if (*c.claimRefusal) {
+                game.tap("WorldBoss.getReward", boss);
+                EXPECT_EQ(game.message(), c.claimRefusal);
+                game.play(1);
+            }
+        }
     }
-    game.tap("WorldBoss.getReward", sharedBoss);
-    EXPECT_EQ(game.message(), "领奖时间段为20:00:00-23:59:59");
-    game.play(1);
-    game.tap("WorldBossFight.fight", sharedBoss);
-    EXPECT_EQ(game.message(), "暂未开放");
 }
 
 TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
@@ -107,6 +154,12 @@ TEST_F(WorldBossEvent, AVeteranFightsBothBossesAndClaimsUpToTheKill) {
     player().playerData.Attack = 22'000'000;
     EXPECT_THAT(fightOut(sharedBoss, "world-boss-shared"),
                 ElementsAre("一阶段", "二阶段", "三阶段", "四阶段"));
+    // The panel shows at once what the try has left, as it would when opened again.
+    const std::string left = game.text("WorldBossFight.sharedHealthText");
+    EXPECT_NE(left, "8000000000/8000000000");
+    game.pressEscape();
+    openPanel();
+    EXPECT_EQ(game.text("WorldBossFight.sharedHealthText"), left);
 
     setTime(21);
     for (const auto& [boss, ownLine] : {std::pair{cloneBoss, "云游子:100%("}, {sharedBoss, "云游子:"}}) {

@@ -81,6 +81,15 @@ TEST(World, AVeteranFindsTheNewestLayerAndFightsInTheCrimsonLands) {
     game.tap("WorldFight.fight", 150);
     game.play(20);
     game.look("fight-late");
+    // On a small phone the maximum, led by its slash, takes the line under the health left.
+    game.resize(PlayDriver::screenSizes[0]);
+    for (const char* side : {"FightScreen.playerHPText", "FightScreen.monsterHPText"}) {
+        const std::string health = game.text(side);
+        const std::size_t slash = health.find('/');
+        ASSERT_NE(slash, std::string::npos) << health;
+        EXPECT_GT(game.placeOf(health.substr(slash)).top(), game.placeOf(health.substr(0, slash)).top());
+    }
+    game.resize(PlayDriver::screenSizes[1]);
     game.tapLabel("属性对比");
     game.look("fight-comparison");
     game.pressEscape();

@@ -2,6 +2,7 @@
 #include "rules/const.h"
 #include "rules/items/enhancement.h"
 #include "rules/items/wu_pin_ku.h"
+#include "rules/stocks.h"
 #include "state/player_manager.h"
 #include "support/test_game.h"
 #include "support/veteran.h"
@@ -199,6 +200,23 @@ TEST(Enhancement, RaisesFameByTheSteepFactorUpToTheHighestLevel) {
     for (Long level = 0; level <= 21; ++level) fame.push_back(equipmentFame(Quality::rare, level));
     EXPECT_THAT(fame, ElementsAre(300, 314, 344, 389, 450, 525, 615, 720, 840, 975, 1125, 1290, 1470, 1664,
                                   1875, 2100, 2400, 2850, 3450, 4200, 5100, 300));
+}
+
+// Amounts near the top are a hand's or a long life's; adding to them must not turn them into a debt.
+TEST(Amounts, StopAtTheLargestValueWhenAddedTo) {
+    constexpr Long largest = std::numeric_limits<Long>::max();
+    TestGame game;
+    held(Stock::daoStones) = largest - 5;
+    Amount{Stock::daoStones, 10}.grant();
+    EXPECT_EQ(held(Stock::daoStones), largest);
+    player().money.xingShi = 9223372036854775000;
+    player().viper.vipXingShi = 1000;
+    player().playerData.Exp = largest - 5;
+    game.close();
+    game.clock.set(game.clock.now().plusDays(1));
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, largest);
+    EXPECT_EQ(player().playerData.Exp, largest);
 }
 
 } // namespace

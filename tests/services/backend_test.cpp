@@ -43,7 +43,7 @@ struct BackendTest : testing::Test {
 
 TEST_F(BackendTest, ValuesComeBackExactlyAndAnUpdateKeepsTheOtherKeys) {
     constexpr Long largest = std::numeric_limits<Long>::max();
-    const std::string id = ann.saveRecord({{"userName", "'); DROP TABLE UPData;--"},
+    const std::string id = ann.saveRecord({{"BBName", "'); DROP TABLE UPData;--"},
                                            {"daoShi", largest - 1},
                                            {"BBChengZhang", 1.1f},
                                            {"ChengHao", "王"}});
@@ -53,12 +53,12 @@ TEST_F(BackendTest, ValuesComeBackExactlyAndAnUpdateKeepsTheOtherKeys) {
     const BackendRows rows = find(bob, Query("UPData").whereEqual("userId", ann.userId));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].objectId, id);
-    EXPECT_EQ(rows[0].text("userName"), "'); DROP TABLE UPData;--");
+    EXPECT_EQ(rows[0].text("BBName"), "'); DROP TABLE UPData;--");
     EXPECT_EQ(rows[0].integer("daoShi"), largest - 1);
     EXPECT_EQ(rows[0].text("BBChengZhang"), "1.1");
     EXPECT_EQ(rows[0].integer32("Lv"), 7);
     EXPECT_FALSE(rows[0].has("ChengHao"));
-    for (const char* key : {"daoShi", "BBChengZhang", "userName", "ChengHao"})
+    for (const char* key : {"daoShi", "BBChengZhang", "BBName", "ChengHao"})
         EXPECT_THROW(rows[0].integer32(key), ServiceError) << key;
 }
 
@@ -70,18 +70,18 @@ TEST_F(BackendTest, RowsAreFilteredAndOrderedWithMissingKeysLast) {
                                         {"worldBossPersent", std::move(percent)},
                                         {"worldBossKillTime", std::move(seconds)}});
     };
-    add("absent", 1, 1, {}, {});
-    add("untimed", 1, 1, 100, {});
+    add("away", 1, 1, {}, {});
+    add("nosec", 1, 1, 100, {});
     add("slow", 1, 1, 100, 70.5f);
-    add("banned", -1, 1, 100, 1.0f);
-    add("ancient", 1, 1000, 100, 1.0f);
+    add("ban", -1, 1, 100, 1.0f);
+    add("old", 1, 1000, 100, 1.0f);
     add("weak", 1, 999, 5, 2.0f);
     add("quick", 1, 1, 100, 9.5f);
 
     Query board = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 1000);
     EXPECT_THAT(namesOn(Query(board).descending("updatedAt").limit(2)), ElementsAre("quick", "weak"));
     EXPECT_THAT(namesOn(board.descending("worldBossPersent").ascending("worldBossKillTime")),
-                ElementsAre("quick", "slow", "untimed", "weak", "absent"));
+                ElementsAre("quick", "slow", "nosec", "weak", "away"));
 }
 
 TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {
@@ -100,6 +100,21 @@ TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {
 
     EXPECT_THAT(service.sql("SELECT Lv FROM UPData"), ElementsAre(ElementsAre(FieldValue(5))));
     EXPECT_THAT(service.sql("SELECT 1 FROM Ban UNION SELECT 1 FROM Player"), IsEmpty());
+}
+
+// Every player who opens a board sees these names, so the service takes only what the game's rename does.
+TEST_F(BackendTest, ABoardRecordTakesOnlyANameThatTheGameWouldTake) {
+    const std::string record = ann.saveRecord({{"userName", "云游子"}, {"Lv", 5}});
+    for (const char* name : {"", " ", "\u0301", "\u0301\u0301", "ab\u202Edc", "甲\n", "六个字的名字"}) {
+        EXPECT_EQ(failureOf(ann, anns.save({"UPData", record, {{"userName", name}, {"Lv", 6}}})), 400)
+            << name;
+        EXPECT_EQ(failureOf(bob, bobs.save({"UPData", "", {{"userName", name}}})), 400) << name;
+    }
+    EXPECT_THAT(service.sql("SELECT userName, Lv FROM UPData"),
+                ElementsAre(ElementsAre(FieldValue(std::string("云游子")), FieldValue(5))));
+    ann.await(anns.save({"UPData", record, {{"userName", "e\u0301"}}}));
+    ann.await(anns.save({"UPData", record, {{"userName", {}}}}));
+    EXPECT_EQ(failureOf(ann, anns.find(Query("UPData").whereEqual("userName", "ab\u202Edc"))), 0);
 }
 
 TEST_F(BackendTest, ACloudSaveIsItsOwnersAloneAndOutlastsAMoveOfTheService) {

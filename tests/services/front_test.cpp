@@ -6,11 +6,14 @@
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
 #include "services/wire.h"
+#include "support/caller_from.h"
+#include "support/failing_calls.h"
 #include "support/test_device.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
@@ -29,6 +32,8 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <ranges>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -58,14 +63,44 @@ milliseconds since(Clock::time_point start) {
     return std::chrono::floor<milliseconds>(Clock::now() - start);
 }
 
+/// The operator's log, as a test reads it.
+struct HeardLog final : Log {
+    void write(std::string_view line) override {
+        const std::scoped_lock lock(mutex);
+        lines.emplace_back(line);
+    }
+    int countOf(std::string_view part) {
+        const std::scoped_lock lock(mutex);
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
 struct FrontTest : testing::Test {
+    /// A new self-signed certificate, as `certificate` and `key` in the folder.
+    void makeCertificate() const {
+        const std::string base = folder.path() + "/";
+        const std::string make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout " + base +
+                                 "key -out " + base + "certificate 2>/dev/null";
+        if (std::system(make.c_str()) != 0) ADD_FAILURE() << "No certificate was made";
+    }
+
+    /// A server's TLS context with a new self-signed certificate.
+    std::unique_ptr<boost::asio::ssl::context> certified() const {
+        makeCertificate();
+        auto tls = std::make_unique<boost::asio::ssl::context>(boost::asio::ssl::context::tls_server);
+        tls->use_certificate_chain_file(folder.path() + "/certificate");
+        tls->use_private_key_file(folder.path() + "/key", boost::asio::ssl::context::pem);
+        return tls;
+    }
+
     /// A plain service, or one with a new self-signed certificate.
     std::unique_ptr<server::Service> start(bool tls = false, const std::string& host = "127.0.0.1") {
         const std::string base = folder.path() + "/";
-        const std::string makeCertificate =
-            "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout " + base + "key -out " + base +
-            "certificate 2>/dev/null";
-        if (tls && std::system(makeCertificate.c_str()) != 0) ADD_FAILURE() << "No certificate was made";
+        if (tls) makeCertificate();
         auto service = std::make_unique<server::Service>(
             server::ServiceOptions{.databasePath = base + "db",
                                    .host = host,
@@ -125,9 +160,18 @@ struct FrontTest : testing::Test {
     /// Over TLS: all that comes back for `request` until the service closes. A slow caller has a small
     /// window, takes nothing at first and then a kilobyte at a time.
     std::string tlsExchange(const std::string& request, bool slowly = false) const {
+        std::optional<std::string> answer = tlsAnswer(request, slowly);
+        if (!answer) ADD_FAILURE() << "No TLS exchange";
+        return answer.value_or("");
+    }
+
+    /// The same, or nothing when the service does not shake hands within 5 seconds.
+    std::optional<std::string> tlsAnswer(const std::string& request, bool slowly = false) const {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int smallWindow = 4096;
         if (slowly) ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallWindow, sizeof smallWindow);
+        const timeval patience{5, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in to = serviceAddress();
         EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
         const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
@@ -139,8 +183,10 @@ struct FrontTest : testing::Test {
         const std::size_t chunkSize = slowly ? 1024 : chunk.size();
         std::size_t count = 0;
         if (SSL_connect(tls.get()) != 1 ||
-            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1)
-            ADD_FAILURE() << "No TLS exchange";
+            SSL_write_ex(tls.get(), request.data(), request.size(), &count) != 1) {
+            ::close(socket);
+            return std::nullopt;
+        }
         // Meanwhile the service fills what the system holds for the connection, and has to wait for the
         // caller.
         if (slowly) std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -148,6 +194,27 @@ struct FrontTest : testing::Test {
             answer.append(chunk.data(), count);
         ::close(socket);
         return answer;
+    }
+
+    /// The status line that has come, or begun to come, within two seconds, left unread.
+    static std::string statusOf(int socket) {
+        pollfd watched{socket, POLLIN, 0};
+        std::array<char, 12> status{};
+        if (::poll(&watched, 1, 2000) != 1 || ::recv(socket, status.data(), status.size(), MSG_PEEK) != 12)
+            return "";
+        return {status.data(), status.size()};
+    }
+
+    /// A caller who takes none of its answer.
+    int untaking(std::string_view request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int tinyWindow = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
+        const sockaddr_in to = serviceAddress();
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(request.size()));
+        return socket;
     }
 
     /// Waits up to two seconds for `holds` to come true.
@@ -171,7 +238,7 @@ struct FrontTest : testing::Test {
     }
 
     TemporaryFolder folder;
-    ConsoleLog log;
+    HeardLog log;
     int port = 0;
 };
 
@@ -449,29 +516,15 @@ TEST_F(DeadlineTest, ACallerSlowInEveryStageButWithinEachDeadlineIsAnsweredWhole
     EXPECT_TRUE(ending.orderly);
 }
 
-/// The operator's log, as a test reads it.
-struct HeardLog final : Log {
-    void write(std::string_view line) override {
-        const std::scoped_lock lock(mutex);
-        lines.emplace_back(line);
-    }
-    int countOf(std::string_view part) {
-        const std::scoped_lock lock(mutex);
-        return static_cast<int>(std::ranges::count_if(
-            lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
-
-    std::mutex mutex;
-    std::vector<std::string> lines;
-};
-
 /// A bare front whose workers answer each request with its own body, a GET of /large with more than the
 /// system holds for a connection, and one of /address with the caller's address.
 struct EchoTest : FrontTest {
     static constexpr std::size_t largeAnswer = 16 * 1024 * 1024;
 
-    void begin(const server::FrontOptions& options, int workers = 2) {
-        front.emplace("127.0.0.1", 0, nullptr, options, heard);
+    void begin(const server::FrontOptions& options, int workers = 2,
+               boost::asio::ssl::context* tls = nullptr) {
+        front.reset();
+        front.emplace("127.0.0.1", 0, tls, options, heard);
         front->start(
             [this](const server::Request& request, const std::string& address) {
                 server::Answer echo(boost::beast::http::status::ok, 11);
@@ -508,18 +561,6 @@ struct EchoTest : FrontTest {
         return held;
     }
 
-    /// A caller who takes none of its answer.
-    int untaking(std::string_view request) const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int tinyWindow = 4096;
-        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &tinyWindow, sizeof tinyWindow);
-        const sockaddr_in to = serviceAddress();
-        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        EXPECT_EQ(::send(socket, request.data(), request.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(request.size()));
-        return socket;
-    }
-
     HeardLog heard;
     std::optional<server::Front> front;
     std::atomic<int> asked = 0;
@@ -532,36 +573,60 @@ TEST_F(EchoTest, BodiesBeyondTheBudgetAreToldToComeBackLaterAndTheBudgetComesBac
     // Large bodies may fill three quarters of it: two of them, and not three.
     begin({.heldBytes = (2 * server::largestFile + 1024 * 1024) / 3 * 4});
     const std::string half(server::largestFile / 2, 'x');
-    std::vector<int> stalled(2);
-    std::ranges::generate(stalled, [&] { return call(post(server::largestFile) + half, 2); });
-    ASSERT_TRUE(eventually([&] { return front->heldBytes() > 2 * server::largestFile; }));
+    std::vector<int> stalled{call(post(server::largestFile) + half, 2),
+                             call(post(server::largestFile) + half, 3)};
+    ASSERT_TRUE(eventually([&] { return front->heldBytes() >= 2 * server::largestFile; }));
 
-    const Ending refused = readToEnd(call(post(server::largestFile), 3));
+    const Ending refused = readToEnd(call(post(server::largestFile), 4));
     EXPECT_THAT(refused.bytes, StartsWith("HTTP/1.1 503"));
     EXPECT_THAT(refused.bytes, HasSubstr("Retry-After: "));
     EXPECT_EQ(heard.countOf("at their budget"), 1);
-    EXPECT_THAT(readToEnd(call(post(5, "Connection: close\r\n") + "small", 4)).bytes,
+    EXPECT_THAT(readToEnd(call(post(5, "Connection: close\r\n") + "small", 5)).bytes,
                 StartsWith("HTTP/1.1 200"));
 
     for (const int socket : stalled) ::close(socket);
     EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
 }
 
+// A few addresses that announce large bodies and never send them must not hold the budget that everyone's
+// uploads share: each may hold an eighth of it, and no more is counted for them, nor does any of them hear
+// that it may send its body.
+TEST_F(EchoTest, AnAddressHoldsOnlyItsShareOfTheLargeBodies) {
+    begin({});
+    const std::size_t share = server::defaultHeldBytes / 4 * 3 / 8, bodies = share / server::largestFile;
+    std::vector<int> announced;
+    for (std::size_t body = 0; body < bodies + 3; ++body)
+        announced.push_back(call(post(server::largestFile, "Expect: 100-continue\r\n"), 6));
+    EXPECT_EQ(std::ranges::count(announced | std::views::transform(statusOf), "HTTP/1.1 503"), 3);
+    EXPECT_TRUE(eventually([&] { return front->heldBytes() == bodies * server::largestFile; }))
+        << front->heldBytes();
+    // Another address has a share of its own.
+    const std::string body(server::largestFile, 'b');
+    EXPECT_THAT(readToEnd(call(post(body.size(), "Connection: close\r\n") + body, 7)).bytes,
+                StartsWith("HTTP/1.1 200"));
+    for (const int socket : announced) ::close(socket);
+    EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+}
+
 // A caller who asks for a large answer and takes none of it holds the answer's bytes until its deadline, so
-// they count, and while they have spent the budget no other answer is made.
+// they count, and while they have spent the budget no other answer is made. Workers that make answers at
+// the same time each count theirs as they make it, so that together they cannot overshoot the budget.
 TEST_F(EchoTest, AnswersThatCallersLeaveUntakenCountAgainstTheBudgetToo) {
-    begin({.heldBytes = largeAnswer / 2}, 1);
+    const std::size_t budget = largeAnswer * 3 / 2;
+    begin({.heldBytes = budget}, 2);
     const std::string get = "GET /large HTTP/1.1\r\n\r\n";
-    // Both are let in; the one worker makes the first answer, and the second waits for it.
-    const int first = untaking(get);
-    ASSERT_TRUE(eventually([&] { return asked == 1; }));
-    const int waiting = untaking(get);
-    std::this_thread::sleep_for(milliseconds(100));
+    // Both are let in, and both workers make their answers at once.
+    std::vector<int> untaken{untaking(get), untaking(get)};
+    ASSERT_TRUE(eventually([&] { return asked == 2; }));
     gate.set_value();
-    EXPECT_EQ(readToEnd(waiting).bytes.substr(0, 12), "HTTP/1.1 503");
-    EXPECT_GT(front->heldBytes(), largeAnswer);
+    const auto statuses = untaken | std::views::transform(statusOf);
+    EXPECT_THAT(std::vector<std::string>(statuses.begin(), statuses.end()),
+                testing::UnorderedElementsAre("HTTP/1.1 200", "HTTP/1.1 503"));
+    EXPECT_GE(front->heldBytes(), largeAnswer);
+    EXPECT_LE(front->heldBytes(), budget);
+    EXPECT_EQ(heard.countOf("at their budget"), 1);
     EXPECT_EQ(readToEnd(call(get)).bytes.substr(0, 12), "HTTP/1.1 503");
-    ::close(first);
+    for (const int socket : untaken) ::close(socket);
 }
 
 // Answers go in the order of the requests, over one connection that stays open until the caller asks.
@@ -806,6 +871,116 @@ TEST_F(EchoTest, TheOperatorHearsOfRefusalsAndCutsAFewLinesAtATime) {
     for (const int socket : crowd) ::close(socket);
     EXPECT_EQ(heard.countOf("Refused a connection: its address holds as many as it may"), 1);
     EXPECT_EQ(heard.countOf("Cut a connection at the deadline of its head"), 1);
+}
+
+// A head that announces a large body where none may come, or from a caller who may not store a file, is
+// refused before the body and before any 100 Continue, and holds nothing: a player's upload meanwhile is
+// stored.
+TEST_F(FrontTest, OnlyASignedInPlayersStoredFileMayAnnounceALargeBody) {
+    const auto service = start();
+    std::vector<std::pair<int, const char*>> announced;
+    for (int caller = 0; caller < 52; ++caller) {
+        const bool storing = caller % 13 == 0;
+        const std::string head = fmt::format(
+            "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\nContent-Length: {}\r\n{}\r\n",
+            storing ? "/api/files/store" : "/api/nowhere", wire::clientIdHeader, settings::clientId,
+            wire::clientTokenHeader, settings::clientToken, server::largestFile,
+            caller % 2 == 0 ? "Expect: 100-continue\r\n" : "");
+        announced.emplace_back(call(head, 10 + caller % 4), storing ? "HTTP/1.1 401" : "HTTP/1.1 413");
+    }
+    for (const auto& [socket, status] : announced) EXPECT_EQ(statusOf(socket), status);
+    CallerFrom player(service->address(), 20);
+    player.becomeGuest();
+    EXPECT_EQ(player.store(std::string(100 * 1024, 'p')).status, 200);
+    for (const auto& [socket, status] : announced) ::close(socket);
+}
+
+// Answered whole, a stored file would be held whole by each caller who asks for it and never takes it; it
+// goes out a piece at a time instead, each read once the last has gone.
+TEST_F(FrontTest, AStoredFileLeftUntakenHoldsOnlyAPieceOfIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer's allocator is not the one measured";
+#endif
+    server::giveLargeBlocksBack();
+    const auto service = start();
+    CallerFrom player(service->address(), 30);
+    player.becomeGuest();
+    const CallerFrom::Answer stored = player.store(std::string(server::largestFile, 's'));
+    ASSERT_EQ(stored.status, 200) << stored.body;
+    const std::string get =
+        fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\n{}: {}\r\n\r\n",
+                    stored.json().at("url").get<std::string>(), wire::clientIdHeader, settings::clientId,
+                    wire::clientTokenHeader, settings::clientToken, wire::sessionHeader, player.session);
+    // What the blocks as large as a piece or a file come to, which the system gives.
+    const auto large = [] { return static_cast<double>(::mallinfo2().hblkhd); };
+    std::this_thread::sleep_for(milliseconds(200));
+    const double before = large();
+    std::vector<int> readers(16);
+    std::ranges::generate(readers, [&] { return untaking(get); });
+    for (const int socket : readers) EXPECT_EQ(statusOf(socket), "HTTP/1.1 200");
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_LT(large() - before, 4 * server::largestFile) << "Each holds a whole file";
+    for (const int socket : readers) ::close(socket);
+}
+
+// Every kind of refusal leaves a line with its time and its caller's address, a crowd of them a line now and
+// then.
+TEST_F(FrontTest, EveryKindOfRefusalIsLoggedWithItsTimeAndCaller) {
+    const auto service = start();
+    const CallerFrom guesser(service->address(), 40);
+    for (int guess = 0; guess < 12; ++guess)
+        guesser.post("/api/accounts/sign-in", {{"name", "无人"}, {"password", "a guess"}});
+    guesser.post("/api/nowhere", {});
+    EXPECT_EQ(log.countOf("Refused a request: 401 Wrong name or password"), 1);
+    EXPECT_EQ(log.countOf("Refused a request: 429 Too many tries; wait a while"), 1);
+    EXPECT_EQ(log.countOf("Refused a request: 404 No such path"), 1);
+    const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.40 Refused a request: \d{3} .+)");
+    for (const std::string& written : log.lines) EXPECT_TRUE(std::regex_match(written, line)) << written;
+}
+
+// A caller whose TLS cannot be set up, as when the library has no memory left for it, goes alone: accepting
+// goes on, and what was counted for it is given back.
+TEST_F(EchoTest, ACallerWhoseTlsCannotBeSetUpLeavesTheOthersServed) {
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    for (int caller = 0; caller < 6; ++caller) {
+        if (caller == 2) failServerTls(1);
+        const std::optional<std::string> answer =
+            tlsAnswer("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n");
+        if (caller == 2)
+            EXPECT_FALSE(answer.has_value());
+        else
+            EXPECT_THAT(answer.value_or(""), StartsWith("HTTP/1.1 200")) << caller;
+    }
+    EXPECT_EQ(heard.countOf("its TLS could not be set up"), 1);
+    EXPECT_TRUE(eventually([&] {
+        return front->connections() == 0 && front->heldByConnections() == 0 && front->heldBytes() == 0;
+    })) << front->connections()
+        << " " << front->heldByConnections() << " " << front->heldBytes();
+}
+
+// An idle connection is counted at what it holds, a TLS one too until its caller's first bytes come, and
+// apart from the requests' budget: a crowd of them leaves requests their room. Beyond what half of the
+// memory given holds, at 8 KB each (512 of them here), the next one is refused.
+TEST_F(EchoTest, IdleConnectionsCostWhatTheyHoldAndNoMoreThanTheirShare) {
+    const auto tls = certified();
+    for (const bool withTls : {false, true}) {
+        begin({.heldBytes = 8 * 1024 * 1024}, 2, withTls ? tls.get() : nullptr);
+        std::vector<int> idle;
+        for (int caller = 0; caller < 300; ++caller) idle.push_back(call("", 20 + caller / 15));
+        ASSERT_TRUE(eventually([&] { return front->connections() == 300; })) << withTls;
+        const std::string body(100 * 1024, 'b'), request = post(body.size(), "Connection: close\r\n") + body;
+        EXPECT_THAT(withTls ? tlsExchange(request) : readToEnd(call(request, 9)).bytes,
+                    StartsWith("HTTP/1.1 200"))
+            << withTls;
+        for (int caller = 300; caller < 600; ++caller) idle.push_back(call("", 20 + caller / 15));
+        std::this_thread::sleep_for(milliseconds(200));
+        EXPECT_GE(front->connections(), 500u) << withTls;
+        EXPECT_LE(front->connections(), 512u) << withTls;
+        EXPECT_GE(heard.countOf("Refused a connection: the connections hold as much memory as they may"), 1);
+        for (const int socket : idle) ::close(socket);
+        EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
+    }
 }
 
 } // namespace

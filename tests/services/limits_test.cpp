@@ -6,6 +6,7 @@
 #include "services/server/service.h"
 #include "services/server/stored_files.h"
 #include "support/caller_from.h"
+#include "support/failing_calls.h"
 #include "support/test_service.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,22 @@ TEST_F(LimitsTest, OthersWrongPasswordsDoNotKeepTheOwnerOut) {
     const CallerFrom::Answer locked = signIn(3, "旅人", "open sesame");
     EXPECT_EQ(locked.status, 429);
     EXPECT_EQ(locked.retryAfter, "5");
+    EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
+}
+
+// A check that had no memory to run says nothing of the password: the owner is told to come back, and
+// neither the name nor the address comes nearer a lock.
+TEST_F(LimitsTest, AHashThatHadNoMemoryIsNoWrongPassword) {
+    from(2).registerAs("旅人", "open sesame");
+    EXPECT_EQ(signIn(2, "旅人", "a slip").status, 401);
+    failPasswordChecks(5);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const CallerFrom::Answer busy = signIn(2, "旅人", "open sesame");
+        EXPECT_EQ(busy.status, 503) << attempt;
+        EXPECT_EQ(busy.retryAfter, "1") << attempt;
+    }
+    // Had they counted, the name would be locked for this address, and the address for every name.
+    EXPECT_EQ(signIn(2, "旅人", "a second slip").status, 401);
     EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
 }
 

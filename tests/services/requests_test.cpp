@@ -176,13 +176,20 @@ TEST_F(RequestsTest, AnUnknownNameCostsAsMuchHashingAsAWrongPassword) {
     }
 }
 
+// Thirty days of the service's use: another player's calls count them, the clock alone does not.
 TEST_F(RequestsTest, ASessionLapsesAfterThirtyDaysUnusedAndTheClientLetsItGo) {
     constexpr double day = 24 * 60 * 60;
+    TestClient other(service);
+    const auto passWhileOthersPlay = [&](double seconds) {
+        client.clock.advance(seconds);
+        other.clock.advance(seconds);
+        other.saveRecord({{"Lv", 1}});
+    };
     for (int use = 0; use < 3; ++use) {
-        client.clock.advance(30 * day - 60);
+        passWhileOthersPlay(30 * day - 60);
         EXPECT_NO_THROW(client.saveRecord({{"Lv", use + 1}})) << use;
     }
-    client.clock.advance(30 * day);
+    passWhileOthersPlay(30 * day);
     try {
         client.saveRecord({{"Lv", 9}});
         ADD_FAILURE() << "The lapsed session was taken";
@@ -191,8 +198,18 @@ TEST_F(RequestsTest, ASessionLapsesAfterThirtyDaysUnusedAndTheClientLetsItGo) {
         EXPECT_THAT(error.what(), HasSubstr(wire::notSignedIn));
     }
     EXPECT_EQ(client.await(client.services().accounts.currentUser()), std::nullopt);
-    EXPECT_EQ(service.sql("SELECT Lv FROM UPData").at(0).at(0), FieldValue(3));
-    EXPECT_TRUE(service.sql("SELECT 1 FROM sessions").empty());
+    EXPECT_EQ(service.sql("SELECT Lv FROM UPData WHERE userId = ?", {client.userId}).at(0).at(0),
+              FieldValue(3));
+    EXPECT_TRUE(service.sql("SELECT 1 FROM sessions WHERE userId = ?", {client.userId}).empty());
+}
+
+// The service inside the game runs on the device's clock, which its player may set a year ahead and back.
+TEST_F(RequestsTest, ASessionOutlivesJumpsOfTheClock) {
+    for (const double days : {365, -365, 365}) {
+        client.clock.set(client.clock.now().plusDays(days));
+        EXPECT_NO_THROW(client.saveRecord({{"Lv", 1}})) << days;
+    }
+    EXPECT_NE(client.await(client.services().accounts.currentUser()), std::nullopt);
 }
 
 TEST_F(RequestsTest, AGiftCodeIsCheckedAndServesEachPlayerOnce) {
@@ -235,7 +252,9 @@ TEST_F(RequestsTest, AServiceThatCannotStartMakesNoDatabase) {
 }
 
 TEST_F(RequestsTest, TheOperatorIsHelpedAndKeptFromMistakes) {
-    client.saveRecord({{"userName", "旅\x1B\t\xC2\x9B人"}, {"Lv", 3}});
+    // A name that the service no longer takes may still be in the database from before it judged names.
+    service.sql("UPDATE UPData SET userName = ? WHERE objectId = ?",
+                {std::string("旅\x1B\t\xC2\x9B人"), client.saveRecord({{"userName", "旅人"}, {"Lv", 3}})});
     EXPECT_THAT(service.command({"players", "人"}), HasSubstr(client.userId + "\t3\t旅???人"));
     EXPECT_THAT(service.command({"players", "客"}), Not(HasSubstr(client.userId)));
     EXPECT_THAT(service.command({"--help"}), HasSubstr("gift-code ROW [CODE]"));

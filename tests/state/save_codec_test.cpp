@@ -80,15 +80,13 @@ TEST_F(SaveCodec, TheFormatIsTheDocumentedOne) {
 TEST_F(SaveCodec, NoFloatAndNoTextCostsTheSave) {
     using Limits = std::numeric_limits<float>;
     const auto roundTrip = [] { return decode(encodeSave(player())); };
-    for (const float rate : {Limits::infinity(), -Limits::infinity(), Limits::max(), Limits::denorm_min(),
-                             7.038531e-26f, 16777216.0f}) {
+    for (const float rate :
+         {Limits::max(), -Limits::max(), Limits::denorm_min(), 7.038531e-26f, 16777216.0f}) {
         player().viper.vipSaoDangCnt = rate;
         EXPECT_EQ(roundTrip().viper.vipSaoDangCnt, rate);
     }
     player().viper.vipSaoDangCnt = -0.0f;
     EXPECT_TRUE(std::signbit(roundTrip().viper.vipSaoDangCnt.get()));
-    player().viper.vipSaoDangCnt = -Limits::quiet_NaN();
-    EXPECT_TRUE(std::isnan(roundTrip().viper.vipSaoDangCnt.get()));
 
     for (const char* broken : {"\xFF", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE4\xB8"}) {
         player().name = std::string("甲") + broken;
@@ -144,6 +142,11 @@ TEST_F(SaveCodec, TakesTheLastValueInRangeAndRefusesTheNext) {
         {"/saoDangCnt", 2147483647, 2147483648},
         {"/money/xingShi", 9223372036854775807, 9223372036854775808u},
         {"/playerData/jingJie", 1000, 1.5},
+        // A rate that is not finite would pay nothing, or everything, wherever a rule truncates it.
+        {"/viper/vipXiuLianSuDu", 3.4028235e38, "inf"},
+        {"/playerData/eWaiBaoJiShangHai", -3.4028235e38, "-inf"},
+        {"/zhuanSheng/zhuanShengFinallyExp", 0.5, "nan"},
+        {"/chongWuLan/0/chengZhang", 1.5, 1e308},
         {"/logoutTime", "2024-02-29T00:00:00.000", "2026-02-29T00:00:00.000"},
     };
     for (const Edge& edge : edges) {

@@ -151,6 +151,26 @@ TEST_F(StartUp, StartsAcrossTheEndOfSummerTimePayTheDayOnceAndTheTimeAwayAsItPas
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时4分54秒");
 }
 
+// The count of time away gives back the day that a clock far ahead won, but whether the day's changes have
+// been saved is judged by the count of saves, which nothing puts back.
+TEST_F(StartUp, AClockPutRightAfterAYearAheadPaysEachDayOnce) {
+    player().viper.vipXingShi = 1000;
+    const DateTime right = game.clock.now();
+    restartAt(right.plusDays(365));
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.close();
+    game.clock.set(right.plusHours(8));
+    game.clock.reboot();
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 2000);
+    game.restart(hour);
+    EXPECT_EQ(player().money.xingShi, 2000);
+    game.close();
+    game.clock.reboot();
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 2000);
+}
+
 // A save and preferences from before the UTC was kept beside each local time.
 TEST_F(StartUp, OlderFilesAreReadInTheDevicesZone) {
     player().viper.vipXingShi = 1000;
@@ -180,7 +200,8 @@ TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
         EXPECT_EQ(player().name.get(), "tazeq");
         EXPECT_TRUE(game.shown("PlayerManager.xiuGaiName"));
     }
-    for (const std::string name : {"云 游", "五个字的名", "😀😀a", "<b>", "tazeq"}) {
+    for (const std::string name :
+         {"云 游", "五个字的名", "😀😀a", "<b>", "tazeq", "e\u0301", "❤\uFE0F", "क्षि"}) {
         rename(name);
         EXPECT_FALSE(game.shown("PlayerManager.xiuGaiName"));
         game.kill();
@@ -190,10 +211,12 @@ TEST_F(StartUp, ANameIsOneToFiveUtf16Units) {
     }
 }
 
-// A change of direction would turn the header's "(4转)" after the name around.
+// A change of direction would turn the header's "(4转)" after the name around, and a mark with nothing
+// under it would sit on the title before the name.
 TEST_F(StartUp, ANameShowsSomethingAndNothingThatSteersTheTextBesideIt) {
     for (const char* name : {" ", "\u3000 ", "\u200B", "甲\u202E", "\u2066乙", "丙\u200F", "丁\n", "戊\t",
-                             "\x7F", "己\u2028", "\u061C庚"}) {
+                             "\x7F", "己\u2028", "\u061C庚", "\u0301", "\u0301\u0302\u0303", "\u20DD",
+                             "\u0E31", " \u0301", "\u200D\u0301", "辛\u3000\u0301"}) {
         SCOPED_TRACE(name);
         rename(name);
         EXPECT_EQ(game.message(), "请检查命名是否合规");

@@ -32,6 +32,11 @@ public:
     void run(Task<> task) {
         for (scene_.tasks().launch(std::move(task)); !scene_.tasks().idle();) scene_.step();
     }
+    /// The same for a task with a result, which it drops.
+    template <class T>
+    void run(Task<T> task) {
+        run(dropped(std::move(task)));
+    }
 
     /// Writes these keys of the player's public record, and gives the row's object id.
     std::string saveRecord(decltype(BackendRow::fields) fields);
@@ -43,6 +48,11 @@ public:
     std::string userId;
 
 private:
+    template <class T>
+    static Task<> dropped(Task<T> task) {
+        co_await task;
+    }
+
     ScriptedRandom random_;
     FileSystem files_;
     TemporaryFolder folder_;

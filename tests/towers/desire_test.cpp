@@ -71,8 +71,10 @@ TEST_F(DesireRun, OnlyPlainHitsTrueDamageAndThePetsStrikeAreLeft) {
     hero.Attack = 1000;
     hero.yuanShenDmg = 7;
     game.play(0.3);
-    EXPECT_EQ(log(), "0s 前往下一层···\n0s 甲攻击强大的沼泽魔君,造成1000点伤害\n"
-                     "0s 甲攻击强大的沼泽魔君,造成7点真实伤害\n0s 宠攻击强大的沼泽魔君,造成107点真实伤害\n");
+    EXPECT_EQ(
+        log(),
+        "0s 前往下一层···\n0s \u2068甲\u2069攻击强大的沼泽魔君,造成1000点伤害\n"
+        "0s \u2068甲\u2069攻击强大的沼泽魔君,造成7点真实伤害\n0s 宠攻击强大的沼泽魔君,造成107点真实伤害\n");
     EXPECT_EQ(summary(), "");
 }
 

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
-    addRival({{"userName", "<size=9>"}, {"worldBossPersent", 100}, {"worldBossKillTime", 30.5f}});
+    addRival({{"userName", "<s=9>"}, {"worldBossPersent", 100}, {"worldBossKillTime", 30.5f}});
     addRival({{"ChengHao", "<color=#FFB4B4>[恶魔猎人]</color>"},
               {"worldBossPersent", 100},
               {"worldBossKillTime", 9.25f}});
@@ -54,11 +54,11 @@ TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
     game.restart();
     ask("WorldBoss.openGongJianBang", cloneBoss);
     const std::vector<Row>& lines = game.rows("WorldBoss.topText");
-    EXPECT_EQ(lines[0].title, "<color=#FFB4B4>[恶魔猎人]</color>对手:100%(9.25s)");
-    EXPECT_EQ(lines[1].title, literal("<size=9>:100%(30.5s)"));
-    EXPECT_EQ(lines[2].title, "云游子:%(s)");
+    EXPECT_EQ(lines[0].title, "<color=#FFB4B4>[恶魔猎人]</color>\u2068对手\u2069:100%(9.25s)");
+    EXPECT_EQ(lines[1].title, "\u2068" + literal("<s=9>") + "\u2069:100%(30.5s)");
+    EXPECT_EQ(lines[2].title, "\u2068云游子\u2069:%(s)");
     EXPECT_EQ(lines[3].title, "");
-    EXPECT_EQ(game.text("WorldBoss.myMsgText"), "云游子:%(s)");
+    EXPECT_EQ(game.text("WorldBoss.myMsgText"), "\u2068云游子\u2069:%(s)");
 
     ask("WorldBoss.openGongJianBang", sharedBoss);
     EXPECT_EQ(game.text("WorldBoss.myMsgText1"), "云端无数据");

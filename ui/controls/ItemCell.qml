@@ -1,8 +1,10 @@
 import QtQuick
 import Morvane
 
-// An item's picture in the frame of its `quality`, with a `count` below and a `badge` above.
-Rectangle {
+// An item's picture in the frame of its `quality`, with a `badge` over its top and a `count` beneath it. The
+// count takes as many lines of the width as its digits need, so that a 15-digit count stays whole and the
+// item stays seen; a cell in a grid is as much taller as its count needs.
+Item {
     id: cell
 
     property string sprite
@@ -11,47 +13,59 @@ Rectangle {
     property string badge
     property bool selected: false
     property int size: 48
+    // How far the count reaches below the frame; 0 without one.
+    readonly property real countHeight: count !== "" ? countText.height + 1 : 0
 
     implicitWidth: size
-    implicitHeight: size
-    radius: Theme.innerRadius
-    color: sprite && quality ? Qt.tint(Theme.ink, Qt.alpha(Theme.quality(quality), 0.18)) : Theme.ink
-    border.color: selected ? Theme.gold : sprite ? Theme.quality(quality) : Theme.raised
-    border.width: selected ? 2 : 1
+    implicitHeight: size + countHeight
 
-    // A figure too long for one line of the smallest size takes a second line, or a third, rather than be cut
-    // or run into the next cell: a 15-digit count stays whole.
-    component Corner: Label {
-        horizontalAlignment: Text.AlignRight
-        size: Theme.tiny
-        wrapMode: Text.WrapAnywhere
-        // Lines of digits alone may stand closer, so that three fit in the smallest cell.
-        lineHeight: lineCount > 1 ? 0.85 : 1
+    Rectangle {
+        id: frame
 
-        // A plate keeps the figure readable over the picture.
-        Rectangle {
-            anchors.right: parent.right
-            anchors.rightMargin: -1
-            anchors.verticalCenter: parent.verticalCenter
-            z: -1
-            width: parent.contentWidth + 2
-            height: parent.lineCount > 1 ? parent.contentHeight : Theme.tiny
-            radius: 3
-            color: Qt.alpha(Theme.ink, 0.85)
+        width: cell.width
+        height: cell.height - cell.countHeight
+        radius: Theme.innerRadius
+        color: cell.sprite && cell.quality ? Qt.tint(Theme.ink, Qt.alpha(Theme.quality(cell.quality), 0.18)) : Theme.ink
+        border.color: cell.selected ? Theme.gold : cell.sprite ? Theme.quality(cell.quality) : Theme.raised
+        border.width: cell.selected ? 2 : 1
+
+        Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }
+        // A short figure over the picture's top, on a plate that keeps it readable; it may take the whole width
+        // of a small cell.
+        Loader {
+            width: frame.width - 1
+            active: cell.badge !== ""
+            sourceComponent: Label {
+                horizontalAlignment: Text.AlignRight
+                text: cell.badge
+                size: Theme.tiny
+                color: Theme.gold
+                wrapMode: Text.WrapAnywhere
+
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.rightMargin: -1
+                    anchors.verticalCenter: parent.verticalCenter
+                    z: -1
+                    width: parent.contentWidth + 2
+                    height: Theme.tiny
+                    radius: 3
+                    color: Qt.alpha(Theme.ink, 0.85)
+                }
+            }
         }
     }
+    Label {
+        id: countText
 
-    Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }
-    // A figure may take the whole width of a small cell.
-    Loader {
-        width: cell.width - 1
-        active: cell.badge !== ""
-        sourceComponent: Corner { text: cell.badge; color: Theme.gold }
-    }
-    Loader {
-        anchors.bottom: parent.bottom
-        width: cell.width - 1
-        active: cell.count !== ""
-        sourceComponent: Corner { text: cell.count }
+        y: frame.height + 1
+        width: cell.width
+        visible: cell.count !== ""
+        text: cell.count
+        size: Theme.tiny
+        centered: true
+        wrapMode: Text.WrapAnywhere
+        // Lines of digits alone may stand closer.
+        lineHeight: lineCount > 1 ? 0.85 : 1
     }
 }

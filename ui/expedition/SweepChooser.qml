@@ -51,5 +51,6 @@ ColumnLayout {
         }
     }
 
-    component Runs: Button { Layout.fillWidth: true; size: Theme.small }
+    // With no area chosen, or none of the day's sweeps left, they can only refuse.
+    component Runs: Button { Layout.fillWidth: true; size: Theme.small; muted: Game.widget("ShenYou.sweepRefused").visible }
 }

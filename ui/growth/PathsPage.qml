@@ -66,5 +66,6 @@ ColumnLayout {
         Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: page.height > 560 ? "所需材料" : ""; PriceBars { name: "WenDao.price" } }
     }
 
-    Button { Layout.fillWidth: true; text: "提升"; primary: true; action: "WenDao.upLv" }
+    // With no path selected the tap can only ask for one.
+    Button { Layout.fillWidth: true; text: "提升"; primary: true; muted: page.selected === 0; action: "WenDao.upLv" }
 }

@@ -44,10 +44,22 @@ ColumnLayout {
 
             Bonus { name: "QiangHua.dangQianJiaChengText"; caption: "当前"; tone: Theme.text }
             Sprite { path: "图标/右"; size: 18 }
-            Bonus { name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: Theme.good }
+            // No attempt reaches the level after the highest, so its bonus is no gain to look forward to.
+            Bonus {
+                name: "QiangHua.xiaJiJiaChengText"
+                caption: "下一级"
+                tone: Game.widget("QiangHua.maxed").visible ? Theme.dim : Theme.good
+            }
         }
         CostRows { name: "QiangHua.costs" }
         Hint { text: "从+10起强化可能失败：材料照扣，等级不降。"; size: Theme.tiny; centered: true }
     }
-    Button { Layout.fillWidth: true; text: "强化"; primary: true; action: "QiangHua.qiangHua" }
+    // At the highest level an attempt changes nothing and says nothing, so the button looks switched off.
+    Button {
+        Layout.fillWidth: true
+        text: "强化"
+        primary: true
+        muted: Game.widget("QiangHua.maxed").visible
+        action: "QiangHua.qiangHua"
+    }
 }

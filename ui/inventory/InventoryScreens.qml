@@ -30,7 +30,8 @@ Item {
         title: "装备强化"
         // The cell behind shows the piece's level.
         backAction: [name + ".close", "BeiBao.openBeiBao"]
-        acceptAction: "QiangHua.qiangHua"
+        // A piece at the highest level takes no further step.
+        acceptAction: Game.widget("QiangHua.maxed").visible ? "" : "QiangHua.qiangHua"
 
         EnhancementSheet {}
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import Morvane
 
-// The list `name` as square item cells. A tap on one runs `action` with its slot.
+// The list `name` as square item cells, each row as much taller as the longest count beneath its cells
+// needs. A tap on one runs `action` with its slot.
 Item {
     id: grid
 
@@ -12,33 +13,38 @@ Item {
     readonly property WidgetView widget: Game.widget(name)
 
     implicitWidth: cellSize * columns
-    implicitHeight: cellSize * Math.ceil(widget.count / columns)
+    implicitHeight: cells.height
 
-    EachRow {
-        model: grid.widget.rows
+    Grid {
+        id: cells
 
-        Tap {
-            id: slot
+        columns: grid.columns
 
-            required property var row
-            required property int index
+        EachRow {
+            model: grid.widget.rows
 
-            x: index % grid.columns * grid.cellSize
-            y: Math.floor(index / grid.columns) * grid.cellSize
-            width: grid.cellSize
-            height: grid.cellSize
-            label: row.title || "空格"
-            action: grid.action
-            argument: row.argument
+            Tap {
+                id: slot
 
-            ItemCell {
-                anchors.fill: parent
-                anchors.margins: 2
-                sprite: slot.row.sprite
-                quality: slot.row.style
-                count: slot.row.detail
-                badge: slot.row.note
-                selected: slot.pressed
+                required property var row
+
+                width: grid.cellSize
+                height: grid.cellSize + cell.countHeight
+                label: row.title || "空格"
+                action: grid.action
+                argument: row.argument
+
+                ItemCell {
+                    id: cell
+
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    sprite: slot.row.sprite
+                    quality: slot.row.style
+                    count: slot.row.detail
+                    badge: slot.row.note
+                    selected: slot.pressed
+                }
             }
         }
     }

@@ -25,13 +25,14 @@ Scroll {
                     required property var row
 
                     width: grid.cell
-                    height: grid.cell
+                    // A count stands beneath its egg.
+                    height: grid.cell + cell.countHeight
                     enabled: row.enabled
                     label: row.title
                     action: "ChongWu.detailedAttributeForBeiBaoLan"
                     argument: row.argument
 
-                    ItemCell { anchors.fill: parent; sprite: egg.row.sprite; quality: egg.row.style; count: egg.row.note }
+                    ItemCell { id: cell; anchors.fill: parent; sprite: egg.row.sprite; quality: egg.row.style; count: egg.row.note }
                 }
             }
         }

@@ -17,6 +17,7 @@ ColumnLayout {
         ColumnLayout {
             Label { Layout.fillWidth: true; name: "ChongWu.wuPinMingchengText"; size: Theme.large }
             Hint { name: "ChongWu.wuPinPinZhiText" }
+            Hint { Layout.fillWidth: true; name: "ChongWu.holding"; color: Theme.gold; fit: true }
         }
     }
     Card { Label { Layout.fillWidth: true; name: "ChongWu.wuPinMiaoShuTextPro" } }

@@ -4,6 +4,13 @@ import Morvane
 
 // Feeding and the rerolls of quality and growth, each beside the item that it spends.
 Scroll {
+    // Without a pet or anything to feed it with, a tap can only refuse.
+    component Feed: Button {
+        Layout.fillWidth: true
+        muted: Game.widget("ChongWu.noPetGo").visible || Game.widget("ChongWu.noFeed").visible
+        action: "ChongWu.getExp"
+    }
+
     Card {
         padding: Theme.gap
 
@@ -21,8 +28,8 @@ Scroll {
 
             PetItemCell { id: normal; Layout.alignment: Qt.AlignHCenter; argument: 0; label: "普通宠物饲料"; quality: "普通" }
             PetItemCell { id: advanced; Layout.alignment: Qt.AlignHCenter; argument: 1; label: "高级宠物饲料" }
-            Button { id: once; Layout.fillWidth: true; text: "喂食一次"; primary: true; action: "ChongWu.getExp"; argument: 1 }
-            Button { id: all; Layout.fillWidth: true; text: "全部喂食"; action: "ChongWu.getExp"; argument: 2 }
+            Feed { id: once; text: "喂食一次"; primary: true; argument: 1 }
+            Feed { id: all; text: "全部喂食"; argument: 2 }
         }
     }
 

@@ -17,6 +17,8 @@ Item {
         name: "Ad.screen"
         level: Layers.sheet
         backAction: "Ad.close"
+        // Once the video has run, Enter takes the gold 关闭广告 as a tap would.
+        acceptAction: Game.widget("Ad.progress").value >= 1 ? "Ad.close" : ""
 
         Loader { anchors.fill: parent; active: ad.built; source: "AdStandIn.qml" }
     }

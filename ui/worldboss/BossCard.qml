@@ -11,7 +11,6 @@ Plate {
     property string about
     property alias status: status.name
     default property alias extras: extras.data
-    readonly property bool closed: Game.widget("WorldBoss.closed").visible
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -54,9 +53,20 @@ Plate {
             spacing: 6
 
             Choice { text: "攻坚榜"; action: "WorldBoss.openGongJianBang"; argument: card.number }
-            // Once the event is over these two can only refuse, in words.
-            Choice { text: "领取奖励"; muted: card.closed; action: "WorldBoss.getReward"; argument: card.number }
-            Choice { text: "挑战"; primary: true; muted: card.closed; action: "WorldBossFight.fight"; argument: card.number }
+            // At an hour or on a day when these two can only refuse, in words, they look switched off.
+            Choice {
+                text: "领取奖励"
+                muted: Game.widget("WorldBoss.claimRefused[" + card.number + "]").visible
+                action: "WorldBoss.getReward"
+                argument: card.number
+            }
+            Choice {
+                text: "挑战"
+                primary: true
+                muted: Game.widget("WorldBoss.tryRefused[" + card.number + "]").visible
+                action: "WorldBossFight.fight"
+                argument: card.number
+            }
         }
     }
 

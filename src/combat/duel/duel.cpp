@@ -1,5 +1,6 @@
 #include "combat/duel/duel.h"
 
+#include "platform/names.h"
 #include "state/player_manager.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void Duel::initJiShi() {
 void Duel::face(const Data::MonsterData& opponent, std::unique_ptr<DuelRules> duelRules) {
     monsterData = opponent;
     rules = std::move(duelRules);
-    playerName_ = literal(player().name.get());
+    playerName_ = shownName(player().name.get());
     opponentName_ = opponent.qianZhui.get() + opponent.name.get();
 
     rules->onOpening(*this);

@@ -40,6 +40,7 @@ void QiangHua::expose(Exposer& ui) {
     ui.widget("dangQianJiaChengText", dangQianJiaChengText);
     ui.widget("xiaJiJiaChengText", xiaJiJiaChengText);
     ui.widget("costs", costs_);
+    ui.widget("maxed", maxed_);
     ui.handler("qiangHua", [this] { qiangHua(); });
 }
 
@@ -66,6 +67,7 @@ void QiangHua::draw(const Data::WuPinData& item) {
     pieceName_.set(tinted(item.wuPinName.get(), findEquipment(item)->quality));
     qiangHuaText.set(formatted("强化增幅：{0}→{1}", level, level + 1));
     odds_.set(oddsText(level));
+    maxed_.setVisible(level >= maxEnhancement);
     dangQianJiaChengText.set(bonusText(level));
     xiaJiJiaChengText.set(bonusText(level + 1));
     const auto cost = enhancementCost(level);

@@ -36,6 +36,7 @@ private:
     Label xiaJiJiaChengText;    ///< The bonus of the next.
     Label pieceName_, frame_, odds_;
     List costs_;
+    Node maxed_; ///< Shown for a piece at the highest level, which an attempt leaves as it is.
 };
 
 } // namespace morvane

@@ -62,7 +62,7 @@ std::vector<Amount> costOf(const Stocks& stocks, const Needs& needs) {
 void giveBack(std::span<const Amount> cost, Long numerator, Long denominator) {
     for (const Amount& paid : cost)
         if (paid.stock != championTokens && paid.stock != starGodFragments)
-            held(paid.stock) += paid.count * numerator / denominator;
+            Amount{paid.stock, paid.count * numerator / denominator}.grant();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "online/boards/boards.h"
 
 #include "online/public_record.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "rules/pet_stats.h"
 #include "state/player_manager.h"
@@ -32,7 +33,7 @@ void rememberAges(const Ranking& ranking, DateTime now) {
 void showAges(BoardLines& top, Label& ownLine) {
     for (std::size_t i = 0; i < BoardLines::places; ++i)
         if (const std::string& age = cache().suiYueBangDays[i]; !age.empty())
-            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, cache().suiYueBangNames[i], age));
+            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, shownLine(cache().suiYueBangNames[i]), age));
     const int place = cache().mySuiYueLv;
     const std::string placeText = place == 0 || place == unplaced ? "50+" : std::to_string(place);
     ownLine.set(formatted("我的排名:{0}({1}岁月)", placeText, cache().mySuiYue));
@@ -50,13 +51,13 @@ std::string petGradeOf(const BackendRow& row) {
 }
 
 std::string ownerAndPet(const BackendRow& row) {
-    return formatted("{0}的{1}", titleAndName(row), shownText(row, "BBName"));
+    return formatted("{0}的{1}", titleAndName(row), shownName(row.text("BBName")));
 }
 
 std::string ownPet(const BackendRow* row) {
-    if (row) return shownText(*row, "BBName") + petGradeOf(*row);
+    if (row) return shownName(row->text("BBName")) + petGradeOf(*row);
     const Data::ChongWuData& pet = player().chongWuData;
-    return pet.name.get() + petGrade(pet.pinZhi, numberText(petMagicStrength(pet)));
+    return shownName(pet.name.get()) + petGrade(pet.pinZhi, numberText(petMagicStrength(pet)));
 }
 
 void rememberPets(const Ranking& ranking, DateTime /*now*/) {
@@ -70,8 +71,8 @@ void rememberPets(const Ranking& ranking, DateTime /*now*/) {
 void showPets(BoardLines& top, Label& ownLine) {
     for (std::size_t i = 0; i < BoardLines::places; ++i)
         if (const std::string& name = cache().chongWuBangNames[i]; !name.empty())
-            top.set(i, name + cache().chongWuBangPinZhi[i]);
-    ownLine.set(cache().myPinZhi.get());
+            top.set(i, shownLine(name + cache().chongWuBangPinZhi[i]));
+    ownLine.set(shownLine(cache().myPinZhi.get()));
 }
 
 Query oldestPlayers() {

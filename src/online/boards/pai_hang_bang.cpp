@@ -60,7 +60,7 @@ void PaiHangBang::qieHuanBangDan(int x) {
 void PaiHangBang::getReward() {
     if (claimedToday(player().paiHangBang.reward1RefreshTime, welfareKey))
         return suiYueRewardText.set(alreadyClaimed);
-    held(Stock::qualityBooks) += 10;
+    Amount{Stock::qualityBooks, 10}.grant();
     player().paiHangBang.reward1RefreshTime = now();
     prefs().stageDate(welfareKey, now());
     suiYueRewardText.set("领取福利-品质刷新书x10");
@@ -92,8 +92,8 @@ Task<> PaiHangBang::payPetReward(DateTime claimedAt) {
     const Ranking ranking = co_await Ranking::fetch(services(), topTen);
     const int place = ranking.ownPlace();
     const PetPrize prize = petPrizes.at(static_cast<std::size_t>(place));
-    held(Stock::qualityBooks) += prize.qualityBooks;
-    held(Stock::advancedFeed) += prize.advancedFeed;
+    Amount{Stock::qualityBooks, prize.qualityBooks}.grant();
+    Amount{Stock::advancedFeed, prize.advancedFeed}.grant();
     chongWuRewardText.set(formatted("top{0}获得{1}品质刷新书,{2}高级宠物饲料",
                                     place > 0 ? std::to_string(place) : "10+", prize.qualityBooks,
                                     prize.advancedFeed));

@@ -1,8 +1,12 @@
 #include "online/boards/rankings.h"
 
 #include "online/public_record.h"
+#include "platform/names.h"
+#include "platform/rich_text.h"
 #include "platform/text.h"
 #include "rules/titles.h"
+
+#include <algorithm>
 
 namespace morvane {
 namespace {
@@ -10,11 +14,25 @@ namespace {
 constexpr Long sanctionedLevel = -1;
 constexpr Long impossibleAge = 106386623;
 
-bool isTitle(std::string_view text) {
+template <class Each>
+void forEachTitle(Each each) {
     for (const TitleInfo& info : titleTable)
-        for (int tier = 1; tier <= titleTierCount; ++tier)
-            if (text == titleText(info.title, tier)) return true;
-    return false;
+        for (int tier = 1; tier <= titleTierCount; ++tier) each(titleText(info.title, tier));
+}
+
+bool isTitle(std::string_view text) {
+    bool found = false;
+    forEachTitle([&](const std::string& title) { found = found || text == title; });
+    return found;
+}
+
+/// Another player's text in place of a title is shown as a name is, so that it cannot turn the name after it
+/// around, in the room of the longest of the game's titles.
+std::string shownTitle(const std::string& text) {
+    if (text.empty() || isTitle(text)) return text;
+    std::size_t room = 0;
+    forEachTitle([&](const std::string& title) { room = std::max(room, utf16Length(plainText(title))); });
+    return shownName(text, room);
 }
 
 } // namespace
@@ -50,8 +68,7 @@ std::string shownText(const BackendRow& row, std::string_view key) {
 }
 
 std::string titleAndName(const BackendRow& row) {
-    const std::string title = row.text("ChengHao");
-    return (isTitle(title) ? title : literal(title)) + shownText(row, "userName");
+    return shownTitle(row.text("ChengHao")) + shownName(row.text("userName"));
 }
 
 } // namespace morvane

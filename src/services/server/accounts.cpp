@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
+#include <variant>
 
 namespace morvane::server {
 namespace {
@@ -114,8 +116,28 @@ public:
                                    {call_.unixSeconds - failuresForgottenAfterSeconds});
             requireUnlocked();
             addressLockedUntil_ = lockedUntil(byAddress, addressKey());
+            nameLockedUntil_ = lockedUntil(byName, nameKey_);
             fail(byName, nameKey_, nameLockout);
             if (!call_.address.empty()) fail(byAddress, addressKey(), addressLockout);
+        });
+    }
+
+    /// Takes back the failure that this try counted, as though it had never come: its hash said nothing.
+    void uncount() const {
+        call_.database.transaction([&] {
+            for (const auto& [table, key, lockedBefore] : {std::tuple{&byName, nameKey_, nameLockedUntil_},
+                                                           {&byAddress, addressKey(), addressLockedUntil_}}) {
+                if (table == &byAddress && call_.address.empty()) continue;
+                Database::Values values{lockedBefore};
+                values.insert(values.end(), key.begin(), key.end());
+                call_.database.run(
+                    formatted("UPDATE {0} SET failures = failures - 1, retryAt = min(retryAt, ?)"
+                              " WHERE {1}",
+                              table->name, table->where),
+                    values);
+                call_.database.run(
+                    formatted("DELETE FROM {0} WHERE failures <= 0 AND {1}", table->name, table->where), key);
+            }
         });
     }
 
@@ -151,8 +173,20 @@ private:
 
     const Call& call_;
     Database::Values nameKey_;
-    mutable Long addressLockedUntil_ = 0; ///< As it was before this try counted.
+    mutable Long addressLockedUntil_ = 0, nameLockedUntil_ = 0; ///< As they were before this try counted.
 };
+
+/// What `hash` gives; when it has too little memory to run, the caller is told to come back, as when the
+/// hashing is too busy to take it.
+template <typename Hash>
+auto hashed(Hash hash) {
+    try {
+        return hash();
+    } catch (const secrets::NoMemoryToHash&) {
+        throw Refusal(Status::unavailable, "The service is busy; try again soon",
+                      HashingPool::retryAfterSeconds);
+    }
+}
 
 // A name without an account is checked against a hash all the same, so that the time of the answer tells
 // nobody which names exist.
@@ -188,7 +222,7 @@ Json registerAccount(const Call& call) {
     const bool minor = flagArgument(call.arguments, "minor");
     requireAllowance(call, accountsPerAddress, 1);
     std::string hash;
-    hashingPool().run(call.address, [&] { hash = secrets::passwordHash(password); });
+    hashingPool().run(call.address, [&] { hash = hashed([&] { return secrets::passwordHash(password); }); });
     Json session;
     call.database.transaction([&] {
         const auto made =
@@ -203,7 +237,8 @@ Json registerAccount(const Call& call) {
     return session;
 }
 
-// A try that is already locked out costs no hashing, and one that the pool turns away counts for nothing.
+// A try that is already locked out costs no hashing, and one that the pool turns away, or that had too little
+// memory to hash, counts for nothing.
 Json signIn(const Call& call) {
     const std::string password = textArgument(call.arguments, "password");
     const std::string name = textArgument(call.arguments, "name");
@@ -216,7 +251,12 @@ Json signIn(const Call& call) {
         [&] {
             tries.countAsFailed();
             account = accountNamed(call, name);
-            matches = secrets::passwordMatches(account.passwordHash, password);
+            try {
+                matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
+            } catch (const Refusal&) {
+                tries.uncount();
+                throw;
+            }
         },
         knownHereSince(call, name));
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
@@ -239,9 +279,23 @@ std::optional<Long> knownHereSince(const Call& call, const std::string& name) {
     return integerOf(row->at(0));
 }
 
+namespace {
+
+// A session lapses unused on the service's own count of use: the latest use of any session, unless the clock
+// now lies behind it. A device's clock that jumps a year ahead is no year of use, and lapses nothing.
+Long lapsedBy(Database& database, Long unixSeconds) {
+    const auto latest = database.firstRow("SELECT max(lastUsed) FROM sessions");
+    const bool any = latest && std::holds_alternative<Long>(latest->at(0));
+    return std::min(any ? integerOf(latest->at(0)) : unixSeconds, unixSeconds) - sessionLifetimeSeconds;
+}
+
+} // namespace
+
 void forgetLapsedSessions(Database& database, Long unixSeconds) {
-    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {unixSeconds - sessionLifetimeSeconds});
-    database.run("DELETE FROM signIns WHERE lastSignIn <= ?", {unixSeconds - knownForSeconds});
+    const Long lapsed = lapsedBy(database, unixSeconds);
+    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {lapsed});
+    // As long as a session lasts unused, on the same count.
+    database.run("DELETE FROM signIns WHERE lastSignIn <= ?", {lapsed});
 }
 
 Json signOut(const Call& call) {
@@ -254,9 +308,9 @@ std::string userOfSession(Database& database, const std::string& token, Long uni
     const auto row =
         database.firstRow("SELECT userId, lastUsed FROM sessions WHERE tokenHash = ?", {tokenHash});
     const Long lastUsed = row ? integerOf(row->at(1)) : 0;
-    if (row && lastUsed <= unixSeconds - sessionLifetimeSeconds)
-        database.run("DELETE FROM sessions WHERE tokenHash = ?", {tokenHash});
-    require(row && lastUsed > unixSeconds - sessionLifetimeSeconds, Status::unauthorised, wire::notSignedIn);
+    const Long lapsed = lapsedBy(database, unixSeconds);
+    if (row && lastUsed <= lapsed) database.run("DELETE FROM sessions WHERE tokenHash = ?", {tokenHash});
+    require(row && lastUsed > lapsed, Status::unauthorised, wire::notSignedIn);
     if (std::abs(unixSeconds - lastUsed) >= useNotedToSeconds)
         database.run("UPDATE sessions SET lastUsed = ? WHERE tokenHash = ?", {unixSeconds, tokenHash});
     return textOf(row->at(0));

@@ -1,11 +1,10 @@
 #include "services/server/arguments.h"
 
+#include "services/server/limits.h"
 #include "services/server/refusal.h"
 
 namespace morvane::server {
 namespace {
-
-constexpr std::size_t largestJson = 32 * 1024;
 
 void expect(bool holds, const std::string& name) {
     require(holds, Status::badRequest, "Missing or of the wrong type: " + name);

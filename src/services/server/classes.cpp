@@ -1,5 +1,6 @@
 #include "services/server/classes.h"
 
+#include "platform/names.h"
 #include "platform/text.h"
 #include "services/server/refusal.h"
 
@@ -19,7 +20,7 @@ constexpr auto backendKeys = std::to_array<Key>({{"objectId", text}, {"updatedAt
 
 constexpr auto publicRecordKeys = std::to_array<Key>({
     {"userId", text},
-    {"userName", text},
+    {"userName", text, true},
     {"Lv", integer32},
     {"daoShi", integer64},
     {"chuJiXinFaLv", integer32},
@@ -71,6 +72,13 @@ bool fits(const FieldValue& value, Key::Type type) {
 
 void Key::check(const FieldValue& value) const {
     require(fits(value, type), Status::badRequest, formatted("The value does not fit the key {0}", name));
+}
+
+void Key::checkStored(const FieldValue& value) const {
+    check(value);
+    const auto* words = std::get_if<std::string>(&value);
+    require(!playersName || !words || fitName(*words), Status::badRequest,
+            formatted("The game would not take that {0}", name));
 }
 
 const BackendClass& BackendClass::named(std::string_view name) {

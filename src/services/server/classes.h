@@ -14,9 +14,13 @@ struct Key {
 
     std::string_view name;
     Type type;
+    /// Holds a player's name, which takes only what the game's rename takes.
+    bool playersName = false;
 
     /// Refuses a value that is not of the key's type. Null fits every key.
     void check(const FieldValue& value) const;
+    /// The same for a value to be stored, which also refuses a name that the game would not take.
+    void checkStored(const FieldValue& value) const;
 };
 
 struct BackendClass {

@@ -25,7 +25,8 @@ Options:
   --port PORT             serve: the port (8650)
   --certificate FILE      serve: the TLS certificate chain, as PEM
   --key FILE              serve: its private key, as PEM
-  --memory MB             serve: the most held at once for callers' requests and answers (256)
+  --memory MB             serve: the most held at once for callers' requests and answers, and half
+                          as much again for their connections (256)
   --trusted-proxy ADDRESS serve: a proxy in front, or its network, whose X-Forwarded-For names the
                           caller; once for each
 )";

@@ -114,6 +114,33 @@ std::optional<Database::Values> Database::firstRow(const std::string& sql, const
     return std::move(rows.front());
 }
 
+// In one transaction, so that the row found is the row read, though another may be given its rowid.
+std::optional<std::string> Database::blobPiece(const char* table, const char* column,
+                                               const std::string& findRow, const Values& parameters,
+                                               std::size_t at, std::size_t count) {
+    const std::scoped_lock lock(mutex_);
+    run("BEGIN");
+    try {
+        std::optional<std::string> piece;
+        if (const auto row = firstRow(findRow, parameters)) {
+            sqlite3_blob* blob = nullptr;
+            const int opened =
+                sqlite3_blob_open(connection_.get(), "main", table, column, integerOf(row->at(0)), 0, &blob);
+            const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> owner(blob, sqlite3_blob_close);
+            check(opened);
+            const auto length = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+            piece.emplace(at < length ? std::min(count, length - at) : 0, '\0');
+            check(sqlite3_blob_read(blob, piece->data(), static_cast<int>(piece->size()),
+                                    static_cast<int>(at)));
+        }
+        run("COMMIT");
+        return piece;
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
 void Database::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const std::string message = std::string("The database failed: ") + sqlite3_errmsg(connection_.get());

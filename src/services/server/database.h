@@ -31,6 +31,10 @@ public:
     /// Runs one statement, with a value for each "?", and gives its rows. Throws when it fails.
     std::vector<Values> run(const std::string& sql, const Values& parameters = {});
     std::optional<Values> firstRow(const std::string& sql, const Values& parameters = {});
+    /// Up to `count` bytes, from byte `at`, of the blob in `column` of `table` in the row whose rowid
+    /// `findRow` gives: only these are read, not the whole value. Nothing when there is no such row.
+    std::optional<std::string> blobPiece(const char* table, const char* column, const std::string& findRow,
+                                         const Values& parameters, std::size_t at, std::size_t count);
 
     /// Runs `work` while no other thread or process writes; if it throws, it has changed nothing.
     template <class Work>

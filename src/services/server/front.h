@@ -4,8 +4,10 @@
 // and its answers go out in the order of its requests.
 //
 // What the front guards is ours: each stage of a connection has a deadline for the whole of it, each address
-// beyond this machine may hold only a few connections, and all the bytes held for callers (their bodies, and
-// answers that they have not yet taken) stay within a budget. A caller beyond it is told to come back later.
+// beyond this machine may hold only a few connections, the connections together hold only so much memory,
+// and all the bytes held for requests (their bodies, and answers that their callers have not yet taken) stay
+// within a budget, of which each address may hold only a share. A caller beyond it is told to come back
+// later.
 #pragma once
 
 #include "platform/log.h"
@@ -30,16 +32,38 @@ using Answer = boost::beast::http::response<boost::beast::http::string_body>;
 
 struct FrontOptions {
     Deadlines deadlines;
-    /// For bodies and answers on their way, with a little for each connection.
+    /// For bodies and answers on their way; the connections themselves may hold half as much again.
     std::size_t heldBytes = defaultHeldBytes;
-    int threads = 4;               ///< That read and write; operations run on the workers.
+    /// That read and write, and shake hands; operations run on the workers. 0 for one on each core.
+    int threads = 0;
     TrustedProxies trustedProxies; ///< Whose requests name their callers.
+};
+
+/// An answer too large to hold whole, such as a stored file: its length, and how its bytes are read, a piece
+/// at a time, on a worker. A read may throw, and then the connection is cut.
+struct Pieces {
+    std::size_t length = 0;
+    std::function<std::string(std::size_t at, std::size_t count)> read;
+};
+
+/// What an operation answers: a whole answer, or the head of one whose body follows in pieces.
+struct Reply {
+    Reply(Answer whole)
+        : answer(std::move(whole)) {} // NOLINT(google-explicit-constructor): most replies are.
+    Reply(Answer head, Pieces body) : answer(std::move(head)), pieces(std::move(body)) {}
+
+    Answer answer;
+    std::optional<Pieces> pieces;
 };
 
 class Front {
 public:
     /// Answers a whole request from `address` (see Call::address). May throw, and then the caller hears 500.
-    using Answerer = std::function<Answer(const Request& request, const std::string& address)>;
+    using Answerer = std::function<Reply(const Request& request, const std::string& address)>;
+    /// Asked on a worker about a head that announces a body larger than a JSON request's, before a byte of
+    /// the body is read or `100 Continue` goes out: the answer that refuses it, or none to read the body.
+    using HeadCheck = std::function<std::optional<Answer>(const Request& head, std::size_t bodySize,
+                                                          const std::string& address)>;
 
     /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
     /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut
@@ -51,12 +75,16 @@ public:
     ~Front();
 
     int port() const;
-    void start(Answerer answerer, int workers);
+    /// Without `checkHead`, any path may have a body of the largest size.
+    void start(Answerer answerer, int workers, HeadCheck checkHead = {});
     /// Returns once no worker answers any more; the connections are closed.
     void stop();
 
-    /// Of the budget, what is held now.
+    /// Of the budget, what requests hold now.
     std::size_t heldBytes() const;
+    /// The connections held now, and what they are counted to hold.
+    std::size_t connections() const;
+    std::size_t heldByConnections() const;
 
     /// What the front's threads and connections share; only the front's own code sees inside.
     struct Shared;

@@ -12,6 +12,8 @@ inline constexpr int connectionsPerAddress = 16;
 inline constexpr std::size_t defaultHeldBytes = std::size_t{256} * 1024 * 1024;
 /// A head may be this long, with all its fields.
 inline constexpr std::size_t largestHead = 16 * 1024;
+/// A request's JSON body may be this long; only a stored file is larger.
+inline constexpr std::size_t largestJson = 32 * 1024;
 
 /// How long each stage of a connection may last, for the whole of it. A phone on a poor network sends a head
 /// within a few seconds; the game has stopped waiting for the whole exchange after 15 s.

@@ -1,6 +1,7 @@
 #include "services/server/routes.h"
 
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "services/secrets.h"
 #include "services/server/accounts.h"
 #include "services/server/gift_codes.h"
@@ -43,6 +44,7 @@ constexpr auto operations = std::to_array<Operation>({
     {"/api/v1.0/cdk/game/submit-simple", player, redeemGiftCode},
 });
 
+constexpr std::string_view storingPath = "/api/files/store";
 constexpr std::string_view filesPath = "/files/";
 /// A stored file's id: 24 hexadecimal digits.
 constexpr std::size_t fileIdLength = 24;
@@ -63,6 +65,11 @@ std::string headerOf(const Request& request, std::string_view name) {
     return found == request.end() ? "" : std::string(found->value());
 }
 
+std::string_view pathOf(const Request& request) {
+    const std::string_view target = request.target();
+    return target.substr(0, target.find('?'));
+}
+
 std::optional<std::string> fileIdIn(std::string_view path) {
     if (!path.starts_with(filesPath)) return std::nullopt;
     const std::string_view id = path.substr(filesPath.size());
@@ -75,22 +82,33 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 } // namespace
 
 Routes::Routes(Database& database, UnixClock clock, Log& log)
-    : database_(database), clock_(std::move(clock)), log_(log) {}
+    : database_(database), clock_(std::move(clock)), notices_(log) {}
 
-Answer Routes::answer(const Request& request, const std::string& address) {
+Reply Routes::answer(const Request& request, const std::string& address) {
     try {
         return route(request, address);
     } catch (...) {
-        return failure(std::current_exception());
+        return failure(std::current_exception(), address);
+    }
+}
+
+std::optional<Answer> Routes::refusalOfHead(const Request& head, std::size_t bodySize,
+                                            const std::string& address) {
+    try {
+        require(head.method() == http::verb::post && pathOf(head) == storingPath && bodySize <= largestFile,
+                Status::tooLarge, "The body is too large");
+        admit(head, player, address);
+        return std::nullopt;
+    } catch (...) {
+        return failure(std::current_exception(), address);
     }
 }
 
 // Only the path picks the route; a query after it is ignored.
-Answer Routes::route(const Request& request, const std::string& address) {
-    const std::string_view target = request.target();
-    const std::string_view path = target.substr(0, target.find('?'));
+Reply Routes::route(const Request& request, const std::string& address) {
+    const std::string_view path = pathOf(request);
     if (request.method() == http::verb::post) {
-        if (path == "/api/files/store")
+        if (path == storingPath)
             return answerOf(storeFile(admit(request, player, address),
                                       headerOf(request, wire::fileNameHeader), request.body()));
         const auto operation = std::ranges::find(operations, path, &Operation::path);
@@ -100,9 +118,16 @@ Answer Routes::route(const Request& request, const std::string& address) {
             return answerOf(operation->run(call));
         }
     } else if (const auto fileId = fileIdIn(path); request.method() == http::verb::get && fileId) {
-        return answerOf(readFile(admit(request, player, address), *fileId), "application/octet-stream");
+        const Call call = admit(request, player, address);
+        StoredFile file = findFile(call, *fileId);
+        const std::size_t length = file.length;
+        return {answerOf("", "application/octet-stream"),
+                Pieces{length,
+                       [&database = database_, file = std::move(file)](std::size_t at, std::size_t count) {
+                           return readFile(database, file, at, count);
+                       }}};
     }
-    return refusalAnswer(static_cast<int>(Status::notFound), "No such path");
+    throw Refusal(Status::notFound, "No such path");
 }
 
 Call Routes::admit(const Request& request, Caller caller, const std::string& address) {
@@ -122,15 +147,18 @@ Long Routes::nextStamp(Long unixSeconds) {
     return lastStamp_;
 }
 
-Answer Routes::failure(const std::exception_ptr& failure) {
+Answer Routes::failure(const std::exception_ptr& failure, const std::string& address) {
+    // The operations see this machine's own address as none.
+    const std::string caller = address.empty() ? "this machine" : address;
     try {
         std::rethrow_exception(failure);
     } catch (const Refusal& refusal) {
+        notices_.note(formatted("Refused a request: {0} {1}", refusal.status(), refusal.what()), caller);
         return refusalAnswer(refusal.status(), refusal.what(), refusal.retryAfterSeconds());
     } catch (const std::exception& error) {
-        log_.write(std::string("The service failed: ") + error.what());
+        notices_.note("The service failed", caller, std::string(": ") + error.what());
     } catch (...) {
-        log_.write("The service failed");
+        notices_.note("The service failed", caller);
     }
     return refusalAnswer(500, "The service failed");
 }

@@ -3,6 +3,7 @@
 
 #include "services/server/call.h"
 #include "services/server/front.h"
+#include "services/server/notices.h"
 #include "services/server/service.h"
 
 #include <mutex>
@@ -16,17 +17,22 @@ public:
     Routes(Database& database, UnixClock clock, Log& log);
 
     /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws.
-    Answer answer(const Request& request, const std::string& address);
+    Reply answer(const Request& request, const std::string& address);
+    /// Whether a head may bring a body of `bodySize`, larger than a JSON request's: only a stored file may,
+    /// and only a signed-in player's. The refusal, or none. Never throws.
+    std::optional<Answer> refusalOfHead(const Request& head, std::size_t bodySize,
+                                        const std::string& address);
 
 private:
-    Answer route(const Request& request, const std::string& address);
+    Reply route(const Request& request, const std::string& address);
     Call admit(const Request& request, Caller caller, const std::string& address);
     Long nextStamp(Long unixSeconds);
-    Answer failure(const std::exception_ptr& failure);
+    /// Tells the operator, a line now and then for each kind.
+    Answer failure(const std::exception_ptr& failure, const std::string& address);
 
     Database& database_;
     UnixClock clock_;
-    Log& log_;
+    Notices notices_;
     std::mutex stamping_;
     Long lastStamp_ = 0;
 };

@@ -56,7 +56,7 @@ void writeFields(const Call& call, const BackendClass& kind, const std::string& 
     Database::Values values{call.stamp};
     for (const auto& field : fields.items()) {
         const Key& key = kind.writableKey(field.key());
-        key.check(values.emplace_back(fieldArgument(fields, field.key())));
+        key.checkStored(values.emplace_back(fieldArgument(fields, field.key())));
         require(key.name != "userId" || field.value() == call.userId, Status::forbidden,
                 "The userId is not the caller's");
         assignments += formatted(", {0} = ?", key.name);

@@ -25,8 +25,17 @@ std::unique_ptr<boost::asio::ssl::context> tlsFor(const ServiceOptions& options)
     auto tls = std::make_unique<ssl::context>(ssl::context::tls_server);
     boost::system::error_code failed;
     tls->set_options(ssl::context::default_workarounds | ssl::context::no_compression, failed);
-    if (!failed && SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION) != 1)
+    // Whatever the machine's configuration or the library's defaults would allow: key exchanges that are
+    // cheap for the service (a finite-field group of 8192 bits costs some seventy times a curve's), and for
+    // TLS 1.2 only those with forward secrecy and authenticated encryption.
+    SSL_CTX* native = tls->native_handle();
+    if (!failed && (SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION) != 1 ||
+                    SSL_CTX_set1_groups_list(native, "X25519:P-256") != 1 ||
+                    SSL_CTX_set_cipher_list(native, "ECDHE+AESGCM:ECDHE+CHACHA20") != 1 ||
+                    SSL_CTX_set_ciphersuites(native, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:"
+                                                     "TLS_CHACHA20_POLY1305_SHA256") != 1))
         failed = make_error_code(boost::system::errc::invalid_argument);
+    if (!failed) SSL_CTX_set_options(native, SSL_OP_CIPHER_SERVER_PREFERENCE);
     if (!failed) tls->use_certificate_chain_file(options.certificateFile, failed);
     if (!failed) tls->use_private_key_file(options.keyFile, ssl::context::pem, failed);
     if (!failed && SSL_CTX_check_private_key(tls->native_handle()) != 1)
@@ -62,11 +71,13 @@ Service::Service(const ServiceOptions& options, Log& log)
     const bool ipv6 = options.host.find(':') != std::string::npos;
     address_ = formatted("{0}://{1}{2}{3}:{4}", running_->tls ? "https" : "http", ipv6 ? "[" : "",
                          options.host, ipv6 ? "]" : "", running_->front.port());
-    running_->front.start(
-        [&routes = running_->routes](const Request& request, const std::string& address) {
-            return routes.answer(request, address);
-        },
-        options.threads);
+    Routes& routes = running_->routes;
+    running_->front.start([&routes](const Request& request,
+                                    const std::string& address) { return routes.answer(request, address); },
+                          options.threads,
+                          [&routes](const Request& head, std::size_t bodySize, const std::string& address) {
+                              return routes.refusalOfHead(head, bodySize, address);
+                          });
 }
 
 // The workers are done before the database that they use goes.

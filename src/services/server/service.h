@@ -21,8 +21,9 @@ struct ServiceOptions {
     int port = 0;                         ///< 0 for any free one.
     std::string certificateFile, keyFile; ///< PEM. Without them the host must be this machine's loopback.
     int threads = 2;                      ///< That run the operations.
-    /// The most bytes that the service holds for its callers at once: bodies on their way in, answers on
-    /// their way out. Beyond it a request is told to come back later.
+    /// The most bytes that the service holds for its callers' requests at once: bodies on their way in,
+    /// answers on their way out. Beyond it a request is told to come back later. Their connections may hold
+    /// half as much again.
     std::size_t heldBytes = defaultHeldBytes;
     Deadlines deadlines; ///< Only tests shorten them.
     /// Proxies in front, addresses or networks, whose requests are the callers that they name.

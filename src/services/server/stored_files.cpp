@@ -25,12 +25,20 @@ Json storeFile(const Call& call, const std::string& name, const std::string& byt
     return {{"objectId", objectId}, {"url", "/files/" + objectId}};
 }
 
-std::string readFile(const Call& call, const std::string& objectId) {
-    auto row = call.database.firstRow("SELECT bytes FROM files WHERE objectId = ? AND userId = ?",
-                                      {objectId, call.userId});
+// A file may have 4 MB, and a caller who takes it slowly would hold all of it: it is read as it is sent.
+StoredFile findFile(const Call& call, const std::string& objectId) {
+    const auto row = call.database.firstRow(
+        "SELECT length(bytes) FROM files WHERE objectId = ? AND userId = ?", {objectId, call.userId});
     require(row.has_value(), Status::notFound, "No such file");
-    // Moved out, not copied: a file may have 4 MB, and each fetch would otherwise hold it twice.
-    return std::get<std::string>(std::move(row->at(0)));
+    return {objectId, call.userId, static_cast<std::size_t>(integerOf(row->at(0)))};
+}
+
+std::string readFile(Database& database, const StoredFile& file, std::size_t at, std::size_t count) {
+    std::optional<std::string> piece =
+        database.blobPiece("files", "bytes", "SELECT rowid FROM files WHERE objectId = ? AND userId = ?",
+                           {file.objectId, file.userId}, at, count);
+    if (!piece) throw std::runtime_error("The file was removed while it was read");
+    return std::move(*piece);
 }
 
 Json removeFile(const Call& call) {

@@ -14,7 +14,14 @@ inline constexpr Long bytesPerPlayer = 6 * Long{largestFile};
 /// Answers with the file's id and its URL, which is only a path and so holds wherever the service moves.
 /// Refuses with 429 beyond what the player may hold, or the address may store in a while.
 Json storeFile(const Call& call, const std::string& name, const std::string& bytes);
-std::string readFile(const Call& call, const std::string& objectId);
+/// A stored file of the caller's, read a piece at a time.
+struct StoredFile {
+    std::string objectId, userId;
+    std::size_t length;
+};
+StoredFile findFile(const Call& call, const std::string& objectId);
+/// Up to `count` of the file's bytes from `at`; throws when the file has gone meanwhile.
+std::string readFile(Database& database, const StoredFile& file, std::size_t at, std::size_t count);
 Json removeFile(const Call& call);
 
 } // namespace morvane::server

@@ -75,7 +75,7 @@ MORVANE_FIELDS(PlayerSaveData, name, chengHao, version, yiJianSaoDang, saoDangCn
                yunDownTrue, shopRefreshTime, saoDangRefreshTime, qianDaoRefreshTime, qianDaoCnt, playerData,
                chiDanData, worldData, wenDaoData, money, shangDian, xinFa, shenYou, moTa, caiLiao, viper,
                zhuangBeiLan, zhuangBeiLan2, zhuangBeiLan3, beiDongShuFaLv, beiBaoLan, chongWu, chongWuData,
-               chongWuLan, paiHangBang, zhuanSheng, chengJiu, logoutUtc, logoutBoot, logoutUptime)
+               chongWuLan, paiHangBang, zhuanSheng, chengJiu, logoutUtc, logoutBoot, logoutUptime, saveCount)
 MORVANE_FIELDS(SystemData, playerSaveDataList)
 
 template <class T>

@@ -4,6 +4,10 @@
 #include "state/save/field_lists.h"
 #include "state/save/save_errors.h"
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace morvane {
 namespace {
 
@@ -36,10 +40,30 @@ void validateProgress(const Data::PlayerSaveData& save) {
     // The time away is counted from it on the same run of the machine: below 0 it would count time that
     // never passed.
     require("logoutUptime", save.logoutUptime, 0);
+    require("saveCount", save.saveCount, 0);
     for (const Data::BeiDongShuFaLvData& spells : save.beiDongShuFaLv)
         forEachField(spells,
                      [](std::string_view, Long level) { require("A spell level", level, 0, topSpellLevel); });
 }
+
+// No rule makes a rate that is not finite, and every rule that truncates one pays nothing, or everything.
+struct FiniteFloats {
+    void operator()(std::string_view field, const MaskedFloat& rate) const {
+        if (!std::isfinite(rate.get())) throw DamagedSave(formatted("{0} is not finite", field));
+    }
+    template <class Element>
+    void operator()(std::string_view field, const std::vector<Element>& list) const {
+        for (const Element& element : list) (*this)(field, element);
+    }
+    template <class Element, std::size_t length>
+    void operator()(std::string_view field, const std::array<Element, length>& array) const {
+        for (const Element& element : array) (*this)(field, element);
+    }
+    void operator()(std::string_view, const Data::SavedRecord auto& record) const {
+        forEachField(record, *this);
+    }
+    void operator()(std::string_view, const auto&) const {}
+};
 
 void validatePet(const Data::ChongWuData& pet) {
     require("A pet's Lv", pet.Lv, 0);
@@ -52,6 +76,7 @@ void validatePet(const Data::ChongWuData& pet) {
 } // namespace
 
 void validate(const Data::PlayerSaveData& save, const SlotsNeeded& slotsNeeded) {
+    FiniteFloats()("The record", save);
     validateLengths(save);
     validateProgress(save);
     validatePet(save.chongWuData);

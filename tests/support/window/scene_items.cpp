@@ -73,6 +73,40 @@ bool leavesFrame(const QQuickItem& item, std::string_view type) {
     return false;
 }
 
+/// Where the glyphs of a text lie, on the screen, as its alignment places them within its box.
+QRectF glyphsOf(const QQuickItem& text) {
+    const double width = number(text, "contentWidth"), height = number(text, "contentHeight");
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignRight     ? text.width() - width
+                     : horizontal & Qt::AlignHCenter ? (text.width() - width) / 2
+                                                     : 0;
+    const double y = vertical & Qt::AlignBottom    ? text.height() - height
+                     : vertical & Qt::AlignVCenter ? (text.height() - height) / 2
+                                                   : 0;
+    return text.mapRectToScene(QRectF(x, y, width, height));
+}
+
+QQuickItem* firstOfType(QQuickItem& root, std::string_view type) {
+    for (QQuickItem* child : root.childItems()) {
+        if (!child->isVisible()) continue;
+        if (isA(*child, type)) return child;
+        if (QQuickItem* found = firstOfType(*child, type)) return found;
+    }
+    return nullptr;
+}
+
+/// A count or a badge may lie over a corner of an item's picture, but no more than a quarter of it.
+bool coversItsPicture(const QQuickItem& text) {
+    QQuickItem* cell = text.parentItem();
+    while (cell && !isA(*cell, "ItemCell")) cell = cell->parentItem();
+    const QQuickItem* picture = cell ? firstOfType(*cell, "Sprite") : nullptr;
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) return false;
+    const QRectF shown = picture->mapRectToScene(picture->boundingRect());
+    const QRectF covered = shown & glyphsOf(text);
+    return covered.width() * covered.height() > shown.width() * shown.height() / 4;
+}
+
 bool isText(const QQuickItem& item) {
     return item.inherits("QQuickText") && !readText(item, "text").empty();
 }
@@ -135,7 +169,9 @@ QStringList actionsOf(const QQuickItem& tap) {
 
 std::string readText(const QQuickItem& item, const char* property) {
     static const QRegularExpression tag("<[^>]*>");
+    // The isolates around a name do not show.
     QString text = item.property(property).toString().replace("<br>", "\n").remove(tag);
+    text.remove(QChar(0x2068)).remove(QChar(0x2069));
     text.replace("&nbsp;", " ").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
     return text.replace("&amp;", "&").toStdString();
 }
@@ -188,6 +224,7 @@ std::vector<std::string> layoutFaults(QQuickItem& root) {
         if (leavesFrame(*item, "Plate")) report("leaves its card");
         // A count or a badge that runs past the frame of its item cell is cut off by the next cell.
         if (leavesFrame(*item, "ItemCell")) report("leaves its item cell");
+        if (text && coversItsPicture(*item)) report("covers the picture of its item");
     }
     addOverlaps(items, faults);
     return faults;
