@@ -1,6 +1,7 @@
-// How a hosted service holds against callers who mean it harm: a flood of sign-ins, wrong passwords from
-// several addresses, and a guest who stores without end. Every caller is on the loopback network, from
-// 127.0.0.2 upward, and each run stops by itself.
+// How a hosted service holds against callers who mean it harm: a flood of sign-ins, one that brings a new
+// address at every try, wrong passwords from several addresses, directly or through a proxy, and a guest who
+// stores without end. Every caller is on the loopback network, from 127.0.0.2 upward (a proxy on this machine
+// calls from 127.0.0.1), and each run stops by itself.
 #include "services/server/service.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
@@ -24,9 +25,19 @@ const wire::Json board{{"class", "UPData"},
                        {"limit", 50}};
 
 struct Hosted {
-    Hosted() : service({.databasePath = folder.path() + "/db", .threads = 32}, log) {}
+    explicit Hosted(std::vector<std::string> trustedProxies = {})
+        : service({.databasePath = folder.path() + "/db",
+                   .threads = 32,
+                   .trustedProxies = std::move(trustedProxies)},
+                  log) {}
 
     CallerFrom from(int lastByte) const { return {service.address(), lastByte}; }
+    /// A caller from 203.0.113.`lastByte`, through a proxy on this machine, which names it as nginx does.
+    CallerFrom throughProxy(int lastByte) const {
+        CallerFrom proxied(service.address(), 1);
+        proxied.forwardedFor = "203.0.113." + std::to_string(lastByte);
+        return proxied;
+    }
 
     /// The database and its journal.
     double megabytesOnDisk() const {
@@ -110,38 +121,135 @@ void signInFlood(benchmark::State& state) {
 BENCHMARK(signInFlood)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Five addresses guess the owner's password twice each; then the owner signs in, and a sixth address guesses
-// on name after name until it is refused.
+// on name after name until it is refused. With an argument of 1 all of them come through a trusted proxy on
+// this machine, and a caller that is no proxy guesses as the sixth does, naming a new address in an
+// X-Forwarded-For of its own at every try; with 2 through a proxy that the service was not told of.
 void guessedPasswords(benchmark::State& state) {
+    const bool proxied = state.range(0) >= 1, trusted = state.range(0) == 1;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
-        const Hosted hosted;
-        hosted.from(2).registerAs("旅人", "open sesame");
+        const Hosted hosted(trusted ? std::vector<std::string>{"127.0.0.1"} : std::vector<std::string>{});
+        const auto caller = [&](int lastByte) {
+            return proxied ? hosted.throughProxy(lastByte) : hosted.from(lastByte);
+        };
+        caller(2).registerAs("旅人", "open sesame");
         int wrong = 0;
         for (int guesser = 3; guesser < 8; ++guesser)
             for (int guess = 0; guess < 2; ++guess)
-                wrong += hosted.from(guesser)
+                wrong += caller(guesser)
                              .post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "a guess"}})
                              .status == 401;
         state.ResumeTiming();
-        const int owner = hosted.from(2)
-                              .post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}})
-                              .status;
+        const int owner =
+            caller(2).post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}}).status;
         state.PauseTiming();
-        int refusedAt = 0;
-        for (int guess = 1; refusedAt == 0 && guess <= 20; ++guess)
-            if (hosted.from(8)
-                    .post("/api/accounts/sign-in",
-                          {{"name", guess % 2 ? "旅人" : "路人" + std::to_string(guess)},
-                           {"password", "a guess"}})
-                    .status == 429)
-                refusedAt = guess;
+        const auto refusedAt = [&](auto guesser) {
+            for (int guess = 1; guess <= 20; ++guess)
+                if (guesser(guess)
+                        .post("/api/accounts/sign-in",
+                              {{"name", guess % 2 ? "旅人" : "路人" + std::to_string(guess)},
+                               {"password", "a guess"}})
+                        .status == 429)
+                    return guess;
+            return 0;
+        };
         state.counters["wrong answered 401"] = wrong;
         state.counters["owner's status"] = owner;
-        state.counters["guesser refused at try"] = refusedAt;
+        state.counters["guesser refused at try"] = refusedAt([&](int) { return caller(8); });
+        if (trusted)
+            state.counters["forger refused at try"] = refusedAt([&](int guess) {
+                CallerFrom forger = hosted.from(9);
+                forger.forwardedFor = "198.51.100." + std::to_string(guess);
+                return forger;
+            });
         state.ResumeTiming();
     }
 }
-BENCHMARK(guessedPasswords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(guessedPasswords)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+/// Signs in as the game does: a 503 that says when to come back is tried again then, three times at most.
+/// Gives the status at the end, and how long it all took in seconds.
+std::pair<int, double> signInAsTheGame(const CallerFrom& player, const std::string& name) {
+    const Clock::time_point start = Clock::now();
+    CallerFrom::Answer answer;
+    for (int retry = 0; retry <= 3; ++retry) {
+        answer = player.post("/api/accounts/sign-in", {{"name", name}, {"password", "open sesame"}});
+        if (answer.status != 503 || answer.retryAfter.empty()) break;
+        if (retry < 3) std::this_thread::sleep_for(seconds(std::min(std::stoi(answer.retryAfter), 5)));
+    }
+    return {answer.status, std::chrono::duration<double>(Clock::now() - start).count()};
+}
+
+// 200 callers sign in with right passwords as fast as they are answered, each try from the next of 5,000
+// addresses, so that every try looks like a quiet address's. Ten times, 1.5 s apart, a player signs in as the
+// game does from the address that it signed in from before, and a newcomer from an address never seen.
+void rotatingSignInFlood(benchmark::State& state) {
+    constexpr int accounts = 20, flooders = 200, addresses = 5000, firstAddress = 256, tries = 10;
+    const Hosted hosted;
+    for (int account = 0; account < accounts; ++account)
+        hosted.from(2 + account).registerAs("洪水" + std::to_string(account), "open sesame");
+    CallerFrom player = hosted.from(101);
+    player.registerAs("旅人", "open sesame");
+    if (player.post("/api/accounts/sign-in", {{"name", "旅人"}, {"password", "open sesame"}}).status != 200)
+        state.SkipWithError("The player cannot sign in");
+    hosted.from(102).registerAs("新人", "open sesame");
+
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stopping = false;
+        std::atomic<int> next = 0;
+        std::atomic<long> hashed = 0, turnedAway = 0, other = 0;
+        std::vector<std::thread> flood;
+        flood.reserve(flooders);
+        for (int caller = 0; caller < flooders; ++caller)
+            flood.emplace_back([&, account = caller % accounts] {
+                const wire::Json body{{"name", "洪水" + std::to_string(account)},
+                                      {"password", "open sesame"}};
+                while (!stopping) {
+                    const int status = hosted.from(firstAddress + next++ % addresses)
+                                           .post("/api/accounts/sign-in", body)
+                                           .status;
+                    ++(status == 200 ? hashed : status == 503 ? turnedAway : other);
+                }
+            });
+        std::this_thread::sleep_for(seconds(2));
+        const Clock::time_point start = Clock::now();
+        int knownWithin5s = 0, newcomerWithin5s = 0;
+        double knownWorst = 0, newcomerWorst = 0;
+        std::thread newcomer([&] {
+            for (int attempt = 0; attempt < tries; ++attempt) {
+                std::this_thread::sleep_until(start + milliseconds(1500 * attempt + 750));
+                const auto [status, took] =
+                    signInAsTheGame(hosted.from(firstAddress + addresses + attempt), "新人");
+                newcomerWithin5s += status == 200 && took <= 5;
+                newcomerWorst = std::max(newcomerWorst, took);
+            }
+        });
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            std::this_thread::sleep_until(start + milliseconds(1500 * attempt));
+            const auto [status, took] = signInAsTheGame(player, "旅人");
+            knownWithin5s += status == 200 && took <= 5;
+            knownWorst = std::max(knownWorst, took);
+        }
+        newcomer.join();
+        const double flooded = std::chrono::duration<double>(Clock::now() - start).count() + 2;
+        stopping = true;
+        for (std::thread& flooder : flood) flooder.join();
+        state.counters["known player in 5 s, of 10"] = knownWithin5s;
+        state.counters["known player worst s"] = knownWorst;
+        state.counters["newcomer in 5 s, of 10"] = newcomerWithin5s;
+        state.counters["newcomer worst s"] = newcomerWorst;
+        state.counters["flood hashed /s"] = static_cast<double>(hashed.load()) / flooded;
+        state.counters["flood turned away /s"] = static_cast<double>(turnedAway.load()) / flooded;
+        state.counters["flood other"] = static_cast<double>(other.load());
+    }
+}
+BENCHMARK(rotatingSignInFlood)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // A guest stores the largest files for 20 s, and removes them whenever the player's quota is full.
 void storingGuest(benchmark::State& state) {

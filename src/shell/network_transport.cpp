@@ -33,7 +33,7 @@ void settle(const Future<HttpResponse>& answer, QNetworkReply& reply) {
         answer.reject(std::make_exception_ptr(
             ServiceError(ServiceError::unreachable, reply.errorString().toStdString())));
     else
-        answer.resolve({status, reply.readAll().toStdString()});
+        answer.resolve({status, reply.readAll().toStdString(), reply.rawHeader("Retry-After").toInt()});
     reply.deleteLater();
 }
 

@@ -71,6 +71,25 @@ TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
     EXPECT_THAT(game.log.text, Not(HasSubstr("open ")));
 }
 
+// A service too busy for the sign-in says when to come back: the sheet says that it waits, and tries again
+// a few times before it gives up.
+TEST_F(StartPlay, ASignInThatFindsTheServiceBusyWaitsAndTriesAgain) {
+    service.busyAnswers = 10;
+    game.type("SignIn.name", "旅人");
+    game.type("SignIn.password", "open sesame");
+    game.tapLabel("登录");
+    ASSERT_TRUE(game.playUntil([&] { return game.sees("服务器繁忙，1秒后自动重试…"); }, 1));
+    EXPECT_TRUE(game.playUntil([&] { return game.sees("登录失败，请稍后再试"); }, 5));
+    EXPECT_EQ(service.busyAnswers, 6);
+
+    service.busyAnswers = 2;
+    game.tapLabel("游客登录");
+    ASSERT_TRUE(game.playUntil([&] { return game.sees("服务器繁忙，1秒后自动重试…"); }, 1));
+    game.look("sign-in-waiting");
+    EXPECT_TRUE(game.playUntil([&] { return !game.userId().empty(); }, 3));
+    EXPECT_EQ(service.busyAnswers, 0);
+}
+
 // A change of direction in the name would turn the header's "(0转)" around.
 TEST(NamePlay, ANameThatWouldSteerTheHeaderIsRefused) {
     PlayDriver game;

@@ -14,15 +14,19 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -698,6 +702,150 @@ TEST_F(EchoTest, AnOperationIsToldWhereItsCallerIs) {
     const Ending own = readToEnd(call("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n"));
     EXPECT_THAT(own.bytes, StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(own.bytes, testing::EndsWith("\r\n\r\n"));
+}
+
+// Behind a proxy that the operator names, each request is the caller that the proxy adds last to its
+// X-Forwarded-For; anyone else may write the header, and is still the address that it calls from.
+TEST_F(EchoTest, ATrustedProxyNamesItsCallersAndNobodyElseDoes) {
+    begin({.trustedProxies = server::TrustedProxies({"127.0.0.1", "127.0.0.8/30"})});
+    const struct {
+        int from;
+        const char* forwardedFor;
+        const char* caller;
+    } cases[] = {
+        {1, "X-Forwarded-For: 203.0.113.9\r\n", "203.0.113.9"},
+        {1, "X-Forwarded-For: 127.0.0.20, 198.51.100.7\r\n", "198.51.100.7"},
+        {1, "X-Forwarded-For: 10.1.1.1\r\nX-Forwarded-For: 10.2.2.2\r\n", "10.2.2.2"},
+        {9, "X-Forwarded-For: 2001:db8:1:2:3::5\r\n", "2001:db8:1:2::/64"},
+        {9, "X-Forwarded-For: [::ffff:192.0.2.1]:4000\r\n", "192.0.2.1"},
+        {1, "X-Forwarded-For: 127.0.0.1\r\n", ""}, // a caller of the proxy on this machine
+        {1, "", ""},
+        {9, "X-Forwarded-For: a name\r\n", "127.0.0.9"},
+        {7, "X-Forwarded-For: 203.0.113.9\r\n", "127.0.0.7"},
+        {12, "X-Forwarded-For: 127.0.0.1\r\n", "127.0.0.12"},
+    };
+    for (const auto& request : cases) {
+        const Ending ending = readToEnd(
+            call(fmt::format("GET /address HTTP/1.1\r\n{}Connection: close\r\n\r\n", request.forwardedFor),
+                 request.from));
+        EXPECT_THAT(ending.bytes, StartsWith("HTTP/1.1 200")) << request.forwardedFor;
+        EXPECT_THAT(ending.bytes, testing::EndsWith(std::string("\r\n\r\n") + request.caller))
+            << request.from << " " << request.forwardedFor;
+    }
+    // A proxy holds its players' connections, which are no one address's.
+    std::vector<int> proxied(server::connectionsPerAddress + 4);
+    std::ranges::generate(proxied, [&] { return call("", 10); });
+    const Ending more = readToEnd(call("GET /address HTTP/1.1\r\nConnection: close\r\n\r\n", 10));
+    EXPECT_THAT(more.bytes, testing::EndsWith("\r\n\r\n127.0.0.10"));
+    for (const int socket : proxied) ::close(socket);
+    EXPECT_THROW(server::TrustedProxies({"proxy.example"}), std::invalid_argument);
+}
+
+/// Sets this thread apart in a network of its own, whose loopback has `addresses` beside ::1 and 127.0.0.1.
+/// False when the system lets no network be made.
+bool ownNetworkWith(const std::vector<std::string>& addresses) {
+    if (::unshare(CLONE_NEWNET) != 0) return false;
+    const int control = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq up{};
+    std::strncpy(up.ifr_name, "lo", IFNAMSIZ - 1);
+    bool made = control >= 0 && ::ioctl(control, SIOCGIFFLAGS, &up) == 0;
+    up.ifr_flags = static_cast<short>(up.ifr_flags | IFF_UP);
+    made = made && ::ioctl(control, SIOCSIFFLAGS, &up) == 0;
+    for (const std::string& address : addresses) {
+        // As the system's own struct in6_ifreq, whose header cannot be had beside the C library's.
+        struct {
+            in6_addr address;
+            std::uint32_t prefixLength;
+            int interface;
+        } added{{}, 128, static_cast<int>(::if_nametoindex("lo"))};
+        made = made && ::inet_pton(AF_INET6, address.c_str(), &added.address) == 1 &&
+               ::ioctl(control, SIOCSIFADDR, &added) == 0;
+    }
+    if (control >= 0) ::close(control);
+    // A new address may be had a moment after it is added.
+    for (const std::string& address : addresses) {
+        sockaddr_in6 at{};
+        at.sin6_family = AF_INET6;
+        ::inet_pton(AF_INET6, address.c_str(), &at.sin6_addr);
+        bool bound = false;
+        for (int tries = 0; made && !bound && tries < 200; ++tries) {
+            const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+            ::close(socket);
+            if (!bound) std::this_thread::sleep_for(milliseconds(10));
+        }
+        made = made && bound;
+    }
+    return made;
+}
+
+// Only ::1 is this machine among the IPv6 addresses whose /64 it shares: the others may be anyone's, over a
+// link from elsewhere, and hold as many connections as any caller.
+TEST_F(EchoTest, IPv6CallersBesideThisMachineHoldAsManyConnectionsAsAnyOther) {
+    const struct {
+        const char* from;
+        int held;
+        const char* caller;
+    } cases[] = {
+        {"::2", server::connectionsPerAddress, "::/64"},
+        {"::1.2.3.4", server::connectionsPerAddress, "::/64"},
+        {"::1", server::connectionsPerAddress + 4, ""},
+    };
+    bool networkMade = false;
+    // In a thread of its own, so that the rest of the tests keep the machine's network.
+    std::thread([&] {
+        networkMade = ownNetworkWith({"::2", "::1.2.3.4"});
+        if (!networkMade) return;
+        for (const auto& source : cases) {
+            server::Front ipv6("::1", 0, nullptr, {}, heard);
+            ipv6.start(
+                [](const server::Request&, const std::string& address) {
+                    server::Answer answer(boost::beast::http::status::ok, 11);
+                    answer.body() = address;
+                    return answer;
+                },
+                1);
+            sockaddr_in6 from{}, to{};
+            from.sin6_family = to.sin6_family = AF_INET6;
+            ::inet_pton(AF_INET6, source.from, &from.sin6_addr);
+            ::inet_pton(AF_INET6, "::1", &to.sin6_addr);
+            to.sin6_port = htons(static_cast<std::uint16_t>(ipv6.port()));
+            std::vector<int> sockets(server::connectionsPerAddress + 4);
+            for (int& socket : sockets) {
+                socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0)
+                    << source.from;
+                EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+            }
+            // Those beyond the address's share are closed as they come; the others are answered, and stay
+            // open until all are counted.
+            int held = 0;
+            const std::string_view request = "GET / HTTP/1.1\r\n\r\n";
+            for (const int socket : sockets) ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+            for (const int socket : sockets) {
+                std::string answer;
+                std::array<char, 1024> chunk{};
+                // Until the whole answer is in: its head, and a body as long as the one address.
+                const auto whole = [&] {
+                    const std::size_t head = answer.find("\r\n\r\n");
+                    return head != std::string::npos &&
+                           answer.size() >= head + 4 + std::strlen(source.caller);
+                };
+                for (pollfd watched{socket, POLLIN, 0}; !whole() && ::poll(&watched, 1, 2000) > 0;) {
+                    const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+                    if (count <= 0) break;
+                    answer.append(chunk.data(), static_cast<std::size_t>(count));
+                }
+                if (answer.starts_with("HTTP/1.1 200")) {
+                    ++held;
+                    EXPECT_THAT(answer, testing::EndsWith(std::string("\r\n\r\n") + source.caller));
+                }
+            }
+            for (const int socket : sockets) ::close(socket);
+            EXPECT_EQ(held, source.held) << source.from;
+        }
+    }).join();
+    if (!networkMade) GTEST_SKIP() << "No network of its own could be made";
 }
 
 // Unlike a caller who never sends its request, one who sends nothing more after its answers is no trickler.

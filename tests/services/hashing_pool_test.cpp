@@ -15,16 +15,19 @@ using server::HashingPool;
 /// Callers who each run one job on a pool of one thread, whose first job holds the thread until released.
 struct HashingPoolTest : testing::Test {
     /// Starts a caller from `address` and returns once its job runs or waits.
-    void arrive(const std::string& address) {
+    void arrive(const std::string& address, std::optional<std::int64_t> knownSince = std::nullopt) {
         const long arrivalsBefore = pool->arrivals();
-        outcomes.push_back(std::async(std::launch::async, [this, address] {
+        outcomes.push_back(std::async(std::launch::async, [this, address, knownSince] {
             try {
-                pool->run(address, [this, address] {
-                    std::unique_lock lock(mutex);
-                    order.push_back(address);
-                    started.notify_all();
-                    if (order.size() == 1) released.wait(lock, [this] { return free; });
-                });
+                pool->run(
+                    address,
+                    [this, address] {
+                        std::unique_lock lock(mutex);
+                        order.push_back(address);
+                        started.notify_all();
+                        if (order.size() == 1) released.wait(lock, [this] { return free; });
+                    },
+                    knownSince);
                 return 200;
             } catch (const server::Refusal& refusal) {
                 EXPECT_EQ(refusal.retryAfterSeconds(), HashingPool::retryAfterSeconds);
@@ -59,9 +62,9 @@ struct HashingPoolTest : testing::Test {
 TEST_F(HashingPoolTest, ABusyAddressAndAFullQueueAreTurnedAwayAndTheQuietestAddressGoesFirst) {
     for (const char* address : {"A", "A", "A", "B", "C", "D"}) arrive(address);
     // A's third is over its share. C takes the place of A's second, whose address had a turn already, and D
-    // finds only callers who never had one.
-    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 503, 200, 200, 503));
-    EXPECT_THAT(order, testing::ElementsAre("A", "B", "C"));
+    // finds only callers who never had one either: a tie, which goes to the newcomer.
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 503, 200, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("A", "B", "D"));
 }
 
 TEST_F(HashingPoolTest, TheAddressThatNoLimitCountsHasNoShare) {
@@ -76,6 +79,32 @@ TEST_F(HashingPoolTest, AFlooderWaitsBehindEveryAddressThatCameAfterIt) {
     arrive("C");
     EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200));
     EXPECT_THAT(order, testing::ElementsAre("A", "B", "C"));
+}
+
+// A crowd of strangers that brings a new address at every try takes every place it can, but not those of the
+// players who signed in from their addresses before; and though its addresses always look quieter, it has
+// only three turns in a row while such a player waits.
+TEST_F(HashingPoolTest, KnownPlayersHavePlacesAndTurnsThatNoCrowdOfStrangersTakes) {
+    pool = std::make_unique<HashingPool>(
+        HashingPool::Limits{.threads = 1, .waiting = 4, .perAddress = 2, .known = 1});
+    arrive("P", 100);
+    for (const char* stranger : {"B", "C", "D", "E"}) arrive(stranger);
+    arrive("P", 100);
+    arrive("F");
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 200, 200, 503, 200, 200));
+    EXPECT_THAT(order, testing::ElementsAre("P", "B", "C", "D", "P", "F"));
+}
+
+// A crowd that signs in rightly from address after address becomes known at each only as it goes: a player
+// known at its address for longer goes first, and into places that are full takes the place of one known
+// later.
+TEST_F(HashingPoolTest, APlayerKnownLongerGoesAheadOfThoseKnownSinceLater) {
+    pool = std::make_unique<HashingPool>(
+        HashingPool::Limits{.threads = 1, .waiting = 1, .perAddress = 2, .known = 2});
+    arrive("K", 500);
+    for (const auto& [address, since] : {std::pair("L", 400), {"M", 600}, {"P", 100}}) arrive(address, since);
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200));
+    EXPECT_THAT(order, testing::ElementsAre("K", "P", "L"));
 }
 
 TEST(HashingPool, AFailureReachesItsCallerAndTheWorkRunsOnThePool) {

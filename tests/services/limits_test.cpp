@@ -1,6 +1,7 @@
 // What keeps one caller, or a crowd, from taking the service from its players: the lockout of wrong
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
 #include "services/secrets.h"
+#include "services/server/accounts.h"
 #include "services/server/allowances.h"
 #include "services/server/limits.h"
 #include "services/server/service.h"
@@ -124,6 +125,31 @@ TEST(Limits, AFloodOfSignInsFromOneAddressIsTurnedAwayAtOnceAndAnotherAddressGet
         ++turnedAway;
     }
     EXPECT_GT(turnedAway, 0);
+}
+
+// A player's sign-ins from where it signed in rightly lately have places of their own in the hashing; a name
+// that a stranger only tries from an address, rightly or not, is no such player there.
+TEST_F(LimitsTest, APlayerIsKnownWhereItSignedInRightlyWithinThirtyDays) {
+    from(60).registerAs("旅人", "open sesame");
+    from(61).registerAs("路人", "open sesame");
+    const Long firstAt62 = service.unixSeconds;
+    EXPECT_EQ(signIn(62, "旅人", "open sesame").status, 200);
+    service.unixSeconds += 100;
+    EXPECT_EQ(signIn(62, "旅人", "open sesame").status, 200);
+    EXPECT_EQ(signIn(63, "旅人", "a guess").status, 401);
+    server::Database database(server::embeddedDatabasePath(service.folder.path()));
+    const auto knownSince = [&](const char* address, const char* name, Long later = 0) {
+        const server::Call call{database, service.unixSeconds + later, 0, "", "", address, {}};
+        return server::knownHereSince(call, name);
+    };
+    const Long day = 24 * 60 * 60;
+    EXPECT_EQ(knownSince("127.0.0.60", "旅人"), firstAt62);
+    EXPECT_EQ(knownSince("127.0.0.62", "旅人", 30 * day - 1), firstAt62) << "Known since the first time";
+    EXPECT_EQ(knownSince("127.0.0.62", "旅人", 30 * day), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.63", "旅人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.61", "旅人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.60", "路人"), std::nullopt);
+    EXPECT_EQ(knownSince("127.0.0.60", "无名"), std::nullopt);
 }
 
 TEST_F(LimitsTest, AnAddressMakesAFamilysAccountsInADayAndNoMore) {
@@ -334,12 +360,17 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
 TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
     for (const char* statement :
          {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances", "DROP INDEX fileOwner",
-          "DROP INDEX sessionOwner", "PRAGMA user_version = 2"})
+          "DROP INDEX sessionOwner", "DROP TABLE signIns", "PRAGMA user_version = 2"})
         service.sql(statement);
     service.restart();
     EXPECT_EQ(signIn(50, "无名", "a guess").status, 401);
     EXPECT_EQ(from(50).store("progress").status, 401);
-    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(3));
+    EXPECT_EQ(
+        from(51)
+            .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
+            .status,
+        200);
+    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(4));
 }
 
 } // namespace

@@ -51,6 +51,7 @@ CallerFrom::Answer CallerFrom::send(const std::string& path, const std::string& 
                              {wire::clientTokenHeader, std::string(settings::clientToken)}};
     if (!session.empty()) headers.emplace(wire::sessionHeader, session);
     if (!fileName.empty()) headers.emplace(wire::fileNameHeader, fileName);
+    if (!forwardedFor.empty()) headers.emplace("X-Forwarded-For", forwardedFor);
     const httplib::Result result = client.Post(path, headers, body, contentType);
     if (!*bound) throw std::runtime_error("A caller cannot have its address");
     if (!result) return {};

@@ -33,6 +33,8 @@ public:
     void registerAs(const std::string& name, const std::string& password);
 
     std::string session;
+    /// Sent as X-Forwarded-For when set, as a proxy in front adds it.
+    std::string forwardedFor;
 
 private:
     Answer send(const std::string& path, const std::string& contentType, const std::string& body,

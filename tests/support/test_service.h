@@ -36,6 +36,9 @@ public:
     Condition condition = Condition::up;
     /// When set, so many more requests reach the service, and all after them find it stopped.
     std::optional<int> requestsBeforeStopping;
+    /// So many more requests that reach the service are answered as a busy service answers: 503, with
+    /// `Retry-After: 1`.
+    std::atomic<int> busyAnswers = 0;
     /// The service's clock. Each client's request sets it to that client's time.
     std::atomic<Long> unixSeconds = 0;
     TemporaryFolder folder;

@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
+
 namespace morvane {
 
 Future<HttpResponse> TestTransport::send(const HttpRequest& request) {
@@ -16,7 +18,10 @@ Future<HttpResponse> TestTransport::send(const HttpRequest& request) {
 
     std::optional<HttpResponse> response;
     if (condition == garbage) response = HttpResponse{200, "<html>\xFF\xFE Welcome to the hotel's network"};
-    if (condition == up) {
+    if (condition == up && service->busyAnswers > 0) {
+        --service->busyAnswers;
+        response = HttpResponse{503, R"({"error":"Too many sign-ins at once; try again in a moment"})", 1};
+    } else if (condition == up) {
         service->unixSeconds = clock_.unixSeconds();
         response = fetch(request);
     }
@@ -54,7 +59,10 @@ std::optional<HttpResponse> fetch(const HttpRequest& request) {
     const httplib::Result result =
         request.body ? client.Post(path, headers, *request.body, "") : client.Get(path, headers);
     if (!result) return std::nullopt;
-    return HttpResponse{result->status, result->body};
+    const std::string retryAfter = result->get_header_value("Retry-After");
+    return HttpResponse{result->status, result->body,
+                        retryAfter.empty() ? 0
+                                           : static_cast<int>(std::strtol(retryAfter.c_str(), nullptr, 10))};
 }
 
 } // namespace morvane

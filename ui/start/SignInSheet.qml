@@ -8,6 +8,7 @@ Card {
 
     readonly property bool busy: Game.widget("SignIn.busy").visible
     readonly property string message: Game.widget("SignIn.message").text
+    readonly property string waiting: Game.widget("SignIn.waiting").text
 
     color: Qt.alpha(Theme.night, 0.92)
     border.color: Theme.deepGold
@@ -24,7 +25,7 @@ Card {
         action: "SignIn.asGuest"
     }
     Hint {
-        text: sheet.busy ? "正在登录…" : sheet.message || "或使用账号，换设备也能取回云存档"
+        text: sheet.busy ? sheet.waiting || "正在登录…" : sheet.message || "或使用账号，换设备也能取回云存档"
         color: sheet.message ? Theme.bad : Theme.dim
         centered: true
     }

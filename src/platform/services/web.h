@@ -12,6 +12,9 @@ namespace morvane {
 struct HttpResponse {
     int status = 0;
     std::string body;
+    /// How long the server asks to be left before the request comes again, from `Retry-After`; 0 when it
+    /// says nothing, or gives a date.
+    int retryAfterSeconds = 0;
 
     bool succeeded() const { return status >= 200 && status <= 299; }
 };

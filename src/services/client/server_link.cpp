@@ -15,6 +15,19 @@ bool isPrivate(std::string_view url) {
            wire::isLoopback(authority.substr(0, authority.find(':')));
 }
 
+/// A busy service is asked again this many times at most, waiting as long as it says, but no longer than
+/// `longestBusyWait` each time: a player who signs in into a crowd gets a few more turns, and waits a few
+/// seconds more at most before being told.
+constexpr int retriesWhenBusy = 3;
+constexpr int longestBusyWait = 5;
+
+Until afterSeconds(int seconds) {
+    return Until([left = f32(seconds)]() mutable {
+        left -= stepSeconds;
+        return left <= 0;
+    });
+}
+
 Until answeredWithin(const Future<HttpResponse>& answer, int seconds) {
     return Until([answer, left = f32(seconds)]() mutable {
         left -= stepSeconds;
@@ -65,12 +78,20 @@ Future<HttpResponse> ServerLink::post(const std::string& url, const std::string&
     return begin(exchange(std::move(request)));
 }
 
-Task<wire::Json> ServerLink::call(const std::string& url, const wire::Json& arguments) {
-    return call(requestTo(url, arguments));
+Task<wire::Json> ServerLink::call(const std::string& url, const wire::Json& arguments, Waiting waiting) {
+    return call(requestTo(url, arguments), std::move(waiting));
 }
 
-Task<wire::Json> ServerLink::call(HttpRequest request) {
-    const HttpResponse response = co_await exchange(request);
+// A 503 changes nothing, so asking again is safe.
+Task<wire::Json> ServerLink::call(HttpRequest request, Waiting waiting) {
+    HttpResponse response = co_await exchange(request);
+    for (int retry = 0; retry < retriesWhenBusy && response.status == 503 && response.retryAfterSeconds > 0;
+         ++retry) {
+        const int seconds = std::min(response.retryAfterSeconds, longestBusyWait);
+        if (waiting) waiting(seconds);
+        co_await afterSeconds(seconds);
+        response = co_await exchange(request);
+    }
     auto answer = wire::Json::parse(response.body, nullptr, false);
     if (!answer.is_object())
         throw ServiceError(ServiceError::badAnswer,

@@ -8,6 +8,8 @@
 #include "services/client/http_client.h"
 #include "services/wire.h"
 
+#include <functional>
+
 namespace morvane {
 
 /// The service inside the game, as the client reaches it.
@@ -54,9 +56,13 @@ public:
     Future<HttpResponse> post(const std::string& url, const std::string& contentType,
                               std::string body) override;
 
-    /// Posts JSON and gives the JSON object that is answered. A refusal fails with its status as the code.
-    Task<wire::Json> call(const std::string& url, const wire::Json& arguments);
-    Task<wire::Json> call(HttpRequest request);
+    /// Told, before the client waits to ask again, how many seconds it waits.
+    using Waiting = std::function<void(int seconds)>;
+
+    /// Posts JSON and gives the JSON object that is answered. A refusal fails with its status as the code. A
+    /// service that is too busy, and says when to come back, is asked again then, a few times.
+    Task<wire::Json> call(const std::string& url, const wire::Json& arguments, Waiting waiting = {});
+    Task<wire::Json> call(HttpRequest request, Waiting waiting = {});
     /// A request that tells the configured server, and no other, who is calling.
     HttpRequest requestTo(const std::string& url);
     HttpRequest requestTo(const std::string& url, const wire::Json& arguments);

@@ -30,6 +30,7 @@ void SignInSheet::expose(Exposer& ui) {
     ui.widget("name", name_);
     ui.widget("password", password_);
     ui.widget("message", message_);
+    ui.widget("waiting", waiting_);
     ui.handler("asGuest", [this] { submit(Way::guest); });
     ui.handler("signIn", [this] { submit(Way::signIn); });
     ui.handler("signUp", [this] { submit(Way::signUp); });
@@ -58,6 +59,7 @@ Task<> SignInSheet::attempt(Way way) {
     busy_.show();
     message_.set("");
     link_.reviveEmbedded();
+    waiting_.set("");
     try {
         result_.resolve(co_await link_.begin(signInBy(way)));
         close();
@@ -69,6 +71,7 @@ Task<> SignInSheet::attempt(Way way) {
         message_.set(down.empty() ? explanation(refusal ? refusal->code() : 0) : down);
         log(formatted("The sign-in failed: {0}", error.what()));
     }
+    waiting_.set("");
     busy_.hide();
 }
 
@@ -83,11 +86,17 @@ Task<User> SignInSheet::signInBy(Way way) {
     co_return user;
 }
 
+// While the service is too busy, the sheet says that it waits to try again.
 Task<wire::Json> SignInSheet::ask(Way way) {
+    ServerLink::Waiting waiting = [this](int seconds) {
+        waiting_.set(formatted("服务器繁忙，{0}秒后自动重试…", seconds));
+    };
     if (way == Way::guest)
-        return link_.call("/api/accounts/guest", {{"guestKey", link_.account().guestKey()}});
+        return link_.call("/api/accounts/guest", {{"guestKey", link_.account().guestKey()}},
+                          std::move(waiting));
     return link_.call(way == Way::signUp ? "/api/accounts/register" : "/api/accounts/sign-in",
-                      {{"name", name_.text()}, {"password", password_.text()}, {"minor", minor_.visible()}});
+                      {{"name", name_.text()}, {"password", password_.text()}, {"minor", minor_.visible()}},
+                      std::move(waiting));
 }
 
 void SignInSheet::cancel() {

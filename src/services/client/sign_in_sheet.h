@@ -34,6 +34,7 @@ private:
     Node minor_; ///< The tick in the box for being under 18.
     InputField name_, password_;
     Label message_;
+    Label waiting_; ///< While the service is too busy, and the sheet waits to try again.
     bool toldOfAccount_ = false;
 };
 

@@ -21,6 +21,12 @@ constexpr Long useNotedToSeconds = 60;
 /// A player who signs in on more devices than this loses the session least recently used, so that signing in
 /// over and over cannot fill the disk with sessions.
 constexpr Long sessionsPerPlayer = 16;
+/// A player who signed in rightly from an address within this while is known there, and its sign-ins from
+/// there wait in places that strangers cannot take: as long as a session lasts unused.
+constexpr Long knownForSeconds = sessionLifetimeSeconds;
+/// The addresses that a player is known at, the latest ones: a player's devices and usual places, and no
+/// more, so that signing in from address after address cannot fill the disk.
+constexpr Long knownAddressesPerPlayer = 16;
 /// Failures are forgotten after a quiet day, and so are the names and addresses that they were counted for.
 constexpr Long failuresForgottenAfterSeconds = 24 * 60 * 60;
 
@@ -63,6 +69,18 @@ Json newSession(const Call& call, const std::string& userId, bool minor) {
                       " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
                       {userId, sessionsPerPlayer});
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
+}
+
+/// Runs in the transaction that signs the player in. This machine's own address, which has no share of the
+/// hashing to keep, is not noted.
+void noteRightSignIn(const Call& call, const std::string& userId) {
+    if (call.address.empty()) return;
+    call.database.run("INSERT INTO signIns (userId, address, firstSignIn, lastSignIn) VALUES (?1, ?2, ?3, ?3)"
+                      " ON CONFLICT (userId, address) DO UPDATE SET lastSignIn = excluded.lastSignIn",
+                      {userId, addressText(call), call.unixSeconds});
+    call.database.run("DELETE FROM signIns WHERE userId = ?1 AND address NOT IN (SELECT address FROM signIns"
+                      " WHERE userId = ?1 ORDER BY lastSignIn DESC LIMIT ?2)",
+                      {userId, knownAddressesPerPlayer});
 }
 
 /// Where failures are counted: for a name from one address, or for an address over all names.
@@ -213,6 +231,7 @@ Json registerAccount(const Call& call) {
                                    {secrets::newObjectId(), name, hash, Long{minor}});
         require(made.has_value(), Status::conflict, "The name is taken");
         spendAllowance(call, accountsPerAddress, 1);
+        noteRightSignIn(call, textOf(made->at(0)));
         session = newSession(call, textOf(made->at(0)), minor);
     });
     return session;
@@ -227,23 +246,37 @@ Json signIn(const Call& call) {
     tries.requireUnlocked();
     Account account;
     bool matches = false;
-    hashingPool().run(call.address, [&] {
-        tries.countAsFailed();
-        account = accountNamed(call, name);
-        try {
-            matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
-        } catch (const Refusal&) {
-            tries.uncount();
-            throw;
-        }
-    });
+    hashingPool().run(
+        call.address,
+        [&] {
+            tries.countAsFailed();
+            account = accountNamed(call, name);
+            try {
+                matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
+            } catch (const Refusal&) {
+                tries.uncount();
+                throw;
+            }
+        },
+        knownHereSince(call, name));
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;
     call.database.transaction([&] {
         tries.forgiveThisOne();
+        noteRightSignIn(call, account.userId);
         session = newSession(call, account.userId, account.minor);
     });
     return session;
+}
+
+std::optional<Long> knownHereSince(const Call& call, const std::string& name) {
+    if (call.address.empty()) return std::nullopt;
+    const auto row = call.database.firstRow(
+        "SELECT firstSignIn FROM signIns JOIN accounts USING (userId) WHERE accounts.name = ?"
+        " AND signIns.address = ? AND signIns.lastSignIn > ?",
+        {name, addressText(call), call.unixSeconds - knownForSeconds});
+    if (!row) return std::nullopt;
+    return integerOf(row->at(0));
 }
 
 namespace {
@@ -259,7 +292,10 @@ Long lapsedBy(Database& database, Long unixSeconds) {
 } // namespace
 
 void forgetLapsedSessions(Database& database, Long unixSeconds) {
-    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {lapsedBy(database, unixSeconds)});
+    const Long lapsed = lapsedBy(database, unixSeconds);
+    database.run("DELETE FROM sessions WHERE lastUsed <= ?", {lapsed});
+    // As long as a session lasts unused, on the same count.
+    database.run("DELETE FROM signIns WHERE lastSignIn <= ?", {lapsed});
 }
 
 Json signOut(const Call& call) {

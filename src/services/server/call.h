@@ -15,8 +15,8 @@ struct Call {
     std::string sessionToken;
     std::string userId; ///< The signed-in caller; empty for an operation that needs none.
     /// Where the call comes from, as the per-address limits count it: an IPv4 address, or an IPv6 /64
-    /// network. Empty for this machine itself, where a proxy would call from, and where the caller is unknown
-    /// (a test that calls an operation directly).
+    /// network; behind a trusted proxy, the caller that the proxy names. Empty for this machine itself, where
+    /// a proxy would call from, and where the caller is unknown (a test that calls an operation directly).
     std::string address;
     Json arguments;
     StorageBudget* storage = nullptr; ///< Null where nothing bounds what the service stores.

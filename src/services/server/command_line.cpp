@@ -28,6 +28,8 @@ Options:
   --memory MB             serve: the most held at once for callers' requests and answers, and half
                           as much again for their connections (256)
   --storage MB            serve: the most that stored files may fill of the database (4096)
+  --trusted-proxy ADDRESS serve: a proxy in front, or its network, whose X-Forwarded-For names the
+                          caller; once for each
 )";
 
 struct Invocation {
@@ -35,6 +37,7 @@ struct Invocation {
         {"--database", ""}, {"--host", "127.0.0.1"}, {"--port", "8650"},   {"--certificate", ""},
         {"--key", ""},      {"--memory", "256"},     {"--storage", "4096"}};
     Words words;
+    Words trustedProxies;
 
     std::string databasePath() const {
         const std::string& given = options.at("--database");
@@ -48,6 +51,8 @@ Invocation parse(const Words& words) {
         const auto option = invocation.options.find(*word);
         if (!word->starts_with("--"))
             invocation.words.push_back(*word);
+        else if (*word == "--trusted-proxy" && word + 1 != words.end())
+            invocation.trustedProxies.push_back(*++word);
         else if (option == invocation.options.end() || ++word == words.end())
             throw std::runtime_error("An option is unknown or lacks its value; see --help");
         else
@@ -100,6 +105,7 @@ void serve(const Invocation& invocation, std::ostream& out) {
          .heldBytes = static_cast<std::size_t>(numberBetween(invocation.options.at("--memory"), 16, 1 << 20) *
                                                megabyte),
          .storedBytes = numberBetween(invocation.options.at("--storage"), 1, Long{1} << 30) * megabyte,
+         .trustedProxies = invocation.trustedProxies,
          .findDatabase = [&invocation] { return invocation.databasePath(); }},
         log);
     out << "Serving at " << service.address() << std::endl;

@@ -116,22 +116,6 @@ Hold count(std::atomic<std::size_t>& counter, std::size_t bytes) {
     return {counter, bytes};
 }
 
-/// The key that the per-address limits count a caller by: all of one subscriber's IPv6 network is one.
-std::string keyOf(const asio::ip::address& address) {
-    if (address.is_v4()) return address.to_string();
-    const asio::ip::address_v6 ipv6 = address.to_v6();
-    if (ipv6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, ipv6).to_string();
-    asio::ip::address_v6::bytes_type network = ipv6.to_bytes();
-    std::fill(network.begin() + 8, network.end(), 0);
-    return asio::ip::address_v6(network).to_string() + "/64";
-}
-
-/// This machine itself, where a proxy in front would call from, holds as many connections as it likes.
-bool isThisMachine(const asio::ip::address& remote, const asio::ip::address& local) {
-    const std::string key = keyOf(remote);
-    return remote == local || key == "127.0.0.1" || key == "::/64";
-}
-
 /// Handshakes take most of the front's time under a crowd, so that they are spread over every core.
 int ioThreads(const FrontOptions& options) {
     if (options.threads > 0) return options.threads;
@@ -272,9 +256,9 @@ struct Made {
 /// far more than a socket, is made only once the caller's first bytes have come.
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Front::Shared& shared, tcp::socket socket, Admission admission)
+    Connection(Front::Shared& shared, tcp::socket socket, Admission admission, Caller caller)
         : shared_(shared), executor_(socket.get_executor()), plain_(std::move(socket)),
-          admission_(std::move(admission)), deadline_(executor_) {}
+          admission_(std::move(admission)), caller_(std::move(caller)), deadline_(executor_) {}
 
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -476,8 +460,7 @@ private:
         bool full = shared_.held >= shared_.options.heldBytes;
         try {
             if (!full) {
-                // This machine itself, where a proxy calls from, is no address of its own to the operations.
-                made.reply = shared_.answerer(request, admission_.counted() ? address() : std::string());
+                made.reply = shared_.answerer(request, caller_.addressOf(request));
                 const std::size_t bytes = made.reply.pieces ? std::min(answerPiece, made.reply.pieces->length)
                                                             : made.reply.answer.body().size();
                 if (std::optional<Hold> held = take(shared_.held, shared_.options.heldBytes, bytes)) {
@@ -677,6 +660,7 @@ private:
     tcp::socket plain_;              ///< Until a TLS stream takes it over.
     std::optional<beast::ssl_stream<tcp::socket>> tls_;
     Admission admission_;
+    Caller caller_;
     Hold tlsHeld_;
     asio::steady_timer deadline_;
     const char* stage_ = "";
@@ -704,8 +688,9 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(remoteUnknown),
                         local = socket.local_endpoint(localUnknown);
     if (remoteUnknown || localUnknown) return; // The caller has left already.
-    std::string address = keyOf(remote.address());
-    const bool counted = !isThisMachine(remote.address(), local.address());
+    Caller caller = callerOf(shared.options.trustedProxies, remote.address(), local.address());
+    std::string address = addressKey(remote.address());
+    const bool counted = !caller.address.empty() && !caller.proxy;
     std::optional<Admission> admission;
     {
         const std::scoped_lock lock(shared.counting);
@@ -728,7 +713,8 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     }
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored); // Only a little later without it.
-    std::make_shared<Connection>(shared, std::move(socket), std::move(*admission))->start();
+    std::make_shared<Connection>(shared, std::move(socket), std::move(*admission), std::move(caller))
+        ->start();
 }
 
 void accept(Front::Shared& shared);

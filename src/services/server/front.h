@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/log.h"
+#include "services/server/caller_address.h"
 #include "services/server/limits.h"
 
 #include <boost/asio/ssl/context.hpp>
@@ -35,6 +36,7 @@ struct FrontOptions {
     std::size_t heldBytes = defaultHeldBytes;
     /// That read and write, and shake hands; operations run on the workers. 0 for one on each core.
     int threads = 0;
+    TrustedProxies trustedProxies; ///< Whose requests name their callers.
 };
 
 /// An answer too large to hold whole, such as a stored file: its length, and how its bytes are read, a piece

@@ -2,7 +2,11 @@
 // of sign-ins must not be able to take every worker of the service: only a few hashes run at once, and only a
 // few more wait, which are all the workers that sign-ins can hold. A caller beyond them is turned away at
 // once, and may try again in a moment. Turns go to the address that was served longest ago, so a player from
-// a quiet address goes ahead of a flooder's next try, even into a full queue.
+// a quiet address goes ahead of a flooder's next try, even into a full queue. A player who signed in from its
+// address before has places of its own, which no crowd of strangers can take, however many addresses it
+// brings: strangers may be anyone, and a rotating crowd looks like a quiet address at every try. Among known
+// players, the one known there the longest goes first, since a crowd that signs in rightly from address after
+// address becomes known at each of them only as it goes.
 #pragma once
 
 #include <condition_variable>
@@ -11,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -29,6 +34,10 @@ public:
         /// Being hashed or waiting, from one address: two players of one household get through together, and
         /// a flooder holds no more. The address that no per-address limit counts has no such cap.
         int perAddress = 2;
+        /// Waiting places kept for players who signed in rightly from their address lately, who have at least
+        /// every fourth turn while strangers wait: a few, since such a player tries once in a while, and all
+        /// of them hold workers too. With the others, they must stay below the service's 32 workers.
+        int known = 4;
     };
 
     /// A caller who is turned away may try again after so long: by then the queue has moved on.
@@ -42,8 +51,11 @@ public:
 
     /// Runs `work` on one of the pool's threads and returns once it has run, rethrowing what it threw. Throws
     /// a Refusal (503, with a Retry-After) when the address or the queue is full, or when a player from a
-    /// quieter address took this caller's place.
-    void run(const std::string& address, std::function<void()> work);
+    /// quieter address took this caller's place. A caller whose name signed in rightly from this address
+    /// lately, and has done so first at `knownSince` (in seconds of any one clock), waits in the places kept
+    /// for such callers while there is one, and otherwise as anyone.
+    void run(const std::string& address, std::function<void()> work,
+             std::optional<std::int64_t> knownSince = std::nullopt);
     /// How many callers have come, whether they were let in or not.
     long arrivals() const;
 
@@ -55,6 +67,12 @@ private:
     };
 
     void admit(const std::shared_ptr<Job>& job);
+    /// Turns away the caller of the kind (`known` or not) who would go last, for `newcomer`, unless the
+    /// newcomer would go later still.
+    bool takePlace(const Job& newcomer, bool known);
+    /// Of callers of one kind, the lowest goes first: a stranger's address's last turn, or when a known
+    /// caller became known.
+    std::uint64_t rankOf(const Job& job) const;
     void serve();
     std::shared_ptr<Job> nextJob();
     void release(const std::string& address);
@@ -63,6 +81,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable queued_, ended_;
     std::list<std::shared_ptr<Job>> waiting_;
+    int knownWaiting_ = 0; ///< Of those waiting, in the places kept for known callers.
+    int strangerTurnsInARow_ = 0;
     std::unordered_map<std::string, Address> addresses_;
     std::uint64_t turns_ = 0;
     long arrivals_ = 0;

@@ -83,7 +83,7 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 
 Routes::Routes(Database& database, UnixClock clock, Log& log, int workers, std::optional<Long> storage,
                DamageHandler damaged)
-    : database_(database), clock_(std::move(clock)), log_(log), notices_(log), damaged_(std::move(damaged)),
+    : database_(database), clock_(std::move(clock)), notices_(log), damaged_(std::move(damaged)),
       busyPlaces_(static_cast<int>(busyWorkers * workers)) {
     if (storage) storage_.emplace(*storage, log);
 }

@@ -45,7 +45,6 @@ private:
 
     Database& database_;
     UnixClock clock_;
-    Log& log_;
     Notices notices_;
     std::optional<StorageBudget> storage_;
     DamageHandler damaged_;

@@ -61,7 +61,15 @@ constexpr std::array toVersion3{
     "PRAGMA user_version = 3",
 };
 
-constexpr std::array<std::span<const char* const>, 2> upgrades{toVersion2, toVersion3};
+constexpr std::array toVersion4{
+    // Where each player signed in rightly lately, and since when it has: from there, its sign-ins have
+    // places of their own in the hashing.
+    "CREATE TABLE signIns (userId TEXT NOT NULL, address TEXT NOT NULL, firstSignIn INTEGER NOT NULL,"
+    " lastSignIn INTEGER NOT NULL, PRIMARY KEY (userId, address)) WITHOUT ROWID",
+    "PRAGMA user_version = 4",
+};
+
+constexpr std::array<std::span<const char* const>, 3> upgrades{toVersion2, toVersion3, toVersion4};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";

@@ -55,7 +55,10 @@ void prepare(Database& database, Long unixSeconds) {
 struct Service::Running {
     Running(const ServiceOptions& options, Log& log)
         : tls(tlsFor(options)), front(options.host, options.port, tls.get(),
-                                      {.deadlines = options.deadlines, .heldBytes = options.heldBytes}, log),
+                                      {.deadlines = options.deadlines,
+                                       .heldBytes = options.heldBytes,
+                                       .trustedProxies = TrustedProxies(options.trustedProxies)},
+                                      log),
           database(options.findDatabase ? options.findDatabase() : options.databasePath),
           routes(database, options.clock, log, options.threads, options.storedBytes,
                  damageHandler(options, log)) {}

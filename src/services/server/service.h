@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvane::server {
 
@@ -31,6 +32,8 @@ struct ServiceOptions {
     /// one lies now. Without it, the damage is only logged, and the operations that meet it fail.
     std::function<void(const std::string& setAside)> startedAnew;
     Deadlines deadlines; ///< Only tests shorten them.
+    /// Proxies in front, addresses or networks, whose requests are the callers that they name.
+    std::vector<std::string> trustedProxies;
     /// When set, asked for the database's path once the certificate and the port are had, so that a service
     /// that cannot start makes no folder for it either.
     std::function<std::string()> findDatabase;
