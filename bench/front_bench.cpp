@@ -2,9 +2,9 @@
 // and time: stalled bodies from many addresses, many clients that keep their connections, endless TLS bodies,
 // and readers who never take their answer. Each reports what a player meanwhile meets.
 #include "platform/settings.h"
-#include "services/server/front.h"
+#include "services/server/front/front.h"
+#include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
-#include "services/server/stored_files.h"
 #include "services/wire.h"
 #include "support/test_device.h"
 

@@ -2,9 +2,9 @@
 // for costly queries over many players, and the bound on what all players together store. Every caller is on
 // the loopback network, from 127.0.0.2 upward, and each run stops by itself.
 #include "platform/settings.h"
-#include "services/server/schema.h"
+#include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
-#include "services/server/stored_files.h"
+#include "services/server/storage/schema.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
 

@@ -1,8 +1,8 @@
 // Fetching a stored file of the largest size, as a player's game does at each start that finds a newer cloud
 // save: the bytes come out of the database once, and are handed on without a copy.
-#include "services/server/call.h"
-#include "services/server/schema.h"
-#include "services/server/stored_files.h"
+#include "services/server/operations/call.h"
+#include "services/server/operations/stored_files.h"
+#include "services/server/storage/schema.h"
 #include "support/test_device.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "platform/kept_file.h"
 #include "services/client/account_file.h"
 #include "services/client/service_client.h"
-#include "services/server/database.h"
+#include "services/server/storage/database.h"
 #include "state/save/save_file.h"
 
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 // The service under a crowd of callers who send their requests a byte at a time.
-#include "services/server/front.h"
+#include "services/server/front/front.h"
 #include "services/server/service.h"
 #include "support/slow_callers.h"
 #include "support/test_device.h"

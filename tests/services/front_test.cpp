@@ -2,9 +2,9 @@
 // all, more bytes than a request, an answer taken slowly, callers who leave at every stage, and callers who
 // trickle or take their bytes until a deadline ends them.
 #include "platform/settings.h"
-#include "services/server/front.h"
+#include "services/server/front/front.h"
+#include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
-#include "services/server/stored_files.h"
 #include "services/wire.h"
 #include "support/caller_from.h"
 #include "support/failing_calls.h"

@@ -1,6 +1,6 @@
 // The pool that password hashes take turns on.
-#include "services/server/hashing_pool.h"
-#include "services/server/refusal.h"
+#include "services/server/policy/hashing_pool.h"
+#include "services/server/policy/refusal.h"
 
 #include <gmock/gmock.h>
 

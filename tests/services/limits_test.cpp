@@ -1,11 +1,11 @@
 // What keeps one caller, or a crowd, from taking the service from its players: the lockout of wrong
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
 #include "services/secrets.h"
-#include "services/server/accounts.h"
-#include "services/server/allowances.h"
-#include "services/server/limits.h"
+#include "services/server/operations/accounts.h"
+#include "services/server/operations/stored_files.h"
+#include "services/server/policy/allowances.h"
+#include "services/server/policy/limits.h"
 #include "services/server/service.h"
-#include "services/server/stored_files.h"
 #include "support/caller_from.h"
 #include "support/failing_calls.h"
 #include "support/test_service.h"

@@ -1,7 +1,7 @@
 // The service inside the game, as the real app starts it.
 #include "platform/data_folder.h"
-#include "services/server/database.h"
 #include "services/server/service.h"
+#include "services/server/storage/database.h"
 #include "shell/platform_services.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"

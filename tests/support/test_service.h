@@ -7,8 +7,8 @@
 //     game.restart();
 #pragma once
 
-#include "services/server/database.h"
 #include "services/server/service.h"
+#include "services/server/storage/database.h"
 #include "support/test_device.h"
 
 #include <atomic>

@@ -2,10 +2,11 @@
 
 #include "platform/data_folder.h"
 #include "platform/text.h"
-#include "services/server/front.h"
-#include "services/server/operator_commands.h"
-#include "services/server/schema.h"
+#include "services/server/front/front.h"
+#include "services/server/operations/operator_commands.h"
+#include "services/server/policy/limits.h"
 #include "services/server/service.h"
+#include "services/server/storage/schema.h"
 
 #include <sys/resource.h>
 
@@ -101,7 +102,7 @@ void serve(const Invocation& invocation, std::ostream& out) {
          .port = static_cast<int>(numberBetween(invocation.options.at("--port"), 0, 65535)),
          .certificateFile = invocation.options.at("--certificate"),
          .keyFile = invocation.options.at("--key"),
-         .threads = 32,
+         .threads = serveWorkers,
          .heldBytes = static_cast<std::size_t>(numberBetween(invocation.options.at("--memory"), 16, 1 << 20) *
                                                megabyte),
          .storedBytes = numberBetween(invocation.options.at("--storage"), 1, Long{1} << 30) * megabyte,

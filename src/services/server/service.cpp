@@ -1,10 +1,10 @@
 #include "services/server/service.h"
 
 #include "platform/text.h"
-#include "services/server/accounts.h"
-#include "services/server/front.h"
-#include "services/server/routes.h"
-#include "services/server/schema.h"
+#include "services/server/front/front.h"
+#include "services/server/operations/accounts.h"
+#include "services/server/operations/routes.h"
+#include "services/server/storage/schema.h"
 #include "services/wire.h"
 
 #include <openssl/ssl.h>

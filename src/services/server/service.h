@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "services/server/limits.h"
+#include "services/server/policy/limits.h"
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,110 @@
+// The door of the service: its sockets, TLS and HTTP, on a few threads that never wait for any one caller.
+// Workers only ever see whole requests, so a caller who sends slowly holds no worker, only a connection and
+// the bytes sent so far, and those only until a deadline. A connection carries one request after another,
+// and its answers go out in the order of its requests.
+//
+// What the front guards is ours: each stage of a connection has a deadline for the whole of it, each address
+// beyond this machine may hold only a few connections, the connections together hold only so much memory,
+// and all the bytes held for requests (their bodies, and answers that their callers have not yet taken) stay
+// within a budget, of which each address may hold only a share. A caller beyond it is told to come back
+// later.
+#pragma once
+
+#include "platform/log.h"
+#include "services/server/front/caller_address.h"
+#include "services/server/policy/limits.h"
+
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane::server {
+
+using Request = boost::beast::http::request<boost::beast::http::string_body>;
+using Answer = boost::beast::http::response<boost::beast::http::string_body>;
+
+struct FrontOptions {
+    Deadlines deadlines;
+    /// For bodies and answers on their way; the connections themselves may hold half as much again.
+    std::size_t heldBytes = defaultHeldBytes;
+    /// That read and write, and shake hands; operations run on the workers. 0 for one on each core.
+    int threads = 0;
+    TrustedProxies trustedProxies; ///< Whose requests name their callers.
+};
+
+/// An answer too large to hold whole, such as a stored file: its length, and how its bytes are read, a piece
+/// at a time, on a worker. A read may throw, and then the connection is cut.
+struct Pieces {
+    std::size_t length = 0;
+    std::function<std::string(std::size_t at, std::size_t count)> read;
+};
+
+/// What an operation answers: a whole answer, or the head of one whose body follows in pieces.
+struct Reply {
+    Reply(Answer whole)
+        : answer(std::move(whole)) {} // NOLINT(google-explicit-constructor): most replies are.
+    Reply(Answer head, Pieces body) : answer(std::move(head)), pieces(std::move(body)) {}
+
+    Answer answer;
+    std::optional<Pieces> pieces;
+};
+
+class Front {
+public:
+    /// Answers a whole request from `address` (see Call::address). May throw, and then the caller hears 500.
+    using Answerer = std::function<Reply(const Request& request, const std::string& address)>;
+    /// Asked on a worker about a head that announces a body larger than a JSON request's, before a byte of
+    /// the body is read or `100 Continue` goes out: the answer that refuses it, or none to read the body.
+    using HeadCheck = std::function<std::optional<Answer>(const Request& head, std::size_t bodySize,
+                                                          const std::string& address)>;
+
+    /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
+    /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut
+    /// connections, a line now and then however many there are.
+    Front(const std::string& host, int port, boost::asio::ssl::context* tls, const FrontOptions& options,
+          Log& log);
+    Front(const Front&) = delete;
+    Front& operator=(const Front&) = delete;
+    ~Front();
+
+    int port() const;
+    /// Without `checkHead`, any path may have a body of the largest size.
+    void start(Answerer answerer, int workers, HeadCheck checkHead = {});
+    /// Returns once no worker answers any more; the connections are closed.
+    void stop();
+
+    /// Of the budget, what requests hold now.
+    std::size_t heldBytes() const;
+    /// The connections held now, and what they are counted to hold.
+    std::size_t connections() const;
+    std::size_t heldByConnections() const;
+
+    /// What the front's threads and connections share; only the front's own code sees inside.
+    struct Shared;
+
+private:
+    std::unique_ptr<Shared> shared_;
+};
+
+/// How many connections the front holds at once under a limit on open descriptors, or none (std::nullopt).
+/// The others stay for the rest of the process (the database, its journal, the log): 256 of them, or a
+/// quarter of a low limit, so that a crowd of callers can never leave it unable to open a file.
+std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
+
+/// Has every block as large as a body or an answer come from the system and go back to it once freed. Left to
+/// itself, the allocator would keep blocks of the size of the largest freed so far among its own, where the
+/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
+/// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
+void giveLargeBlocksBack();
+
+/// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
+Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds = 0);
+
+} // namespace morvane::server
