@@ -1,6 +1,7 @@
 // What a hosted service's database costs and holds: the check of its pages at every start, a crowd that asks
 // for costly queries over many players, and the bound on what all players together store. Every caller is on
 // the loopback network, from 127.0.0.2 upward, and each run stops by itself.
+#include "board_crowd.h"
 #include "platform/settings.h"
 #include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
@@ -29,18 +30,6 @@ struct QuietLog final : Log {
     void write(std::string_view /*line*/) override {}
 };
 
-// Half of the players have tried the bosses, and half of those killed the clone, so the boards have long
-// ties.
-constexpr const char* crowd = R"(
-    WITH RECURSIVE players(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM players WHERE n < ?)
-    INSERT INTO UPData SELECT
-        printf('%024x', n), n, printf('%024d', n), '道友' || n % 1000, iif(n % 500, n % 300 + 1, -1), n * 977,
-        9, 9, 9, n * 7919 % 1000003, n * 104729, n * 7907, n * 1299709, n % 150, n % 90, n % 60, n % 12, n % 100,
-        n % 5, n % 977 / 7.0, '小青龙', '<color=#FF0000>深渊伯爵征服者</color>', '非VIP',
-        iif(n % 2, n % 797 / 10.0, NULL), iif(n % 2, min(100, n % 200), NULL), iif(n % 2, 'true', NULL),
-        iif(n % 2, n * 15485863 % 1000000007, NULL)
-    FROM players)";
-
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -52,7 +41,7 @@ void checkAtStart(benchmark::State& state) {
     {
         server::Database database(path);
         server::createTables(database);
-        database.run(crowd, {Long{100'000}});
+        database.run(bench::boardCrowd, {Long{100'000}});
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024);
     for ([[maybe_unused]] auto iteration : state) {
@@ -100,7 +89,7 @@ void costlyQueries(benchmark::State& state, const wire::Json& query) {
     QuietLog log;
     const TemporaryFolder folder;
     const server::Service service({.databasePath = folder.path() + "/db", .threads = 32}, log);
-    server::Database(folder.path() + "/db").run(crowd, {Long{50'000}});
+    server::Database(folder.path() + "/db").run(bench::boardCrowd, {Long{50'000}});
     CallerFrom reader(service.address(), 100);
     reader.becomeGuest();
     CallerFrom(service.address(), 101).registerAs("旅人", "open sesame");

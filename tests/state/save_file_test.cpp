@@ -95,6 +95,21 @@ struct Saving : testing::Test {
         game.launch();
     }
 
+    /// Stops the game and leaves its data folder empty, as a new device's.
+    void emptyFolder() {
+        game.kill();
+        std::filesystem::remove_all(game.folder.path());
+        std::filesystem::create_directory(game.folder.path());
+    }
+
+    /// A game on a new folder that has saved twice: a save and a fallback that differ.
+    void twoSaves() {
+        emptyFolder();
+        game.launch();
+        saveStones(1);
+        saveStones(2);
+    }
+
     std::string notice() {
         return game.shown("PlayerSaveProgress.noticeGo") ? game.text("PlayerSaveProgress.noticeText") : "";
     }
@@ -336,12 +351,7 @@ TEST_F(Saving, WhatCannotBeASaveIsSetAsideForTheOtherFile) {
         for (const Attack& attack : attacks) {
             SCOPED_TRACE(std::string(attack.name) + (atFallback ? " at the fallback" : " at the save"));
             if (attack.newer && !atFallback) continue;
-            game.kill();
-            std::filesystem::remove_all(game.folder.path());
-            std::filesystem::create_directory(game.folder.path());
-            game.launch();
-            saveStones(1);
-            saveStones(2);
+            twoSaves();
             const std::string& at = atFallback ? fallback : path;
             const std::string save = *game.files.read(at);
             game.files.remove(at);
@@ -486,9 +496,7 @@ TEST_F(Saving, EveryBitOfTheFirstLineFlippedInTurnStillReachesTheGame) {
                          << "bit " << bit << (withFallback ? " beside a fallback" : " alone"));
             std::string flipped = save;
             flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
-            game.kill();
-            std::filesystem::remove_all(game.folder.path());
-            std::filesystem::create_directory(game.folder.path());
+            emptyFolder();
             game.files.write(path, flipped);
             if (withFallback) game.files.write(fallback, previous);
             game.launch();
@@ -511,9 +519,7 @@ TEST_F(Saving, AKillWhileTheFirstLineIsMendedLosesNothing) {
     flipped[13] = static_cast<char>(flipped[13] ^ 0x02);
     for (int changes = 0;; ++changes) {
         SCOPED_TRACE(testing::Message() << "kill after " << changes << " changes");
-        game.kill();
-        std::filesystem::remove_all(game.folder.path());
-        std::filesystem::create_directory(game.folder.path());
+        emptyFolder();
         game.files.write(path, flipped);
         game.files.stopAfter(changes);
         game.launch();
@@ -596,12 +602,7 @@ TEST_F(Saving, ALinkToNowhereStopsTheGameAndStays) {
     const std::string unmounted = game.folder.path() + "-unmounted/saveData.vardenix";
     for (const bool atFallback : {false, true}) {
         SCOPED_TRACE(atFallback ? "at the fallback" : "at the save");
-        game.kill();
-        std::filesystem::remove_all(game.folder.path());
-        std::filesystem::create_directory(game.folder.path());
-        game.launch();
-        saveStones(1);
-        saveStones(2);
+        twoSaves();
         const std::string& at = atFallback ? fallback : path;
         const std::string other = *game.files.read(atFallback ? path : fallback);
         game.files.remove(at);
