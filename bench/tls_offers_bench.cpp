@@ -84,14 +84,20 @@ double handshake(int port, int version, const char* groups, const char* ciphers,
     return took;
 }
 
+/// A self-signed certificate and its key, of `keyType` as openssl names it, as `certificate` and `key` in
+/// `base`.
+bool madeCertificate(const std::string& base, const std::string& keyType) {
+    const std::string make = "openssl req -x509 -newkey " + keyType + " -nodes -subj /CN=bench -keyout " +
+                             base + "key -out " + base + "certificate 2>/dev/null";
+    return std::system(make.c_str()) == 0;
+}
+
 /// `morvane-services serve` over TLS with an RSA certificate, on the library's own defaults.
 void tlsOffers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const TemporaryFolder folder;
         const std::string base = folder.path() + "/";
-        const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=bench -keyout " + base +
-                                 "key -out " + base + "certificate 2>/dev/null";
-        if (std::system(make.c_str()) != 0) {
+        if (!madeCertificate(base, "rsa:2048")) {
             state.SkipWithError("No certificate");
             continue;
         }
@@ -132,9 +138,7 @@ void failedTlsSetUp(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const TemporaryFolder folder;
         const std::string base = folder.path() + "/";
-        const std::string make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=bench -keyout " + base +
-                                 "key -out " + base + "certificate 2>/dev/null";
-        if (std::system(make.c_str()) != 0) {
+        if (!madeCertificate(base, "ed25519")) {
             state.SkipWithError("No certificate");
             continue;
         }
