@@ -29,6 +29,10 @@ public:
     bool running() const { return running_; }
     /// Leaves the run, if it is on. Closing the fight screen does this.
     void leave();
+    /// Sets the controller up afresh: idle, with the duel's judgements, totals and action timers cleared.
+    /// Called during a run it stops the run where it stands, with no result and no save. A duel that was on
+    /// stays on for the controller, so that its next run starts with a duel at once, without a rest.
+    void refreshWorldFight();
 
     Duel& duel() { return duel_; }
     const Duel& duel() const { return duel_; }
@@ -76,9 +80,6 @@ protected:
     MaskedInt choiceArea; ///< The area, tower, dungeon or boss of this run.
 
 private:
-    /// Not for the world map alone: resets any fight mode, making the controller idle and ready for a run,
-    /// when the scene is set up and after each run.
-    void refreshWorldFight();
     void sleep();
     void playStep();
     void updateUI();
