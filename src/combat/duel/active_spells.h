@@ -35,7 +35,7 @@ private:
     MaskedFloat kongJianXiShuFa2EndTime = 8;
     MaskedFloat guangMingXiShuFa2EndTime = 9;
     MaskedFloat leiXiShuFa2EndTime = 8;
-    bool heiAnXi2ChuFa = false;          ///< The dark spell has been cast.
+    bool heiAnXi2ChuFa = false; ///< The dark spell has been cast.
 };
 
 } // namespace morvane

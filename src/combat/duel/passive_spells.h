@@ -25,12 +25,12 @@ public:
     void thunder(Duel& duel, Long level);
 
 private:
-    Cooldown shiJianXiShuFa1StartTime; ///< Since the time spell was last cast.
+    Cooldown shiJianXiShuFa1StartTime;      ///< Since the time spell was last cast.
     MaskedFloat shiJianXiShuFa1EndTime = 6; ///< Its period.
-    bool kongJianXi1ChuFa = false;     ///< The space spell is in force.
-    bool guangMingXi1ChuFa = false;    ///< The light spell is.
-    bool heiAnXi1ChuFa = false;        ///< The dark spell is.
-    bool leiXi1ChuFa = false;          ///< The thunder spell has been cast.
+    bool kongJianXi1ChuFa = false;          ///< The space spell is in force.
+    bool guangMingXi1ChuFa = false;         ///< The light spell is.
+    bool heiAnXi1ChuFa = false;             ///< The dark spell is.
+    bool leiXi1ChuFa = false;               ///< The thunder spell has been cast.
 };
 
 } // namespace morvane
