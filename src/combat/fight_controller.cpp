@@ -118,11 +118,14 @@ void FightController::redraw() {
 
 void FightController::winOrLoseJudgment() {
     duel_.fightTime += deltaTime();
+    // A time-out and a death in one step log both lines but end the run once: one save, one result.
     const bool lost = judgeLoss();
     const bool killed = duel_.monsterData.HP <= 0;
+    // A kill in the step of a loss is paid before the run ends, so that its rewards show on this result.
     const bool completed = killed && countKill() == AfterKill::runComplete;
     if (killed || duel_.playerData.HP <= 0) updateUI();
 
+    // A kill that completes the run in the step of a loss ends it as a win, saved and shown once.
     if (completed || lost)
         endRun(completed ? Ending::completed : Ending::lost);
     else if (killed)
