@@ -106,10 +106,13 @@ void PlatformServices::startAfresh() {
 
 // Damage found later is set aside as at the start, and the player hears of it in the running game.
 server::ServiceOptions PlatformServices::options() {
-    return {.databasePath = databasePath_, .startedAnew = [this](const std::string& aside) {
-                const std::scoped_lock lock(telling_);
-                laterNotices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
-            }};
+    return {.databasePath = databasePath_,
+            .startedAnew =
+                [this](const std::string& aside) {
+                    const std::scoped_lock lock(telling_);
+                    laterNotices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
+                },
+            .devicesOwn = true};
 }
 
 std::vector<std::string> PlatformServices::laterNotices() {
