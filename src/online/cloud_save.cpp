@@ -35,9 +35,10 @@ BackendRow rowPointingAt(const StoredFile& file, const User& user) {
 /// Why an upload failed, as the player can act on it.
 std::string_view uploadFailure(int code) {
     switch (code) {
-    case 401: return "上传失败：登录已失效，请重新启动游戏并登录。";
-    case 429: return "上传失败：云端暂存的文件已达上限，中断的上传留下的文件几分钟后会清理，请稍后再试。";
-    case 507: return "上传失败：服务器的存储空间已满，请稍后再试。";
+    case 401: return "上传失败：登录已失效，请重启游戏后登录。";
+    // Files that broken uploads left behind go within minutes.
+    case 429: return "上传失败：云端暂存的文件已满，请几分钟后再试。";
+    case 507: return "上传失败：服务器存储已满，请稍后再试。";
     case ServiceError::unreachable: return "上传失败：无法连接服务器，请稍后再试。";
     default: return "上传失败，请稍后再试。";
     }

@@ -17,7 +17,8 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view startedAnew =
-    "游戏内置服务的数据库已损坏，已换用新的数据库；本机的账号、排行榜和云存档将从头开始。";
+    "游戏内置服务的数据库已损坏，已换用新的数据库；其中的排行榜、云存档和注册的账号将从头开始，"
+    "本机的游客账号会以原来的用户ID重建。";
 
 /// Why the service cannot start, as the player can mend it: the first half of a line that ends in what to do.
 struct Trouble {

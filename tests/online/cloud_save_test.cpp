@@ -102,7 +102,7 @@ TEST_F(CloudSaveTest, UploadsBrokenOffBetweenTheFileAndItsRowLockNobodyOut) {
     EXPECT_EQ(count("Player"), 0);
     EXPECT_EQ(count("files"), 8);
     uploadAs("整");
-    EXPECT_THAT(game.text("CloudSave.msg"), HasSubstr("云端暂存的文件已达上限"));
+    EXPECT_THAT(game.text("CloudSave.msg"), HasSubstr("云端暂存的文件已满"));
     wait(2 * 60);
     uploadAs("整");
     EXPECT_EQ(game.text("CloudSave.msg"), "上传云存档成功");
