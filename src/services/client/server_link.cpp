@@ -125,13 +125,14 @@ void ServerLink::tellIfMadeAgain(const wire::Json& answer) {
 
 // Only the service inside the game, and only for this device's guest: it is all that the device has lost with
 // a database that was emptied or lost the end of its journal. A session that has merely lapsed, or a service
-// that still knows the guest, opens no new one, and the player signs in anew.
+// that still knows the guest, opens no new one, and the player signs in anew. Requests that were refused
+// together go on with the one session that the first of them opened.
 Task<bool> ServerLink::signedInAgain(const HttpRequest& refused) {
     const auto sent = refused.headers.find(wire::sessionHeader);
     const std::optional<SignedIn> player = account().player();
-    if (!identity_.serverAddress.empty() || !player || sent == refused.headers.end() ||
-        sent->second != player->token || player->userId != account().guestUserId())
-        co_return false;
+    if (!player || sent == refused.headers.end()) co_return false;
+    if (sent->second != player->token) co_return true;
+    if (!identity_.serverAddress.empty() || player->userId != account().guestUserId()) co_return false;
     HttpRequest again = requestTo("/api/accounts/guest", guestArguments(true));
     again.headers.erase(wire::sessionHeader);
     wire::Json answer;

@@ -85,8 +85,9 @@ public:
 
 private:
     Task<HttpResponse> exchange(HttpRequest request);
-    /// Signs this device's guest in again, under the same user id, where the service inside the game has
-    /// refused its session because it has lost the account. False when it is no such case.
+    /// Whether a request refused for its session may go again with the player's: where another session has
+    /// been opened since it was sent, or where this signs the device's guest in again, under the same user
+    /// id, because the service inside the game has lost the account.
     Task<bool> signedInAgain(const HttpRequest& refused);
     void forgetSessionOf(const HttpRequest& request);
 
