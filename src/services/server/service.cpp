@@ -61,7 +61,7 @@ struct Service::Running {
                                       log),
           database(options.findDatabase ? options.findDatabase() : options.databasePath),
           routes(database, options.clock, log, options.threads, options.storedBytes,
-                 damageHandler(options, log)) {}
+                 damageHandler(options, log), options.devicesOwn) {}
 
     Routes::DamageHandler damageHandler(const ServiceOptions& options, Log& log) {
         if (!options.startedAnew) return {};

@@ -69,7 +69,15 @@ constexpr std::array toVersion4{
     "PRAGMA user_version = 4",
 };
 
-constexpr std::array<std::span<const char* const>, 3> upgrades{toVersion2, toVersion3, toVersion4};
+constexpr std::array toVersion5{
+    // When each file was stored, so that one that no row names, left by an upload that broke off, can go
+    // once no upload can still be about to name it. Files of before count as stored long ago.
+    "ALTER TABLE files ADD COLUMN storedAt INTEGER NOT NULL DEFAULT 0",
+    "PRAGMA user_version = 5",
+};
+
+constexpr std::array<std::span<const char* const>, 4> upgrades{toVersion2, toVersion3, toVersion4,
+                                                               toVersion5};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";
