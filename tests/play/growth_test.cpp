@@ -57,6 +57,10 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
     EXPECT_FALSE(game.looksOff("WenDao.upLv"));
     game.tap("WenDao.upLv");
     EXPECT_TRUE(game.sees("雷系2级"));
+    game.tap("WenDao.caiLiao", 505);
+    // Both figures of a bonus are gains, and read alike.
+    EXPECT_TRUE(game.sees("暴击基数+10"));
+    EXPECT_TRUE(game.sees("暴击基数+15"));
 
     game.tapLabel("术法");
     game.tap("ShuFa.seeMore", 3000);

@@ -105,6 +105,24 @@ TEST_F(InventoryPlay, PillsAreBrewedTidiedAndEatenAndABookIsLearnt) {
     EXPECT_TRUE(player().beiBaoLan.empty());
 }
 
+// The furnace and the pill's own sheet say the same limit, the one that eating keeps to, however the furnace
+// is reached: the realm may have risen since the backpack last stored it.
+TEST_F(InventoryPlay, TheFurnaceAndThePillSheetAgreeOnTheEatLimit) {
+    stockUp(5'000'000);
+    player().playerData.jingJie = 237;
+    player().chiDanExtCnt = 0;
+    game.tapLabel("炼丹");
+    game.tap("LianDan.choice", 3005);
+    EXPECT_TRUE(game.sees("限制服用：257颗"));
+    game.tap("LianDan.lianDan");
+    EXPECT_TRUE(game.sees("限制服用：257颗"));
+    game.pressEscape();
+    game.pressEscape();
+    game.tap("Main.beiBao");
+    tapCarried(0);
+    EXPECT_TRUE(game.sees("已服用 0/257"));
+}
+
 TEST_F(InventoryPlay, ANewcomersScreensFit) {
     game.tap("Main.beiBao");
     look("backpack-new");
@@ -148,6 +166,9 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     // At +20 an attempt that the stocks would pay for changes nothing and says nothing.
     EXPECT_TRUE(game.sees("已达最高等级"));
     EXPECT_TRUE(game.looksOff("QiangHua.qiangHua"));
+    // Nor does it show a step to +21, or a price that nobody could pay.
+    EXPECT_FALSE(game.sees("20→21"));
+    EXPECT_FALSE(game.sees("9999999999999"));
     game.play(1);
     const Long stars = held(Stock::starStones);
     game.pressEnter();

@@ -61,7 +61,24 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     EXPECT_TRUE(game.sees("暂未开放"));
     game.play(1);
     game.tap("WorldBoss.openGongJianBang", cloneBoss);
+    EXPECT_TRUE(game.sees("尚未取得榜单"));
     game.look("world-boss-board-empty");
+}
+
+// Before eight the board shows the lines that an earlier evening brought, which may lack the player's own.
+TEST_F(WorldBossEvent, ABoardKeptFromAnEarlierEveningSaysOnlyWhatItLacks) {
+    player().playerData.jingJie = 41;
+    for (int place = 0; place < 10; ++place)
+        player().paiHangBang.gongJianMsg.at(static_cast<std::size_t>(place)) =
+            formatted("对手{0}:100%({1}s)", place, place + 1);
+    setTime(10);
+    openPanel();
+    game.tap("WorldBoss.openGongJianBang", cloneBoss);
+    game.awaitAnswers();
+    EXPECT_TRUE(game.sees("对手9:100%(10s)"));
+    EXPECT_FALSE(game.sees("尚未取得榜单"));
+    EXPECT_TRUE(game.sees("暂无你的成绩"));
+    game.look("world-boss-board-kept");
 }
 
 // A try or a claim looks switched off exactly when a tap on it can only bring a refusal: by the hour, the

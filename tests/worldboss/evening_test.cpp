@@ -43,7 +43,7 @@ TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
     addRival({{"userName", "<s=9>"}, {"worldBossPersent", 100}, {"worldBossKillTime", 30.5f}});
     addRival({{"ChengHao", "<color=#FFB4B4>[恶魔猎人]</color>"},
               {"worldBossPersent", 100},
-              {"worldBossKillTime", 9.25f}});
+              {"worldBossKillTime", 9.2516664f}});
     addRival({{"Day", 106386623}, {"worldBossPersent", 100}, {"worldBossKillTime", 1.0f}});
     setTime(20);
     ask("WorldBoss.openGongJianBang", cloneBoss);
