@@ -44,6 +44,9 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     game.tap("WorldFight.fight", 2);
     ASSERT_TRUE(playToTheResult(game));
     EXPECT_TRUE(game.sees("战斗失败"));
+    ASSERT_TRUE(game.shown("ResultPanel.zhanDouShouYiGo"));
+    EXPECT_FALSE(game.sees("x0")) << "a kind of which nothing came is left out";
+    game.look("fight-lost-result");
     game.pressEscape();
     game.look("fight-lost");
     game.pressEscape();

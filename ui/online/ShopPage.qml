@@ -31,7 +31,7 @@ ColumnLayout {
                         spacing: 2
 
                         Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
-                        Hint { name: "Shop.dayCardsText"; fit: true }
+                        Hint { name: "Shop.dayCardsText" }
                     }
                     Button {
                         text: "看广告"
