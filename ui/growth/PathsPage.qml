@@ -72,7 +72,7 @@ ColumnLayout {
             }
             Hint { Layout.preferredHeight: 66; visible: page.selected === 0; text: "选择一个体系，查看加成与所需材料"; centered: true }
         }
-        Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: page.height > 560 ? "所需材料" : ""; PriceBars { name: "WenDao.price" } }
+        Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: "所需材料"; PriceBars { name: "WenDao.price" } }
     }
 
     // With no path selected the tap can only ask for one.

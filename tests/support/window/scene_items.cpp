@@ -104,7 +104,7 @@ bool breaksUnevenly(const QQuickItem& text) {
     const QQuickItem* cell = text.parentItem();
     while (cell && !isA(*cell, "ItemCell")) cell = cell->parentItem();
     if (!cell) return false;
-    const QStringList lines = QString::fromStdString(readText(text, "text")).split("<br>");
+    const QStringList lines = QString::fromStdString(readText(text, "text")).split('\n');
     std::size_t shortest = SIZE_MAX, longest = 0;
     for (const QString& line : lines) {
         if (line.isEmpty() || !std::ranges::all_of(line, [](QChar c) { return c.isDigit(); })) return false;
