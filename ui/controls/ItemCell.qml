@@ -29,15 +29,16 @@ Item {
     implicitWidth: size
     implicitHeight: size + countHeight
 
-    Rectangle {
+    // Not a Rectangle: RoundedBox says why.
+    RoundedBox {
         id: frame
 
         width: cell.width
         height: cell.height - cell.countHeight
         radius: Theme.innerRadius
         color: cell.sprite && cell.quality ? Qt.tint(Theme.ink, Qt.alpha(Theme.quality(cell.quality), 0.18)) : Theme.ink
-        border.color: cell.selected ? Theme.gold : cell.sprite ? Theme.quality(cell.quality) : Theme.raised
-        border.width: cell.selected ? 2 : 1
+        borderColor: cell.selected ? Theme.gold : cell.sprite ? Theme.quality(cell.quality) : Theme.raised
+        borderWidth: cell.selected ? 2 : 1
 
         Sprite { anchors.fill: parent; anchors.margins: 4; path: cell.sprite }
         // A short figure over the picture's top, on a plate that keeps it readable; it may take the whole width
