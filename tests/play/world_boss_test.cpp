@@ -65,6 +65,20 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     game.look("world-boss-board-empty");
 }
 
+// A claim that the backpack would refuse is not shown as one to be had.
+TEST_F(WorldBossEvent, ACardSaysWhatAClaimWaitsFor) {
+    player().playerData.jingJie = 41;
+    setTime(21);
+    player().worldData.worldBossRefreshTime = player().worldData.worldBossRewardRefreshTime =
+        game.clock.now();
+    triesToday(cloneBoss) = triesToday(sharedBoss) = 1;
+    player().beiBaoLan.resize(63);
+    openPanel();
+    EXPECT_TRUE(game.sees("奖励待领取，请预留背包2格"));
+    EXPECT_TRUE(game.looksOff("WorldBoss.getReward", cloneBoss));
+    game.look("world-boss-no-room");
+}
+
 // Before eight the board shows the lines that an earlier evening brought, which may lack the player's own.
 TEST_F(WorldBossEvent, ABoardKeptFromAnEarlierEveningSaysOnlyWhatItLacks) {
     player().playerData.jingJie = 41;

@@ -62,6 +62,19 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     game.tap("ResultPanel.close");
 }
 
+// A result that brought nothing at all says so, rather than listing every kind with nothing beside it.
+TEST(World, AResultThatBroughtNothingSaysSo) {
+    PlayDriver game;
+    game.getStarted();
+    WorldFight::single->fightEndShowReward(/*isWin=*/false, /*isSaoDang=*/false, /*isLiXian=*/false);
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("这次什么也没有得到"));
+    EXPECT_FALSE(game.sees("x0"));
+    game.look("result-nothing");
+    game.pressEnter();
+    EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
+}
+
 TEST(World, AVeteranFindsTheNewestLayerAndFightsInTheCrimsonLands) {
     PlayDriver game;
     game.getStarted();
