@@ -15,7 +15,7 @@ struct BoxLooks {
 class BoxNode final : public QSGRenderNode {
 public:
     BoxNode(QQuickWindow& window, QRectF place, BoxLooks looks)
-        : window_(window), place_(place), looks_(std::move(looks)) {}
+        : window_(window), place_(place), looks_(looks) {}
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
     QRectF rect() const override { return place_; }
