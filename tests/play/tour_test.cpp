@@ -115,6 +115,9 @@ protected:
         for (const Pill& pill : pillCatalogue)
             save.beiBaoLan.push_back(WuPinKu::single->make(pill.kind, 4, 12'345'678));
         save.chongWuData = WuPinKu::single->make(PetSpecies::fish);
+        save.chongWuData.Lv = 23;
+        save.chongWuData.Exp = 1'234;
+        save.chongWu.yongYouBB = true;
         save.chongWuLan = {WuPinKu::single->make(PetSpecies::rabbit),
                            WuPinKu::single->make(PetSpecies::starfish)};
     }
