@@ -1,5 +1,5 @@
-// Walks every page, sheet and fight screen, with a new save and with a late one, and looks at each at the
-// sizes of a small phone, the usual one and a tablet.
+// Walks every page, sheet and fight screen, with a new save, one of a few weeks and a late one, and looks at
+// each at the sizes of a small phone, the usual one and a tablet.
 #include "platform/text.h"
 #include "rules/items/equipment.h"
 #include "rules/items/pills.h"
