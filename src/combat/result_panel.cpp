@@ -13,13 +13,17 @@ std::string pictureFor(std::string_view line) {
     return stock ? spriteOf(*stock) : "图标/礼包";
 }
 
-std::vector<Row> picturesFor(std::string_view rewards) {
+/// The lines of what was won, each with its picture. A kind of which nothing came is left out: a loss
+/// would otherwise read as a column of noughts.
+std::vector<Row> gainsIn(std::string_view rewards) {
     std::istringstream lines{std::string(rewards)};
     std::string line;
     std::getline(lines, line); // The heading.
-    std::vector<Row> pictures;
-    while (std::getline(lines, line)) pictures.push_back({.sprite = pictureFor(line)});
-    return pictures;
+    std::vector<Row> gains;
+    while (std::getline(lines, line))
+        if (!line.empty() && !line.ends_with("x0"))
+            gains.push_back({.title = line, .sprite = pictureFor(line)});
+    return gains;
 }
 
 } // namespace
@@ -28,14 +32,14 @@ void ResultPanel::expose(Exposer& ui) {
     ui.widget("zhanDouShouYiGo", zhanDouShouYiGo);
     ui.widget("zhanDouShouYiShengFuText", zhanDouShouYiShengFuText);
     ui.widget("zhanDouShouYiRewardText", zhanDouShouYiRewardText);
-    ui.widget("pictures", pictures_);
+    ui.widget("gains", gains_);
     ui.handler("close", [this] { close(); });
 }
 
 void ResultPanel::show(std::string_view title, std::string_view rewards, std::function<void()> onClosed) {
     zhanDouShouYiShengFuText.set(title);
     zhanDouShouYiRewardText.set(rewards);
-    pictures_.set(picturesFor(rewards));
+    gains_.set(gainsIn(rewards));
     onClosed_ = std::move(onClosed);
     zhanDouShouYiGo.show();
 }

@@ -20,8 +20,8 @@ public:
 private:
     Node zhanDouShouYiGo;           ///< The pop-up itself.
     Label zhanDouShouYiShengFuText; ///< The outcome.
-    Label zhanDouShouYiRewardText;
-    List pictures_; ///< One for each line below the heading.
+    Label zhanDouShouYiRewardText;  ///< Its heading is shown, and its lines are gains_.
+    List gains_;                    ///< The lines below the heading that won something, with their pictures.
     std::function<void()> onClosed_;
 };
 

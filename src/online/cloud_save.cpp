@@ -57,6 +57,7 @@ void CloudSave::expose(Exposer& ui) {
     ui.widget("save", save);
     ui.widget("down", down);
     ui.widget("msg", msg);
+    ui.widget("never", never);
     ui.widget("terms", terms);
     ui.widget("lock", lock);
     ui.handler("refreshCnt", [this] { refreshCnt(); });
@@ -66,6 +67,8 @@ void CloudSave::expose(Exposer& ui) {
 
 void CloudSave::start() {
     services().backend.configure(ClientIdentity());
+    never.set("本存档尚未上传过");
+    never.hide();
 }
 
 void CloudSave::refreshCnt() {
@@ -78,6 +81,7 @@ void CloudSave::refreshCnt() {
     const DateTime::Fields last = player().yunSaveTime.fields();
     msg.set(formatted("云存档上次上传时间：{0}年{1}月{2}日{3}时{4}分", last.year, last.month, last.day,
                       last.hour, last.minute));
+    never.setVisible(player().yunSaveTime == DateTime());
 }
 
 void CloudSave::cloudSave() {
@@ -114,6 +118,7 @@ Task<> CloudSave::uploadCopy(DateTime began) {
     co_await services().backend.save(row);
     for (const BackendRow& copy : earlier) co_await removeCopy(copy);
     player().yunSaveTime = now();
+    never.hide();
     msg.set(earlier.empty() ? "上传云存档成功" : "更新云存档成功");
     uploadCooldown.restart(prefs(), began);
 }

@@ -37,6 +37,7 @@ private:
 
     Button save, down;
     Label msg;
+    Label never; ///< Beside the time of the last upload while there has been none: it is then a placeholder.
     Label terms; ///< When the panel opens, and how often each button may be used.
     Lock lock;   ///< On both buttons while the realm keeps them switched off.
 };

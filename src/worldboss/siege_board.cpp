@@ -6,10 +6,19 @@
 #include "worldboss/event_calendar.h"
 #include "worldboss/results.h"
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
 
 constexpr std::string_view noData = "云端无数据";
+
+/// A time is a float of many digits, which reads as the rest of the game's figures do.
+std::string shownSeconds(const BackendRow& row) {
+    const auto found = row.fields.find(result_key::killTime);
+    const float* seconds = found == row.fields.end() ? nullptr : std::get_if<float>(&found->second);
+    return seconds ? shortText(*seconds) : shownText(row, result_key::killTime);
+}
 
 } // namespace
 
@@ -17,8 +26,7 @@ const SiegeBoard::Kind SiegeBoard::clone{
     "gongJianPaiHangDate",
     []() -> Query { return siegeRanking(result_key::percent).ascending(result_key::killTime); },
     [](const BackendRow& row) {
-        return formatted(":{0}%({1}s)", shownText(row, result_key::percent),
-                         shownText(row, result_key::killTime));
+        return formatted(":{0}%({1}s)", shownText(row, result_key::percent), shownSeconds(row));
     },
     &Data::PaiHangBangData::gongJianMsg,
     &Data::PaiHangBangData::myGongJianMsg,
@@ -36,10 +44,12 @@ void SiegeBoard::expose(Exposer& ui, const std::string& suffix) {
     ui.view("gongJianBangGo" + suffix, gongJianBangGo);
     ui.widget("topText" + suffix, topText.list);
     ui.widget("myMsgText" + suffix, myMsgText);
+    ui.widget("ownHint" + suffix, ownHint_);
 }
 
 Task<> SiegeBoard::open(Engine& engine) {
     gongJianBangGo.show();
+    showOwnHint();
     const DateTime now = engine.clock.now();
     if (isBoardTime(now) && !IsOneDay(engine.prefs.getDate(kind_.fetchDateKey), now)) {
         const Query query = kind_.query();
@@ -64,6 +74,14 @@ void SiegeBoard::show() {
         if (!lines.at(i).empty()) topText.set(i, shownKeptLine(lines.at(i)));
     const std::string own = (player().paiHangBang.*kind_.ownLine).get();
     myMsgText.set(own.empty() || own == noData ? own : shownKeptLine(own));
+    showOwnHint();
+}
+
+// Lines kept from an earlier evening may come without the player's own, which was not on the board then.
+void SiegeBoard::showOwnHint() {
+    const Data::PaiHangBangData::Lines& lines = player().paiHangBang.*kind_.lines;
+    const bool anyPlace = std::ranges::any_of(lines, [](const std::string& line) { return !line.empty(); });
+    ownHint_.set(anyPlace ? "暂无你的成绩" : "尚未取得榜单");
 }
 
 } // namespace morvane

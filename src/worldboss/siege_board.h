@@ -35,10 +35,13 @@ public:
 private:
     void remember(const Ranking& ranking) const;
     void show();
+    void showOwnHint();
 
     const Kind& kind_;
     BoardLines topText;
     Label myMsgText;
+    /// What stands in the own line's place while it is empty: whether the board has come at all.
+    Label ownHint_;
 };
 
 } // namespace morvane

@@ -1,5 +1,6 @@
 #include "worldboss/siege_day.h"
 
+#include "platform/text.h"
 #include "state/player_manager.h"
 #include "worldboss/bosses.h"
 #include "worldboss/event_calendar.h"
@@ -12,9 +13,11 @@ std::string_view statusBeforeTry(DateTime now) {
     return isTryTime(now) ? "<color=#C4FF00>今日可挑战</color>" : "今日挑战已截止";
 }
 
-std::string_view statusAfterTry(DateTime now, bool claimed) {
+std::string statusAfterTry(DateTime now, bool claimed, std::string_view noRoom) {
     if (claimed) return "今日奖励已领取";
-    return isBoardTime(now) ? "<color=#C4FF00>奖励可领取</color>" : "已挑战，20:00后领奖";
+    if (!isBoardTime(now)) return "已挑战，20:00后领奖";
+    // A claim that the backpack would refuse is not yet to be had: the card says what it waits for.
+    return noRoom.empty() ? "<color=#C4FF00>奖励可领取</color>" : formatted("奖励待领取，{0}", noRoom);
 }
 
 } // namespace
@@ -38,9 +41,9 @@ bool DailyReset::fires(DateTime now, MaskedPrefs& prefs) const {
     return true;
 }
 
-std::string_view dayStatus(int boss, DateTime now, MaskedPrefs& prefs) {
-    if (triesToday(boss) < 1 || triesReset.isDue(now, prefs)) return statusBeforeTry(now);
-    return statusAfterTry(now, claimedToday(boss) && !claimsReset.isDue(now, prefs));
+std::string dayStatus(int boss, DateTime now, MaskedPrefs& prefs, std::string_view noRoom) {
+    if (triesToday(boss) < 1 || triesReset.isDue(now, prefs)) return std::string(statusBeforeTry(now));
+    return statusAfterTry(now, claimedToday(boss) && !claimsReset.isDue(now, prefs), noRoom);
 }
 
 } // namespace morvane

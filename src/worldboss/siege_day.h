@@ -4,6 +4,8 @@
 #include "platform/masked_prefs.h"
 #include "state/records.h"
 
+#include <string>
+
 namespace morvane {
 
 // Both still hold an earlier day's value until their reset has run.
@@ -25,6 +27,7 @@ inline constexpr DailyReset claimsReset{&Data::WorldData::worldBossRewardRefresh
                                         "worldBossRewardRefreshTime"};
 
 /// Where the day stands with a boss, in a few words. It allows for a reset that is due, and runs none.
-std::string_view dayStatus(int boss, DateTime now, MaskedPrefs& prefs);
+/// `noRoom` is the backpack's refusal of the claim, if it refuses it.
+std::string dayStatus(int boss, DateTime now, MaskedPrefs& prefs, std::string_view noRoom = {});
 
 } // namespace morvane

@@ -41,8 +41,8 @@ void WorldBoss::start() {
 
 void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
-    cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs()));
-    sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs()));
+    cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs(), noRoom(cloneBoss)));
+    sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs(), noRoom(sharedBoss)));
     showRefusals();
 }
 
@@ -74,6 +74,10 @@ std::string_view WorldBoss::refusal(int boss) const {
     if (triesToday(boss) < 1 || triesReset.isDue(now(), prefs())) return "今日未参与攻坚战";
     const bool claimed = claimedToday(boss) && !claimsReset.isDue(now(), prefs());
     if (claimed || waiting_.at(slotOf(boss))) return "今日已领取攻坚奖励了";
+    return noRoom(boss);
+}
+
+std::string_view WorldBoss::noRoom(int boss) {
     if (boss == cloneBoss) return backpackHasRoomFor(2) ? "" : "请预留背包2格";
     return backpackHasRoomFor(11) ? ""
                                   : "请预留背包11格"; // Room for both claims, although this one brings nine.

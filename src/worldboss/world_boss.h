@@ -29,6 +29,8 @@ public:
 private:
     /// Empty when the claim may be made. It allows for the resets of a new day that have not run yet.
     std::string_view refusal(int boss) const;
+    /// The backpack's part of that.
+    static std::string_view noRoom(int boss);
     /// Shows as switched off each try and claim that a tap could only refuse.
     void showRefusals();
     Task<> claim(int boss);

@@ -24,6 +24,7 @@ TEST_F(CloudSaveTest, TheButtonsOpenAtLevelFifteen) {
     game.call("CloudSave.refreshCnt");
     EXPECT_FALSE(game.enabled("CloudSave.save") || game.enabled("CloudSave.down"));
     EXPECT_EQ(game.text("CloudSave.msg"), "云存档上次上传时间：1年1月1日0时0分");
+    EXPECT_TRUE(game.shown("CloudSave.never")) << "the time of an upload that never was is a placeholder";
     player().playerData.jingJie = 15;
     game.call("CloudSave.refreshCnt");
     EXPECT_TRUE(game.enabled("CloudSave.save") && game.enabled("CloudSave.down"));
@@ -43,6 +44,7 @@ TEST_F(CloudSaveTest, AnUploadEveryTwoHoursReplacesAllEarlierCopies) {
     EXPECT_EQ(count("files"), 1);
     game.call("CloudSave.refreshCnt");
     EXPECT_EQ(game.text("CloudSave.msg"), "云存档上次上传时间：2026年3月2日14时0分");
+    EXPECT_FALSE(game.shown("CloudSave.never"));
 }
 
 TEST_F(CloudSaveTest, WhereverAnUploadBreaksOffAWholeCopyCanBeDownloaded) {

@@ -73,10 +73,12 @@ TEST_F(GiftsTest, SomeRowsSetValuesEvenDownwards) {
 }
 
 TEST_F(GiftsTest, TheBackpackIsTestedAtTheTapAndOneRequestRunsAtATime) {
-    typeCodeFor(5);
     const Data::WuPinData filler = WuPinKu::single->lanJian();
     player().beiBaoLan.assign(55, filler);
     const std::size_t sentBefore = game.transport.sent.size();
+    ask("MyHttpRequest.click");
+    EXPECT_EQ(game.message(), "请输入礼包码");
+    typeCodeFor(5);
     ask("MyHttpRequest.click");
     EXPECT_EQ(game.message(), "背包格子空余10个及以上才能领取礼包");
 

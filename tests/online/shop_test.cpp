@@ -9,6 +9,8 @@ namespace {
 
 using enum Stock;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view redRefusal = "<color=red>货币不足</color>";
 
@@ -102,6 +104,12 @@ TEST_F(ShopTest, TheTwoPoolsOfCardsAreShownTogetherAndSpentApart) {
     held(adCards) = 3;
     held(keptAdCards) = 7;
     EXPECT_EQ(buy("GuangGaoKa", 10), redRefusal);
+    call("Shop.openGuangGaoShop");
+    // The count at the top is of both pools, so the passes say which one they take, and how much is in it.
+    EXPECT_EQ(text("Shop.guangGaoKaShuText"), "广告卡数量：10");
+    EXPECT_EQ(text("Shop.dayCardsText"), "其中今日所得3张，每日清零");
+    EXPECT_THAT(rows("Shop.adCardGoods").at(6).detail, HasSubstr("今日广告卡×4"));
+    EXPECT_THAT(rows("Shop.adCardGoods").at(0).detail, Not(HasSubstr("今日")));
     EXPECT_EQ(buy("GuangGaoKa", 0), "购买成功");
     EXPECT_EQ(held(keptAdCards), 3);
     EXPECT_EQ(text("Shop.guangGaoKaShuText"), "广告卡数量：6");

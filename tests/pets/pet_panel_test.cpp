@@ -49,6 +49,10 @@ TEST_F(Pets, MagicsShowTheirColourGradeAndStrength) {
         EXPECT_EQ(game.text("ChongWu.zhuanShuMoFaText"), exclusive);
     }
     EXPECT_EQ(game.text("ChongWu.expText"), "37.5%");
+    pet().Lv = 50;
+    pet().Exp = 431; // Of 36700.
+    game.call("ChongWu.openChongWu");
+    EXPECT_EQ(game.text("ChongWu.expText"), "1.17%");
     EXPECT_THAT(game.answerTo("ChongWu.zhuanShuMoFa"), testing::StartsWith("虹吸屏障:"));
 
     adopt();

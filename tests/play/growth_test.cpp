@@ -4,6 +4,7 @@
 #include "support/veteran.h"
 #include "support/window/play_driver.h"
 
+#include <QSize>
 #include <gtest/gtest.h>
 
 namespace morvane {
@@ -57,6 +58,15 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
     EXPECT_FALSE(game.looksOff("WenDao.upLv"));
     game.tap("WenDao.upLv");
     EXPECT_TRUE(game.sees("雷系2级"));
+    game.tap("WenDao.caiLiao", 505);
+    // Both figures of a bonus are gains, and read alike.
+    EXPECT_TRUE(game.sees("暴击基数+10"));
+    EXPECT_TRUE(game.sees("暴击基数+15"));
+    for (const QSize size : PlayDriver::screenSizes) {
+        game.resize(size);
+        EXPECT_TRUE(game.sees("所需材料")) << "the prices have their heading at " << size.width();
+    }
+    game.resize(QSize(450, 800));
 
     game.tapLabel("术法");
     game.tap("ShuFa.seeMore", 3000);

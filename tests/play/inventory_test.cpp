@@ -4,8 +4,15 @@
 #include "state/player_manager.h"
 #include "support/veteran.h"
 #include "support/window/play_driver.h"
+#include "support/window/scene_items.h"
 
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace morvane {
 namespace {
@@ -105,6 +112,59 @@ TEST_F(InventoryPlay, PillsAreBrewedTidiedAndEatenAndABookIsLearnt) {
     EXPECT_TRUE(player().beiBaoLan.empty());
 }
 
+// The furnace and the pill's own sheet say the same limit, the one that eating keeps to, however the furnace
+// is reached: the realm may have risen since the backpack last stored it.
+TEST_F(InventoryPlay, TheFurnaceAndThePillSheetAgreeOnTheEatLimit) {
+    stockUp(5'000'000);
+    player().playerData.jingJie = 237;
+    player().chiDanExtCnt = 0;
+    game.tapLabel("炼丹");
+    game.tap("LianDan.choice", 3005);
+    EXPECT_TRUE(game.sees("限制服用：257颗"));
+    game.tap("LianDan.lianDan");
+    EXPECT_TRUE(game.sees("限制服用：257颗"));
+    game.pressEscape();
+    game.pressEscape();
+    game.tap("Main.beiBao");
+    tapCarried(0);
+    EXPECT_TRUE(game.sees("已服用 0/257"));
+}
+
+// An enlarged screen scales every cell by a fraction of a pixel, and still draws each of them whole: along
+// the top of a cell, above its picture, every pixel has the colour of its quality.
+TEST_F(InventoryPlay, TheCellsOfAGridHaveNoSeamsOnAnEnlargedScreen) {
+    player().beiBaoLan.assign(40, WuPinKu::single->lanGong());
+    game.tap("Main.beiBao");
+    game.resize(QSize(768, 1024));
+    const QImage shot = game.window().grabWindow();
+    int cells = 0;
+    for (const QQuickItem* item : visibleItems(*game.window().contentItem())) {
+        const bool plainCell = QString(item->metaObject()->className()).startsWith("ItemCell_QMLTYPE") &&
+                               !item->property("sprite").toString().isEmpty() &&
+                               item->property("badge").toString().isEmpty();
+        if (!plainCell) continue;
+        const QRect frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->width())).toRect();
+        QRect shown = shot.rect();
+        for (const QQuickItem* clip = item->parentItem(); clip; clip = clip->parentItem())
+            if (clip->clip())
+                shown &= clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height())).toRect();
+        if (!shown.contains(frame)) continue;
+        // What lies behind shows a little through the fill; a seam shows it whole.
+        const int y = frame.top() + 3;
+        const QColor fill = shot.pixelColor(frame.center().x(), y);
+        for (int x = frame.left() + 6; x <= frame.right() - 6; ++x) {
+            const QColor seen = shot.pixelColor(x, y);
+            const int apart =
+                std::max({std::abs(seen.red() - fill.red()), std::abs(seen.green() - fill.green()),
+                          std::abs(seen.blue() - fill.blue())});
+            ASSERT_LE(apart, 6) << "a seam crosses the cell at " << x;
+        }
+        ++cells;
+    }
+    EXPECT_GT(cells, 20);
+    game.resize(QSize(450, 800));
+}
+
 TEST_F(InventoryPlay, ANewcomersScreensFit) {
     game.tap("Main.beiBao");
     look("backpack-new");
@@ -148,6 +208,9 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     // At +20 an attempt that the stocks would pay for changes nothing and says nothing.
     EXPECT_TRUE(game.sees("已达最高等级"));
     EXPECT_TRUE(game.looksOff("QiangHua.qiangHua"));
+    // Nor does it show a step to +21, or a price that nobody could pay.
+    EXPECT_FALSE(game.sees("20→21"));
+    EXPECT_FALSE(game.sees("9999999999999"));
     game.play(1);
     const Long stars = held(Stock::starStones);
     game.pressEnter();

@@ -65,6 +65,12 @@ TEST(PetPlay, APlayerHatchesFeedsRerollsDeploysAndReleases) {
     EXPECT_FALSE(game.sees("孵化成功"));
     game.play(1);
     game.tapLabel("宠物栏");
+    const auto nameLine = [](const Data::ChongWuData& pet) {
+        return formatted("Lv.{0}\n{1}", pet.Lv, pet.name);
+    };
+    // The secondary pet in the first cell is drawn as large as the others, its name as low.
+    EXPECT_EQ(game.placeOf(nameLine(player().chongWuLan.at(0))).top(),
+              game.placeOf(nameLine(player().chongWuLan.at(1))).top());
     game.look("pets-bar");
     game.tap("ChongWuLan.choiceChongWu", 1);
     game.look("pets-choice");

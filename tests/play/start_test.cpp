@@ -58,7 +58,12 @@ TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
     EXPECT_TRUE(game.engine().quitRequested);
 
     restartAndWait();
+    tapAndWait("登录");
+    EXPECT_TRUE(game.sees("请输入账号"));
     game.type("SignIn.name", "旅人");
+    tapAndWait("登录");
+    EXPECT_TRUE(game.sees("请输入密码"));
+    EXPECT_FALSE(game.sees("账号或密码不正确"));
     game.type("SignIn.password", "open barley");
     tapAndWait("登录");
     EXPECT_TRUE(game.sees("账号或密码不正确"));

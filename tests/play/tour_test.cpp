@@ -1,6 +1,9 @@
-// Walks every page, sheet and fight screen, with a new save and with a late one, and looks at each at the
-// sizes of a small phone, the usual one and a tablet.
+// Walks every page, sheet and fight screen, with a new save, one of a few weeks and a late one, and looks at
+// each at the sizes of a small phone, the usual one and a tablet.
 #include "platform/text.h"
+#include "rules/items/equipment.h"
+#include "rules/items/pills.h"
+#include "rules/items/wu_pin_ku.h"
 #include "rules/titles.h"
 #include "state/player_manager.h"
 #include "support/full_save.h"
@@ -91,6 +94,34 @@ protected:
         player().worldData.maxAreaRecord = 2;
     }
 
+    /// A few weeks in: one rebirth, a backpack half full, a bar of pieces at +12, amounts of seven or eight
+    /// digits and three pets.
+    static void beMiddle() {
+        Data::PlayerSaveData& save = player();
+        save.playerData.jingJie = 118;
+        save.worldData.maxAreaRecord = 2;
+        save.zhuanSheng.zhuanShengCnt = 1;
+        save.money.xingShi = 12'345'678;
+        save.money.xingJing = 234'567;
+        save.money.daoShi = 4'321;
+        save.money.guangGaoKa = 3;
+        save.money.guangGaoKaGouMai = 40;
+        save.beiBaoLan.clear();
+        save.zhuangBeiLan.clear();
+        for (const EquipmentClass kind : equipmentClasses) {
+            save.beiBaoLan.push_back(WuPinKu::single->make(kind, Quality::advanced, 7));
+            save.zhuangBeiLan.push_back(WuPinKu::single->make(kind, Quality::rare, 12));
+        }
+        for (const Pill& pill : pillCatalogue)
+            save.beiBaoLan.push_back(WuPinKu::single->make(pill.kind, 4, 12'345'678));
+        save.chongWuData = WuPinKu::single->make(PetSpecies::fish);
+        save.chongWuData.Lv = 23;
+        save.chongWuData.Exp = 1'234;
+        save.chongWu.yongYouBB = true;
+        save.chongWuLan = {WuPinKu::single->make(PetSpecies::rabbit),
+                           WuPinKu::single->make(PetSpecies::starfish)};
+    }
+
     static void beLate() {
         player() = fullSave();
         becomeVeteran();
@@ -168,6 +199,14 @@ TEST_F(Tour, ANewSave) {
     inspect("tour-new-home");
     walk("new", outings({1, 1}));
     comeBack("new");
+}
+
+TEST_F(Tour, AMiddleSave) {
+    beMiddle();
+    game.play(0.4);
+    inspect("tour-middle-home");
+    walk("middle", outings({1, 1}));
+    walk("middle-more", lateOutings());
 }
 
 TEST_F(Tour, ALateSave) {

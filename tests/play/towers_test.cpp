@@ -145,13 +145,13 @@ TEST_F(TowerPlay, AllTenStagesOfEachDungeonAreCleared) {
     for (int area = 1; area <= 4; ++area) {
         game.tap("TeShuFight.fight", area);
         if (area == 1) {
-            EXPECT_TRUE(game.sees("第1/10关"));
+            EXPECT_TRUE(game.sees("第1/10区域"));
             game.look("dungeon-fight");
         }
         ASSERT_TRUE(game.playUntil([&] { return game.rows("FightScreen.exits").empty(); }));
         game.settle();
         EXPECT_TRUE(game.sees(area <= 2 ? "已完成萦纡之森探索" : "已完成藏宝之地探索"));
-        EXPECT_TRUE(game.sees("第10/10关"));
+        EXPECT_TRUE(game.sees("第10/10区域"));
         if (area == 4) game.look("dungeon-cleared");
         game.tap("FightScreen.close");
     }

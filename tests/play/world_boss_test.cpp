@@ -1,3 +1,4 @@
+#include "platform/names.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
 #include "support/test_client.h"
@@ -61,7 +62,39 @@ TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {
     EXPECT_TRUE(game.sees("暂未开放"));
     game.play(1);
     game.tap("WorldBoss.openGongJianBang", cloneBoss);
+    EXPECT_TRUE(game.sees("尚未取得榜单"));
     game.look("world-boss-board-empty");
+}
+
+// A claim that the backpack would refuse is not shown as one to be had.
+TEST_F(WorldBossEvent, ACardSaysWhatAClaimWaitsFor) {
+    player().playerData.jingJie = 41;
+    setTime(21);
+    player().worldData.worldBossRefreshTime = player().worldData.worldBossRewardRefreshTime =
+        game.clock.now();
+    triesToday(cloneBoss) = triesToday(sharedBoss) = 1;
+    player().beiBaoLan.resize(63);
+    openPanel();
+    EXPECT_TRUE(game.sees("奖励待领取，请预留背包2格"));
+    EXPECT_TRUE(game.looksOff("WorldBoss.getReward", cloneBoss));
+    game.look("world-boss-no-room");
+}
+
+// Before eight the board shows the lines that an earlier evening brought, which may lack the player's own.
+TEST_F(WorldBossEvent, ABoardKeptFromAnEarlierEveningSaysOnlyWhatItLacks) {
+    player().playerData.jingJie = 41;
+    for (int place = 0; place < 10; ++place)
+        player().paiHangBang.gongJianMsg.at(static_cast<std::size_t>(place)) =
+            shownName(formatted("对手{0}", place)) + formatted(":100%({0}s)", place + 1);
+    setTime(10);
+    openPanel();
+    game.tap("WorldBoss.openGongJianBang", cloneBoss);
+    game.awaitAnswers();
+    EXPECT_TRUE(game.sees("对手9"));
+    EXPECT_TRUE(game.sees(":100%(10s)"));
+    EXPECT_FALSE(game.sees("尚未取得榜单"));
+    EXPECT_TRUE(game.sees("暂无你的成绩"));
+    game.look("world-boss-board-kept");
 }
 
 // A try or a claim looks switched off exactly when a tap on it can only bring a refusal: by the hour, the

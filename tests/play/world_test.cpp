@@ -44,6 +44,9 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     game.tap("WorldFight.fight", 2);
     ASSERT_TRUE(playToTheResult(game));
     EXPECT_TRUE(game.sees("战斗失败"));
+    ASSERT_TRUE(game.shown("ResultPanel.zhanDouShouYiGo"));
+    EXPECT_FALSE(game.sees("x0")) << "a kind of which nothing came is left out";
+    game.look("fight-lost-result");
     game.pressEscape();
     game.look("fight-lost");
     game.pressEscape();
@@ -57,6 +60,19 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     EXPECT_GE(player().money.xingShi, before + 10'000);
     game.look("offline-fights");
     game.tap("ResultPanel.close");
+}
+
+// A result that brought nothing at all says so, rather than listing every kind with nothing beside it.
+TEST(World, AResultThatBroughtNothingSaysSo) {
+    PlayDriver game;
+    game.getStarted();
+    WorldFight::single->fightEndShowReward(/*isWin=*/false, /*isSaoDang=*/false, /*isLiXian=*/false);
+    game.play(0.1);
+    EXPECT_TRUE(game.sees("这次什么也没有得到"));
+    EXPECT_FALSE(game.sees("x0"));
+    game.look("result-nothing");
+    game.pressEnter();
+    EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
 }
 
 TEST(World, AVeteranFindsTheNewestLayerAndFightsInTheCrimsonLands) {

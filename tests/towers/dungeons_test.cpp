@@ -98,7 +98,7 @@ TEST_F(DungeonRun, EachStageIsFoughtAfreshPaidByItsOwnNumberAndSaved) {
     enter();
     EXPECT_EQ(game.text("FightScreen.areaText"), "萦纡之森(普通)");
     EXPECT_EQ(game.text("FightScreen.monsterNameText"), "(普通)绿地野猪战士");
-    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第1/10关");
+    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第1/10区域");
     hero.HP = 1;
     EXPECT_TRUE(savesDuring([&] { win(); }));
     EXPECT_EQ(
@@ -109,11 +109,12 @@ TEST_F(DungeonRun, EachStageIsFoughtAfreshPaidByItsOwnNumberAndSaved) {
     rest();
     EXPECT_EQ(hero.HP, hero.maxHP);
     EXPECT_EQ(mode.duel().traits.worn().fenJianCnt, 1);
-    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第2/10关");
+    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第2/10区域");
 
     for (int stage = 2; stage <= 10; ++stage, rest()) win();
     EXPECT_THAT(log(), EndsWith("0s 获得圣泉之水x800\n0s 已完成萦纡之森探索\n"));
-    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第10/10关") << "the stage counter has run past the last";
+    EXPECT_EQ(game.text("FightScreen.gongLueText"), "第10/10区域")
+        << "the stage counter has run past the last";
     EXPECT_EQ(held(Stock::thornFruit), 10'000);
     EXPECT_EQ(held(Stock::holyWater), 4000);
     EXPECT_FALSE(mode.running() || showsResult());

@@ -43,7 +43,7 @@ TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
     addRival({{"userName", "<s=9>"}, {"worldBossPersent", 100}, {"worldBossKillTime", 30.5f}});
     addRival({{"ChengHao", "<color=#FFB4B4>[恶魔猎人]</color>"},
               {"worldBossPersent", 100},
-              {"worldBossKillTime", 9.25f}});
+              {"worldBossKillTime", 9.2516664f}});
     addRival({{"Day", 106386623}, {"worldBossPersent", 100}, {"worldBossKillTime", 1.0f}});
     setTime(20);
     ask("WorldBoss.openGongJianBang", cloneBoss);
@@ -91,6 +91,13 @@ TEST_F(Evening, ThePanelFollowsTheDayWithoutResettingIt) {
     };
     EXPECT_EQ(statusAt(19), "已挑战，20:00后领奖");
     EXPECT_EQ(statusAt(21), "奖励可领取");
+    player().beiBaoLan.resize(63);
+    EXPECT_EQ(statusAt(21), "奖励待领取，请预留背包2格");
+    EXPECT_EQ(game.text("WorldBoss.sharedStatusText"), "奖励待领取，请预留背包11格");
+    player().beiBaoLan.resize(53);
+    EXPECT_EQ(statusAt(21), "奖励可领取");
+    EXPECT_EQ(game.text("WorldBoss.sharedStatusText"), "奖励可领取");
+    player().beiBaoLan.clear();
     claim(cloneBoss);
     EXPECT_EQ(statusAt(22), "今日奖励已领取");
     EXPECT_EQ(game.text("WorldBoss.sharedStatusText"), "奖励可领取");

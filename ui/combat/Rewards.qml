@@ -2,37 +2,35 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// The result pop-up's list of rewards, each line with its picture.
+// The result pop-up's list of rewards, each line with its picture, under the game's heading.
 ColumnLayout {
     id: rewards
 
-    readonly property int line: 32
+    readonly property var gains: Game.widget("ResultPanel.gains")
 
     spacing: Theme.margin
 
-    Label {
+    ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 48
-        name: "ResultPanel.zhanDouShouYiRewardText"
-        leftPadding: 36
-        lineHeight: rewards.line
-        lineHeightMode: Text.FixedHeight
+        spacing: 4
 
-        Column {
-            y: rewards.line - 1
+        Label { name: "ResultPanel.zhanDouShouYiRewardText"; text: widget.text.split("<br>")[0] }
+        EachRow {
+            model: rewards.gains.rows
 
-            EachRow {
-                model: Game.widget("ResultPanel.pictures").rows
+            RowLayout {
+                id: gain
 
-                Sprite {
-                    required property var row
+                required property var row
 
-                    width: 28
-                    height: rewards.line
-                    path: row.sprite
-                }
+                spacing: 8
+
+                Sprite { path: gain.row.sprite; size: 28 }
+                Label { Layout.fillWidth: true; text: gain.row.title; fit: true }
             }
         }
+        Hint { visible: rewards.gains.count === 0; text: "这次什么也没有得到"; size: Theme.body }
     }
     Button { Layout.fillWidth: true; text: "确定"; primary: true; action: "ResultPanel.close" }
 }

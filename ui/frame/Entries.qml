@@ -34,7 +34,8 @@ GridLayout {
     GatedEntry { label: "宠物"; lock: "LvLimitController.chongWuLock"; action: ["LvLimitController.chongWuLimit", "ChongWu.openChongWu"] }
 
     Entry { label: "合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
-    Entry { label: "炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
+    // The backpack's refresh stores the eat limit that the recipes show, which the realm may have moved since.
+    Entry { label: "炼丹"; action: ["BeiBao.openBeiBao", "LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
 
     // The world map's refresh gives back the day's sweeps, but the map stays shut: the expedition opens over
     // the home page, so that its way back leads here and the home tab stays lit.

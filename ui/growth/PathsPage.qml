@@ -22,7 +22,16 @@ ColumnLayout {
         color: Theme.night
 
         Label { x: Theme.gap; y: 5; text: bonus.title; size: Theme.small; color: Theme.dim }
-        Label { x: Theme.gap; y: 23; width: parent.width - x; name: bonus.name; color: bonus.tone; verticalAlignment: Text.AlignTop }
+        // The game writes the second figure of a path without its sign; both are gains, so both get one.
+        Label {
+            x: Theme.gap
+            y: 23
+            width: parent.width - x
+            name: bonus.name
+            text: widget.text.replace(/(^|<br>)([^+\d<>]+)(\d)/g, "$1$2+$3")
+            color: bonus.tone
+            verticalAlignment: Text.AlignTop
+        }
     }
 
     spacing: Theme.gap
@@ -63,7 +72,7 @@ ColumnLayout {
             }
             Hint { Layout.preferredHeight: 66; visible: page.selected === 0; text: "选择一个体系，查看加成与所需材料"; centered: true }
         }
-        Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: page.height > 560 ? "所需材料" : ""; PriceBars { name: "WenDao.price" } }
+        Card { padding: page.height > 560 ? Theme.margin : Theme.gap; title: "所需材料"; PriceBars { name: "WenDao.price" } }
     }
 
     // With no path selected the tap can only ask for one.

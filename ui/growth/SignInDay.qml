@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One day of the sign-in cycle, ticked once it is claimed.
-Rectangle {
+// One day of the sign-in cycle, ticked once it is claimed. Not a Rectangle: RoundedBox says why.
+RoundedBox {
     id: day
 
     required property var row
@@ -13,7 +13,7 @@ Rectangle {
     Layout.fillHeight: true
     radius: Theme.innerRadius
     color: row.marked ? Theme.ink : extra ? Qt.tint(Theme.card, Qt.alpha(Theme.gold, 0.16)) : Theme.card
-    border.color: row.marked ? Qt.alpha(Theme.good, 0.6) : extra ? Theme.gold : Theme.line
+    borderColor: row.marked ? Qt.alpha(Theme.good, 0.6) : extra ? Theme.gold : Theme.line
 
     Label { y: 3; width: parent.width; text: day.row.title; size: Theme.tiny; color: day.extra ? Theme.gold : Theme.dim; centered: true }
     Item {

@@ -2,8 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One enhancement step: the bonus now and next, and what the attempt costs.
+// One enhancement step: the bonus now and next, and what the attempt costs. At the highest level there is no
+// next step, so neither it nor its price, which nobody could pay, is shown.
 ColumnLayout {
+    id: sheet
+
+    readonly property bool maxed: Game.widget("QiangHua.maxed").visible
+
     spacing: Theme.gap
 
     component Bonus: Card {
@@ -34,7 +39,7 @@ ColumnLayout {
             ColumnLayout {
                 Label { Layout.fillWidth: true; name: "QiangHua.pieceName"; size: Theme.large; fit: true }
                 RowLayout {
-                    Label { name: "QiangHua.qiangHuaText"; color: Theme.gold }
+                    Label { visible: !sheet.maxed && widget.visible; name: "QiangHua.qiangHuaText"; color: Theme.gold }
                     Hint { name: "QiangHua.odds"; horizontalAlignment: Text.AlignRight; fit: true }
                 }
             }
@@ -43,23 +48,22 @@ ColumnLayout {
             spacing: 2
 
             Bonus { name: "QiangHua.dangQianJiaChengText"; caption: "当前"; tone: Theme.text }
-            Sprite { path: "图标/右"; size: 18 }
-            // No attempt reaches the level after the highest, so its bonus is no gain to look forward to.
-            Bonus {
-                name: "QiangHua.xiaJiJiaChengText"
-                caption: "下一级"
-                tone: Game.widget("QiangHua.maxed").visible ? Theme.dim : Theme.good
-            }
+            Sprite { visible: !sheet.maxed; path: "图标/右"; size: 18 }
+            Bonus { visible: !sheet.maxed; name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: Theme.good }
         }
-        CostRows { name: "QiangHua.costs" }
-        Hint { text: "从+10起强化可能失败：材料照扣，等级不降。"; size: Theme.tiny; centered: true }
+        CostRows { visible: !sheet.maxed; name: "QiangHua.costs" }
+        Hint {
+            text: sheet.maxed ? "已强化至最高等级，无法继续强化。" : "从+10起强化可能失败：材料照扣，等级不降。"
+            size: sheet.maxed ? Theme.small : Theme.tiny
+            centered: true
+        }
     }
     // At the highest level an attempt changes nothing and says nothing, so the button looks switched off.
     Button {
         Layout.fillWidth: true
         text: "强化"
         primary: true
-        muted: Game.widget("QiangHua.maxed").visible
+        muted: sheet.maxed
         action: "QiangHua.qiangHua"
     }
 }

@@ -7,6 +7,7 @@ Card {
     title: "云存档"
 
     Label { Layout.fillWidth: true; name: "CloudSave.msg"; size: Theme.small; fit: true }
+    Hint { Layout.fillWidth: true; name: "CloudSave.never"; fit: true }
     RowLayout {
         spacing: Theme.gap
 

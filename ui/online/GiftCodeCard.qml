@@ -10,7 +10,14 @@ Card {
         spacing: Theme.gap
 
         Field { name: "MyHttpRequest.inputField"; placeholder: "输入礼包码" }
-        Button { text: "领取"; icon: "图标/礼包"; primary: true; action: "MyHttpRequest.click" }
+        // Without a code a tap only asks for one.
+        Button {
+            text: "领取"
+            icon: "图标/礼包"
+            primary: true
+            muted: Game.widget("MyHttpRequest.inputField").text === ""
+            action: "MyHttpRequest.click"
+        }
     }
     Label {
         Layout.fillWidth: true

@@ -31,7 +31,7 @@ ColumnLayout {
                         spacing: 2
 
                         Balance { name: "Shop.guangGaoKaShuText"; icon: "货币/广告卡"; size: Theme.body }
-                        Hint { text: "每看一次广告得一张，每日清零"; fit: true }
+                        Hint { name: "Shop.dayCardsText" }
                     }
                     Button {
                         text: "看广告"

@@ -18,6 +18,9 @@ ColumnLayout {
                 id: slot
 
                 required property var row
+                // The secondary pet's mark is the caption's third line: it stands in the corner, so that this
+                // pet is drawn as large as the others.
+                readonly property var lines: row.title.split("<br>")
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -40,13 +43,23 @@ ColumnLayout {
                     Sprite { Layout.fillWidth: true; Layout.fillHeight: true; visible: slot.enabled; path: slot.row.sprite }
                     Label {
                         Layout.fillWidth: true
-                        text: slot.row.title
+                        text: slot.lines.slice(0, 2).join("<br>")
                         size: slot.enabled ? Theme.small : Theme.large
                         color: !slot.enabled ? Theme.faint : slot.row.marked ? Theme.gold : Theme.text
                         centered: true
                     }
                 }
                 Label { x: 6; y: 4; text: slot.row.note; size: Theme.tiny; outlined: true }
+                Label {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    y: 4
+                    visible: slot.lines.length > 2
+                    text: slot.lines.slice(2).join(" ")
+                    size: Theme.tiny
+                    color: Theme.gold
+                    outlined: true
+                }
             }
         }
     }

@@ -8,6 +8,7 @@ ColumnLayout {
 
     property alias places: places.name
     property string ownLine
+    property string ownHint
     property string order
 
     spacing: Theme.gap
@@ -15,6 +16,7 @@ ColumnLayout {
     BoardPlaces { id: places }
     OwnPlace {
         name: board.ownLine
+        fallback: Game.widget(board.ownHint).text
         spacing: 2
 
         Hint { text: board.order + "，每日20:00后更新"; fit: true }

@@ -24,6 +24,8 @@ void MyHttpRequest::expose(Exposer& ui) {
 
 void MyHttpRequest::click() {
     if (submitting_) return;
+    // No code can be redeemed without one, whatever room the backpack has.
+    if (inputField.text().empty()) return Float("请输入礼包码");
     if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("背包格子空余10个及以上才能领取礼包");
     launch(SubmitAsync());
 }

@@ -22,6 +22,7 @@ void Shop::expose(Exposer& ui) {
     ui.widget("exchangeGoods", exchangeGoods_);
     ui.widget("petGoods", petGoods_);
     ui.widget("guangGaoKaShuText", guangGaoKaShuText);
+    ui.widget("dayCardsText", dayCardsText_);
     ui.widget("zhenHunShiSuiPianText", zhenHunShiSuiPianText);
     ui.widget("wuJinSuiPianText", wuJinSuiPianText);
     ui.widget("zhenHunShiText", zhenHunShiText);
@@ -40,6 +41,7 @@ void Shop::openGuangGaoShop() {
     if (beginsNewDay(player().shopRefreshTime, now())) player().shangDian = {};
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
+    dayCardsText_.set(formatted("其中今日所得{0}张，每日清零", held(Stock::adCards)));
     adCardGoods_.set(adCardRows());
 }
 

@@ -39,6 +39,7 @@ private:
     List adCardGoods_, exchangeGoods_, petGoods_;
     // What the player holds of each tab's currencies.
     Label guangGaoKaShuText;
+    Label dayCardsText_; ///< The day's part of that count, the only one that the passes take.
     Label zhenHunShiSuiPianText, wuJinSuiPianText, zhenHunShiText;
     Label moWuZhiXueText, jingJiGuoShiText, shengQuanZhiShuiText;
 };

@@ -29,9 +29,15 @@ Look lookOf(const Reward& goods) {
     return {std::string(nameOf(amount.stock)), formatted("×{0}", amount.count)};
 }
 
-std::string costText(const Amount& cost, bool affordable) {
-    const std::string text = formatted("{0}×{1}", nameOf(cost.stock), cost.count);
+std::string costText(std::string_view name, const Amount& cost, bool affordable) {
+    const std::string text = formatted("{0}×{1}", name, cost.count);
     return affordable ? text : coloured(text, lackingColour);
+}
+
+/// Where a price asks for ad cards, only the day's pool pays it, and the price says so: the count at the
+/// top of the shop is of both pools.
+std::string_view priceName(Stock stock) {
+    return stock == Stock::adCards ? "今日广告卡" : nameOf(stock);
 }
 
 /// Two costs to a line.
@@ -39,7 +45,7 @@ std::string priceText(const Amounts& price) {
     std::string text;
     for (int written = 0; const Amount& cost : price) {
         if (written > 0) text += written % 2 == 0 ? "\n" : " ";
-        text += costText(cost, cost.affordable());
+        text += costText(priceName(cost.stock), cost, cost.affordable());
         ++written;
     }
     return text;
@@ -82,8 +88,8 @@ std::vector<Row> adCardRows() {
     for (std::size_t slot = 0; slot < shop_goods::forCards.size(); ++slot) {
         const Amount cost{Stock::adCards, today.huaFei[slot]};
         const bool covered = largerPool >= cost.count;
-        Row& row = rows.emplace_back(
-            goodsRow(static_cast<int>(slot), shop_goods::forCards[slot], costText(cost, covered)));
+        Row& row = rows.emplace_back(goodsRow(static_cast<int>(slot), shop_goods::forCards[slot],
+                                              costText(nameOf(cost.stock), cost, covered)));
         row.enabled = covered;
         noteLimit(row, today.gouMai[slot], today.shangXian[slot]);
     }

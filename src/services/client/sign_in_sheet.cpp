@@ -49,8 +49,12 @@ Future<User> SignInSheet::open() {
     return result_;
 }
 
+// An empty field is told at once: the service could only say that the pair is wrong, which it is not yet.
 void SignInSheet::submit(Way way) {
-    if (sheet_.visible() && !busy_.visible()) launch(attempt(way));
+    if (!sheet_.visible() || busy_.visible()) return;
+    if (way != Way::guest && name_.text().empty()) return message_.set("请输入账号");
+    if (way != Way::guest && password_.text().empty()) return message_.set("请输入密码");
+    launch(attempt(way));
 }
 
 // Each try starts the service inside the game anew if it could not start before: the player may have freed

@@ -12,9 +12,10 @@
 namespace morvane {
 namespace {
 
-/// "第3/10关". A completed run has counted past its last stage.
+/// "第3/10区域": the fight's rest between two stages says 前往下一区域, so the stages are counted as areas
+/// too. A completed run has counted past its last stage.
 std::string stageCaption(int stage) {
-    return formatted("第{0}/{1}关", std::min(stage, dungeonStageCount), dungeonStageCount);
+    return formatted("第{0}/{1}区域", std::min(stage, dungeonStageCount), dungeonStageCount);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace morvane {
 namespace {
@@ -94,6 +96,22 @@ QQuickItem* firstOfType(QQuickItem& root, std::string_view type) {
         if (QQuickItem* found = firstOfType(*child, type)) return found;
     }
     return nullptr;
+}
+
+/// A count of digits under an item is broken into lines of which none is more than a digit shorter than
+/// another, and only where the text breaks it: a break that the width makes may leave a digit alone.
+bool breaksUnevenly(const QQuickItem& text) {
+    const QQuickItem* cell = text.parentItem();
+    while (cell && !isA(*cell, "ItemCell")) cell = cell->parentItem();
+    if (!cell) return false;
+    const QStringList lines = QString::fromStdString(readText(text, "text")).split('\n');
+    std::size_t shortest = SIZE_MAX, longest = 0;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || !std::ranges::all_of(line, [](QChar c) { return c.isDigit(); })) return false;
+        shortest = std::min<std::size_t>(shortest, static_cast<std::size_t>(line.size()));
+        longest = std::max<std::size_t>(longest, static_cast<std::size_t>(line.size()));
+    }
+    return longest > shortest + 1 || text.property("lineCount").toInt() > lines.size();
 }
 
 /// A count or a badge may lie over a corner of an item's picture, but no more than a quarter of it.
@@ -225,6 +243,7 @@ std::vector<std::string> layoutFaults(QQuickItem& root) {
         // A count or a badge that runs past the frame of its item cell is cut off by the next cell.
         if (leavesFrame(*item, "ItemCell")) report("leaves its item cell");
         if (text && coversItsPicture(*item)) report("covers the picture of its item");
+        if (text && breaksUnevenly(*item)) report("breaks the count of its item unevenly");
     }
     addOverlaps(items, faults);
     return faults;
