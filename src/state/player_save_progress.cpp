@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "state/daily_days.h"
 #include "state/new_save.h"
 #include "state/player_manager.h"
 #include "state/save/save_codec.h"
@@ -61,11 +62,20 @@ void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
     save.saveCount = save.saveCount + 1;
 }
 
-// Uptimes of another run of the machine, or of another machine, say nothing of the time since.
+// Uptimes of another run of the machine, or of another machine, say nothing of the time since. Nor does
+// one above the present uptime: the same run cannot have gone back, so the machine has been restored from an
+// image or a snapshot, and that is a restart.
 std::optional<double> PlayerSaveProgress::savedUptime() const {
     const std::string run = engine().clock.bootId();
     if (run.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run) return std::nullopt;
-    return f64(player().logoutUptime.get()) / 1000;
+    const double saved = f64(player().logoutUptime.get()) / 1000;
+    if (saved > engine().clock.uptime()) return std::nullopt;
+    return saved;
+}
+
+double PlayerSaveProgress::secondsSinceSave() const {
+    if (const std::optional<double> saved = savedUptime()) return engine().clock.uptime() - *saved;
+    return engine().steadyTime.now().secondsSince(lastSaved());
 }
 
 DateTime PlayerSaveProgress::lastSaved() const {
@@ -94,7 +104,10 @@ void PlayerSaveProgress::readLocalData() {
     // A save stamped further ahead counts as made at the latest time that the count allows, so that the time
     // away is measured from there.
     const DateTime made = engine().steadyTime.reach(lastSaved(), savedUptime());
-    if (made != lastSaved()) player().logoutUtc = made;
+    if (made != lastSaved()) {
+        player().logoutUtc = made;
+        bringDailyDaysDownTo(engine().steadyTime.localNow(), player(), prefs());
+    }
     // Unstamped, so the absence is still paid.
     if (loaded.fromFallback || loaded.behindDamagedLine) serializePlayerData();
 }

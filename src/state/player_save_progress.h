@@ -24,6 +24,9 @@ public:
 
     /// When the live record was last saved, in UTC on the game's steady count.
     DateTime lastSaved() const;
+    /// The time since then: on the run of the machine that made the save, what its uptime says, whatever the
+    /// clock did meanwhile; after a restart, what the steady count says. Below 0 where the clock is behind.
+    double secondsSinceSave() const;
 
     const std::string& savePath1() const { return file_.path(); }
     /// The file as it lies on the disk, for the cloud copy. Throws std::runtime_error.

@@ -37,7 +37,7 @@ void Shop::expose(Exposer& ui) {
 }
 
 void Shop::openGuangGaoShop() {
-    if (beginsNewDay(player().shopRefreshTime, now())) player().shangDian = {};
+    if (beginsNewDay(player().shopRefreshTime, today())) player().shangDian = {};
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
     adCardGoods_.set(adCardRows());
