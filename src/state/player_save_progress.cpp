@@ -57,20 +57,27 @@ void PlayerSaveProgress::updateSaveData() {
 void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
     save.logoutTime = now();
     save.logoutUtc = engine().steadyTime.now();
-    save.logoutBoot = engine().clock.bootId();
+    save.logoutBoot = run_;
     save.logoutUptime = truncated(engine().clock.uptime() * 1000);
     save.saveCount = save.saveCount + 1;
 }
 
-// Uptimes of another run of the machine, or of another machine, say nothing of the time since. Nor does
-// one above the present uptime: the same run cannot have gone back, so the machine has been restored from an
-// image or a snapshot, and that is a restart.
+// Uptimes of another run of the machine, or of another machine, say nothing of the time since.
 std::optional<double> PlayerSaveProgress::savedUptime() const {
-    const std::string run = engine().clock.bootId();
-    if (run.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run) return std::nullopt;
+    if (run_.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run_)
+        return std::nullopt;
     const double saved = f64(player().logoutUptime.get()) / 1000;
     if (saved > engine().clock.uptime()) return std::nullopt;
     return saved;
+}
+
+// A save of this run above the present uptime says that the run cannot be the same: the machine has been put
+// back to an image or a snapshot of itself, and that is a restart. The uptimes from here on are not those of
+// the save's run either, and a later start on that run must not take the difference for time that passed.
+void PlayerSaveProgress::nameTheRun() {
+    if (run_.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run_) return;
+    const Long saved = player().logoutUptime;
+    if (f64(saved) / 1000 > engine().clock.uptime()) run_ += formatted(" put back from {0}", saved);
 }
 
 double PlayerSaveProgress::secondsSinceSave() const {
@@ -95,11 +102,13 @@ void PlayerSaveProgress::install(std::string_view bytes) {
 }
 
 void PlayerSaveProgress::readLocalData() {
+    run_ = engine().clock.bootId();
     SaveFile::Loaded loaded = file_.load(slotsNeeded);
     if (const std::string notice = saveNotice(loaded); !notice.empty()) tell(notice);
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
+    nameTheRun();
     // A clock that has been set back pays nothing twice, and the time that passed since counts all the same.
     // A save stamped further ahead counts as made at the latest time that the count allows, so that the time
     // away is measured from there.

@@ -46,6 +46,7 @@ private:
     void readLocalData();
     void stamp(Data::PlayerSaveData& save) const;
     std::optional<double> savedUptime() const;
+    void nameTheRun();
     void createSave();
     void serializePlayerData();
     void reportFailure(const std::exception& error, std::string_view advice);
@@ -55,6 +56,9 @@ private:
     void dismissNotice();
 
     SaveFile file_;
+    /// The name that the saves give this run of the machine: its boot id, but a name of its own once the
+    /// machine has been found put back to an image of itself, whose uptimes are not those of the same run.
+    std::string run_;
     bool saving_ = false;  ///< Not before the record is read, nor after a download is installed.
     bool failing_ = false; ///< The last write failed, and the player knows.
 };

@@ -183,7 +183,8 @@ TEST(OfflineEarnings, OnOneRunOfTheMachineTheClockNeitherGivesNorTakesTime) {
 }
 
 // A machine put back to an image of itself keeps the name of its run, but its uptime is no count of the time
-// since a save that was made after the image: that is a restart, and the clock tells the time away.
+// since a save that was made after the image: that is a restart, and the clock tells the time away. Nor are
+// the uptimes from then on comparable with the save's, when the machine comes back to the run it left.
 TEST(OfflineEarnings, AnUptimeBelowTheSavedOneIsARestart) {
     TestGame game;
     game.restart(3000);
@@ -194,6 +195,21 @@ TEST(OfflineEarnings, AnUptimeBelowTheSavedOneIsARestart) {
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分20秒");
     game.restart(30);
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分30秒");
+
+    // The image's clock is as far behind as its uptime, and the machine is then put forward again.
+    const DateTime right = game.clock.now();
+    game.close();
+    game.clock.advance(10);
+    game.clock.restoreImage(3000);
+    game.clock.set(right.plusSeconds(10 - 3000));
+    game.launch();
+    EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+    game.close();
+    game.clock.advance(10);
+    game.clock.restoreImage(-3000);
+    game.clock.set(right.plusSeconds(20));
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分20秒");
 }
 
 // No machine has run for less than no time: such a save is damaged, and its fallback is read instead.
