@@ -187,7 +187,7 @@ TEST(OfflineEarnings, OnOneRunOfTheMachineTheClockNeitherGivesNorTakesTime) {
 // the uptimes from then on comparable with the save's, when the machine comes back to the run it left.
 TEST(OfflineEarnings, AnUptimeBelowTheSavedOneIsARestart) {
     TestGame game;
-    game.restart(3000);
+    game.restart(3 * hour);
     game.close();
     game.clock.advance(20);
     game.clock.restoreImage(3000);
