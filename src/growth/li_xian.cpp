@@ -53,15 +53,16 @@ void LiXian::liXianShouYiQiePing() {
 }
 
 // Paying does not save, so a second absence can find the same save, and then starts where the first ended.
-// Both ends are on the steady count, which summer time does not move and a clock set back does not take
-// back: the hours that such a clock repeats are paid once, and only as they really pass.
+// The time since the save is what the machine's uptime says on the run that made it, and on the steady count
+// after a restart: neither summer time nor a clock set back or forward moves it, so an hour is paid once,
+// and only as it really passes.
 Long LiXian::claimAbsence() {
-    const DateTime lastSave = PlayerSaveProgress::single->lastSaved();
-    const DateTime start = lastSave == paidSave_ ? std::max(lastSave, paidUntil_) : lastSave;
-    const DateTime now = engine().steadyTime.now();
-    paidSave_ = lastSave;
-    paidUntil_ = std::max(start, now);
-    return truncated(now.secondsSince(start));
+    const Long save = player().saveCount;
+    const double paid = save == paidSave_ ? paid_ : 0;
+    const double since = PlayerSaveProgress::single->secondsSinceSave();
+    paidSave_ = save;
+    paid_ = std::max(paid, since);
+    return truncated(since - paid);
 }
 
 } // namespace morvane

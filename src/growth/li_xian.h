@@ -25,8 +25,8 @@ private:
     Label xingLiText;         ///< Experience earned.
     Label liXianFightCntText; ///< Fights waiting to be paid.
 
-    DateTime paidSave_;  ///< The save from which the last absence was measured.
-    DateTime paidUntil_; ///< When that absence ended, on the steady count.
+    Long paidSave_ = -1; ///< The count of the save from which the last absence was measured ...
+    double paid_ = 0;    ///< ... and the seconds since that save that have been paid.
 };
 
 } // namespace morvane

@@ -70,7 +70,7 @@ void Sign::expose(Exposer& ui) {
 }
 
 void Sign::initSign() {
-    today = now();
+    today = Component::today();
     if (player().qianDaoCnt >= cycleDays) player().qianDaoCnt = 0;
     signNum = player().qianDaoCnt;
     signData = player().qianDaoRefreshTime;
@@ -81,7 +81,7 @@ void Sign::initSign() {
 
 void Sign::OnSignClick() {
     if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("请将背包栏至少留有10个格子");
-    if (IsOneDay(signData, today)) return Float("今日已经签到过了");
+    if (!isLaterDay(signData, today)) return Float("今日已经签到过了");
     player().qianDaoCnt = ++signNum;
     player().qianDaoRefreshTime = signData = today;
     RefreshView();
@@ -89,7 +89,7 @@ void Sign::OnSignClick() {
 }
 
 void Sign::RefreshView() {
-    const bool signedToday = IsOneDay(signData, today);
+    const bool signedToday = !isLaterDay(signData, today);
     signBt.setInteractable(!signedToday);
     signBt.set(signedToday ? "今日已签到" : "签到");
     std::vector<Row> rows;

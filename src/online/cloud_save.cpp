@@ -3,6 +3,7 @@
 #include "online/request_cooldown.h"
 #include "platform/engine.h"
 #include "platform/file_system.h"
+#include "platform/sha1.h"
 #include "platform/text.h"
 #include "state/lv_limit_controller.h"
 #include "state/player_manager.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr RequestCooldown uploadCooldown{"yunSave", 2};
 constexpr RequestCooldown downloadCooldown{"yunDown", 36};
+/// While a download is under way, the mark of its wait before it began ...
+constexpr std::string_view markBeforeKey = "yunDownBefore";
+/// ... and, once its copy is being installed, that copy's digest.
+constexpr std::string_view copyKey = "yunDownCopy";
 constexpr Long firstLevel = 15;
 constexpr const char* copyClass = "Player";
 constexpr const char* storedName = "saveData.vardenix";
@@ -69,6 +74,27 @@ void CloudSave::start() {
     services().backend.configure(ClientIdentity());
     never.set("本存档尚未上传过");
     never.hide();
+    settleCutOffDownload();
+}
+
+// A download that a kill or a close cut off has neither installed its copy, nor found that there is none, nor
+// failed to fetch it: its wait is given back, unless the save that this start read is its copy.
+void CloudSave::settleCutOffDownload() const {
+    const std::string before = prefs().getString(markBeforeKey);
+    if (before.empty()) return;
+    std::string saved;
+    try {
+        saved = PlayerSaveProgress::single->savedBytes();
+    } catch (const std::runtime_error&) {
+    }
+    const std::string copy = prefs().getString(copyKey);
+    if (copy.empty() || copy != sha1Hex(saved)) prefs().setString(downloadCooldown.key, before);
+    settleDownload();
+}
+
+void CloudSave::settleDownload() const {
+    prefs().setString(copyKey, "");
+    prefs().setString(markBeforeKey, "");
 }
 
 void CloudSave::refreshCnt() {
@@ -94,6 +120,7 @@ void CloudSave::StartDownload() {
     if (!downloadCooldown.over(prefs(), now())) return;
     down.setInteractable(false);
     const DateTime lastAttempt = prefs().getDate(downloadCooldown.key);
+    prefs().setDate(markBeforeKey, lastAttempt);
     downloadCooldown.restart(prefs(), now());
     launch(download(lastAttempt));
 }
@@ -123,11 +150,21 @@ Task<> CloudSave::uploadCopy(DateTime began) {
     uploadCooldown.restart(prefs(), began);
 }
 
+// A failed request has cost the wait as well: the attempt has been made.
 Task<> CloudSave::download(DateTime lastAttempt) {
-    const User user = co_await services().accounts.signedInUser();
-    BackendRows copies = co_await findCopies(user);
+    BackendRows copies;
+    try {
+        const User user = co_await services().accounts.signedInUser();
+        copies = co_await findCopies(user);
+    } catch (const std::exception&) {
+        settleDownload();
+        throw;
+    }
     std::erase_if(copies, [](const BackendRow& copy) { return copy.text("fileUrl").empty(); });
-    if (copies.empty()) co_return msg.set("云端没有你的存档");
+    if (copies.empty()) {
+        settleDownload();
+        co_return msg.set("云端没有你的存档");
+    }
     launch(DownloadSave(copies.back().text("fileUrl"), lastAttempt));
 }
 
@@ -140,19 +177,24 @@ Task<> CloudSave::DownloadSave(std::string fileUrl, DateTime lastAttempt) {
             throw ServiceError(answer.status, formatted("HTTP status {0}", answer.status));
         refusal = install(answer.body);
     } catch (const ServiceError& error) {
-        if (error.code() != ServiceError::badAnswer)
+        if (error.code() != ServiceError::badAnswer) {
+            settleDownload();
             co_return log(formatted("Error downloading file: {0}", error.what()));
+        }
         log(formatted("The download is refused: {0}", error.what()));
         refusal = damagedCopy;
     } catch (const std::runtime_error& error) {
+        settleDownload();
         co_return log(formatted("Error downloading file: {0}", error.what()));
     }
     if (refusal) {
         msg.set(*refusal);
         downloadCooldown.restart(prefs(), lastAttempt);
+        settleDownload();
         down.setInteractable(true);
         co_return;
     }
+    settleDownload();
     log("File downloaded to: " + PlayerSaveProgress::single->savePath1());
     engine().quitRequested = true;
 }
@@ -161,6 +203,7 @@ Task<> CloudSave::DownloadSave(std::string fileUrl, DateTime lastAttempt) {
 // told why.
 std::optional<std::string_view> CloudSave::install(std::string_view bytes) const {
     try {
+        prefs().setString(copyKey, sha1Hex(bytes));
         PlayerSaveProgress::single->install(bytes);
         return std::nullopt;
     } catch (const NewerSave& error) {

@@ -29,6 +29,10 @@ private:
     Task<> uploadCopy(DateTime began);
     Task<> download(DateTime lastAttempt);
     Task<> DownloadSave(std::string fileUrl, DateTime lastAttempt);
+    void settleCutOffDownload() const;
+    /// The download has installed its copy, found none, or failed to fetch it, or its refusal has given the
+    /// wait back.
+    void settleDownload() const;
     /// Why the bytes could not be installed; nothing when they are.
     std::optional<std::string_view> install(std::string_view bytes) const;
     /// The user's rows, oldest first.

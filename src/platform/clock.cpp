@@ -21,6 +21,11 @@ DateTime calendarOf(const std::tm& time, Long nanoseconds) {
         .plusSeconds(f64(milliseconds) / 1000);
 }
 
+// Zones lie whole minutes apart, so the two readings of the clock need not fall in the same millisecond.
+double zoneSecondsAhead(const Clock& clock) {
+    return std::round(clock.now().secondsSince(clock.universalNow()) / 60) * 60;
+}
+
 } // namespace
 
 DateTime SystemClock::now() const {
@@ -46,10 +51,8 @@ double SystemClock::uptime() const {
     return f64(time.tv_sec) + f64(time.tv_nsec) / 1e9;
 }
 
-// Zones lie whole minutes apart, so the two readings of the clock need not fall in the same millisecond.
 DateTime universalOf(const Clock& clock, DateTime local) {
-    const double minutesBehind = std::round(clock.universalNow().secondsSince(clock.now()) / 60);
-    return local.plusSeconds(minutesBehind * 60);
+    return local.plusSeconds(-zoneSecondsAhead(clock));
 }
 
 // Empty where the system does not tell it; then no saved uptime is trusted.
@@ -74,6 +77,10 @@ DateTime SteadyTime::now() {
     from_ = device;
     fromUptime_ = uptime;
     return device;
+}
+
+DateTime SteadyTime::localNow() {
+    return now().plusSeconds(zoneSecondsAhead(clock_));
 }
 
 // A clock put right after it ran a year ahead, or a save stamped in a later century, would otherwise hold the

@@ -50,6 +50,9 @@ public:
     explicit SteadyTime(const Clock& clock);
 
     DateTime now();
+    /// The same count in the device's present zone: the day of every daily limit. Summer time and a flight
+    /// move it, as they move the date on the device, but a clock set back does not.
+    DateTime localNow();
     /// A save made at `time` has been read: from now on the time is never earlier than that, nor than the
     /// time since then where the save gives its uptime in this run of the machine. But it goes on from no
     /// later than `longestHoldBack` ahead of the device's clock. Gives the time at which the save counts as

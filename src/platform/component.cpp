@@ -29,6 +29,10 @@ DateTime Component::now() const {
     return engine_.clock.now();
 }
 
+DateTime Component::today() const {
+    return engine_.steadyTime.localNow();
+}
+
 float Component::deltaTime() const {
     return stepSeconds * engine_.timeScale;
 }

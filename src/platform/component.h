@@ -56,6 +56,8 @@ protected:
     /// Declared in platform/services.h.
     Services& services() const;
     DateTime now() const;
+    /// The moment by which every daily limit goes: on the steady count, in the device's present zone.
+    DateTime today() const;
     /// The length of this step, in scaled seconds.
     float deltaTime() const;
     void log(std::string_view line) const;

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/masked_prefs.h"
 #include "platform/services.h"
+#include "state/daily_days.h"
 #include "state/new_save.h"
 #include "state/player_save_progress.h"
 
@@ -36,19 +37,19 @@ void PlayerManager::showHelpOnce() {
 }
 
 void PlayerManager::refreshGuangGaoKa() {
-    if (claimToday("guangGaoKa")) player.money.guangGaoKa = 0;
+    if (claimToday(adCardsDayKey)) player.money.guangGaoKa = 0;
 }
 
 void PlayerManager::getVipXingShi() {
-    if (claimToday("vipXingShi"))
+    if (claimToday(vipIncomeDayKey))
         player.money.xingShi = heldPlus(player.money.xingShi, player.viper.vipXingShi);
 }
 
-// Any other date counts as a new day, an earlier one too. The date on the device says when the change was
-// made, and the save says whether it has been kept: the change is done only when the record has been saved
-// since then. So the date is written first and the change reaches the file with the next save; a kill
-// between the two makes the change again, and a kill after both cannot. Without the date on the disk, nothing
-// changes until the next start.
+// Only a later day than the one of the last change is a new day (`isLaterDay`). The date on the device says
+// when the change was made, and the save says whether it has been kept: the change is done only when the
+// record has been saved since then. So the date is written first and the change reaches the file with the
+// next save; a kill between the two makes the change again, and a kill after both cannot. Without the date on
+// the disk, nothing changes until the next start.
 //
 // "Saved since" is judged by the count of saves, kept beside the date: no clock can say it, since local
 // times repeat an hour when summer time ends, and any hour when the clock is set back, and even the steady
@@ -56,10 +57,12 @@ void PlayerManager::getVipXingShi() {
 bool PlayerManager::claimToday(std::string_view key) {
     const std::string keptByKey = std::string(key) + "Save";
     const DateTime madeAt = prefs().getDate(key);
-    if (IsOneDay(madeAt, now()) && keptSince(key, madeAt)) return false;
+    const bool newDay = isLaterDay(madeAt, today());
+    if (!newDay && keptSince(key, madeAt)) return false;
     // Only a save after the one that this start read keeps the change.
     prefs().setString(keptByKey, std::to_string(player.saveCount + 1));
-    return prefs().writeDate(key, now());
+    // A change made again, because the save that would have kept it was lost, keeps the day it was made on.
+    return prefs().writeDate(key, newDay ? today() : madeAt);
 }
 
 bool PlayerManager::keptSince(std::string_view key, DateTime madeAt) const {

@@ -50,4 +50,10 @@ inline bool IsOneDay(DateTime t1, DateTime t2) {
     return t1.date() == t2.date();
 }
 
+/// Whether a daily limit that last renewed on `lastDay` renews `today`: only on a later day, so that neither
+/// a clock set back, nor a flight west, nor a clock that flaps renews a day twice.
+inline bool isLaterDay(DateTime lastDay, DateTime today) {
+    return today.date() > lastDay.date();
+}
+
 } // namespace morvane

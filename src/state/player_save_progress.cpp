@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "state/daily_days.h"
 #include "state/new_save.h"
 #include "state/player_manager.h"
 #include "state/save/save_codec.h"
@@ -58,16 +59,32 @@ void PlayerSaveProgress::updateSaveData() {
 void PlayerSaveProgress::stamp(Data::PlayerSaveData& save) const {
     save.logoutTime = now();
     save.logoutUtc = engine().steadyTime.now();
-    save.logoutBoot = engine().clock.bootId();
+    save.logoutBoot = run_;
     save.logoutUptime = truncated(engine().clock.uptime() * 1000);
     save.saveCount = save.saveCount + 1;
 }
 
 // Uptimes of another run of the machine, or of another machine, say nothing of the time since.
 std::optional<double> PlayerSaveProgress::savedUptime() const {
-    const std::string run = engine().clock.bootId();
-    if (run.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run) return std::nullopt;
-    return f64(player().logoutUptime.get()) / 1000;
+    if (run_.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run_)
+        return std::nullopt;
+    const double saved = f64(player().logoutUptime.get()) / 1000;
+    if (saved > engine().clock.uptime()) return std::nullopt;
+    return saved;
+}
+
+// A save of this run above the present uptime says that the run cannot be the same: the machine has been put
+// back to an image or a snapshot of itself, and that is a restart. The uptimes from here on are not those of
+// the save's run either, and a later start on that run must not take the difference for time that passed.
+void PlayerSaveProgress::nameTheRun() {
+    if (run_.empty() || player().logoutBoot.absent() || player().logoutBoot.get() != run_) return;
+    const Long saved = player().logoutUptime;
+    if (f64(saved) / 1000 > engine().clock.uptime()) run_ += formatted(" put back from {0}", saved);
+}
+
+double PlayerSaveProgress::secondsSinceSave() const {
+    if (const std::optional<double> saved = savedUptime()) return engine().clock.uptime() - *saved;
+    return engine().steadyTime.now().secondsSince(lastSaved());
 }
 
 DateTime PlayerSaveProgress::lastSaved() const {
@@ -87,16 +104,21 @@ void PlayerSaveProgress::install(std::string_view bytes) {
 }
 
 void PlayerSaveProgress::readLocalData() {
+    run_ = engine().clock.bootId();
     SaveFile::Loaded loaded = file_.load(slotsNeeded);
     if (const std::string notice = saveNotice(loaded); !notice.empty()) tell(notice);
     saving_ = true;
     if (!loaded.save) return createSave();
     player() = std::move(*loaded.save);
+    nameTheRun();
     // A clock that has been set back pays nothing twice, and the time that passed since counts all the same.
     // A save stamped further ahead counts as made at the latest time that the count allows, so that the time
     // away is measured from there.
     const DateTime made = engine().steadyTime.reach(lastSaved(), savedUptime());
-    if (made != lastSaved()) player().logoutUtc = made;
+    if (made != lastSaved()) {
+        player().logoutUtc = made;
+        bringDailyDaysDownTo(engine().steadyTime.localNow(), player(), prefs());
+    }
     // Unstamped, so the absence is still paid.
     if (loaded.fromFallback || loaded.behindDamagedLine) serializePlayerData();
 }

@@ -24,6 +24,9 @@ public:
 
     /// When the live record was last saved, in UTC on the game's steady count.
     DateTime lastSaved() const;
+    /// The time since then: on the run of the machine that made the save, what its uptime says, whatever the
+    /// clock did meanwhile; after a restart, what the steady count says. Below 0 where the clock is behind.
+    double secondsSinceSave() const;
 
     const std::string& savePath1() const { return file_.path(); }
     /// The file as it lies on the disk, for the cloud copy. Throws std::runtime_error.
@@ -43,6 +46,7 @@ private:
     void readLocalData();
     void stamp(Data::PlayerSaveData& save) const;
     std::optional<double> savedUptime() const;
+    void nameTheRun();
     void createSave();
     void serializePlayerData();
     void reportFailure(const std::exception& error, std::string_view advice);
@@ -52,6 +56,9 @@ private:
     void dismissNotice();
 
     SaveFile file_;
+    /// The name that the saves give this run of the machine: its boot id, but a name of its own once the
+    /// machine has been found put back to an image of itself, whose uptimes are not those of the same run.
+    std::string run_;
     bool saving_ = false;  ///< Not before the record is read, nor after a download is installed.
     bool failing_ = false; ///< The last write failed, and the player knows.
 };

@@ -82,7 +82,7 @@ void MoTa::openPage(Page page) {
 
 void MoTa::refreshPass() {
     Data::MoTaData& record = player().moTa;
-    if (!beginsNewDay(record.passRefreshTime, now())) return;
+    if (!beginsNewDay(record.passRefreshTime, today())) return;
     record.passCardNumb = dailyPasses;
     record.passCardNumb1 = dailyPasses;
     record.ciFuBuff = 0;

@@ -30,20 +30,20 @@ MaskedBool& claimedToday(int boss) {
     return player().worldData.*worldBossInfo(boss).claimedToday;
 }
 
-bool DailyReset::isDue(DateTime now, MaskedPrefs& prefs) const {
-    return !IsOneDay(player().worldData.*inRecord, now) && !IsOneDay(prefs.getDate(key), now);
+bool DailyReset::isDue(DateTime today, MaskedPrefs& prefs) const {
+    return isLaterDay(player().worldData.*inRecord, today) && isLaterDay(prefs.getDate(key), today);
 }
 
-bool DailyReset::fires(DateTime now, MaskedPrefs& prefs) const {
-    if (!isDue(now, prefs)) return false;
-    player().worldData.*inRecord = now;
-    prefs.stageDate(key, now);
+bool DailyReset::fires(DateTime today, MaskedPrefs& prefs) const {
+    if (!isDue(today, prefs)) return false;
+    player().worldData.*inRecord = today;
+    prefs.stageDate(key, today);
     return true;
 }
 
-std::string dayStatus(int boss, DateTime now, MaskedPrefs& prefs, std::string_view noRoom) {
-    if (triesToday(boss) < 1 || triesReset.isDue(now, prefs)) return std::string(statusBeforeTry(now));
-    return statusAfterTry(now, claimedToday(boss) && !claimsReset.isDue(now, prefs), noRoom);
+std::string dayStatus(int boss, DateTime now, DateTime today, MaskedPrefs& prefs, std::string_view noRoom) {
+    if (triesToday(boss) < 1 || triesReset.isDue(today, prefs)) return std::string(statusBeforeTry(now));
+    return statusAfterTry(now, claimedToday(boss) && !claimsReset.isDue(today, prefs), noRoom);
 }
 
 } // namespace morvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/masked_prefs.h"
+#include "state/daily_days.h"
 #include "state/records.h"
 
 #include <string>
@@ -12,22 +13,24 @@ namespace morvane {
 MaskedInt& triesToday(int boss);
 MaskedBool& claimedToday(int boss);
 
-/// Its date is kept in the save and on the device, and it is due only when neither has seen today.
+/// Its date is kept in the save and on the device, and it is due only when both lie on an earlier day than
+/// `today` (`Component::today()`).
 struct DailyReset {
-    bool isDue(DateTime now, MaskedPrefs& prefs) const;
+    bool isDue(DateTime today, MaskedPrefs& prefs) const;
     /// Stamps both dates if it is due, and says whether it was.
-    [[nodiscard]] bool fires(DateTime now, MaskedPrefs& prefs) const;
+    [[nodiscard]] bool fires(DateTime today, MaskedPrefs& prefs) const;
 
     DateTime Data::WorldData::*inRecord;
     std::string_view key;
 };
 
-inline constexpr DailyReset triesReset{&Data::WorldData::worldBossRefreshTime, "worldBossRefreshTime"};
-inline constexpr DailyReset claimsReset{&Data::WorldData::worldBossRewardRefreshTime,
-                                        "worldBossRewardRefreshTime"};
+inline constexpr DailyReset triesReset{&Data::WorldData::worldBossRefreshTime, bossTriesDayKey};
+inline constexpr DailyReset claimsReset{&Data::WorldData::worldBossRewardRefreshTime, bossClaimsDayKey};
 
 /// Where the day stands with a boss, in a few words. It allows for a reset that is due, and runs none.
-/// `noRoom` is the backpack's refusal of the claim, if it refuses it.
-std::string dayStatus(int boss, DateTime now, MaskedPrefs& prefs, std::string_view noRoom = {});
+/// The event's hours go by the device's clock `now`, the resets by `today`. `noRoom` is the backpack's
+/// refusal of the claim, if it refuses it.
+std::string dayStatus(int boss, DateTime now, DateTime today, MaskedPrefs& prefs,
+                      std::string_view noRoom = {});
 
 } // namespace morvane

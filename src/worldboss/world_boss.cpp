@@ -41,8 +41,8 @@ void WorldBoss::start() {
 
 void WorldBoss::update() {
     if (!Main::single->worldBossObj.visible()) return;
-    cloneStatusText_.set(dayStatus(cloneBoss, now(), prefs(), noRoom(cloneBoss)));
-    sharedStatusText_.set(dayStatus(sharedBoss, now(), prefs(), noRoom(sharedBoss)));
+    cloneStatusText_.set(dayStatus(cloneBoss, now(), today(), prefs(), noRoom(cloneBoss)));
+    sharedStatusText_.set(dayStatus(sharedBoss, now(), today(), prefs(), noRoom(sharedBoss)));
     showRefusals();
 }
 
@@ -58,7 +58,7 @@ void WorldBoss::openGongJianBang(int x) {
 }
 
 void WorldBoss::refreshRewardCnt() {
-    if (claimsReset.fires(now(), prefs())) claimedToday(cloneBoss) = claimedToday(sharedBoss) = false;
+    if (claimsReset.fires(today(), prefs())) claimedToday(cloneBoss) = claimedToday(sharedBoss) = false;
 }
 
 void WorldBoss::getReward(int x) {
@@ -71,8 +71,8 @@ void WorldBoss::getReward(int x) {
 }
 
 std::string_view WorldBoss::refusal(int boss) const {
-    if (triesToday(boss) < 1 || triesReset.isDue(now(), prefs())) return "今日未参与攻坚战";
-    const bool claimed = claimedToday(boss) && !claimsReset.isDue(now(), prefs());
+    if (triesToday(boss) < 1 || triesReset.isDue(today(), prefs())) return "今日未参与攻坚战";
+    const bool claimed = claimedToday(boss) && !claimsReset.isDue(today(), prefs());
     if (claimed || waiting_.at(slotOf(boss))) return "今日已领取攻坚奖励了";
     return noRoom(boss);
 }

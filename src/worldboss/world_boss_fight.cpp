@@ -36,7 +36,7 @@ void WorldBossFight::expose(Exposer& ui) {
 }
 
 void WorldBossFight::refreshWorldBossCnt() {
-    if (triesReset.fires(now(), prefs())) triesToday(cloneBoss) = triesToday(sharedBoss) = 0;
+    if (triesReset.fires(today(), prefs())) triesToday(cloneBoss) = triesToday(sharedBoss) = 0;
 }
 
 void WorldBossFight::fight(int area) {
@@ -48,7 +48,7 @@ void WorldBossFight::fight(int area) {
 }
 
 bool WorldBossFight::refuses(int area) const {
-    return !refusal(area, triesReset.isDue(now(), prefs())).empty();
+    return !refusal(area, triesReset.isDue(today(), prefs())).empty();
 }
 
 std::string_view WorldBossFight::refusal(int area, bool newDay) const {

@@ -29,7 +29,10 @@ TEST(OfflineEarnings, AStartPaysWholeTicksAndFightsUpToADay) {
         TestGame game;
         player().liXianFightCnt = each.fightsBefore;
         game.close();
-        game.clock.set(game.clock.now().plusSeconds(each.seconds));
+        if (each.seconds > 0)
+            game.clock.advance(each.seconds);
+        else
+            game.clock.set(game.clock.now().plusSeconds(each.seconds));
         game.launch();
         EXPECT_EQ(player().playerData.Exp, 10 * each.ticks);
         EXPECT_EQ(player().liXianFightCnt, each.fights);
@@ -78,6 +81,7 @@ TEST(OfflineEarnings, AClockSetBackAndForwardAgainPaysOnlyTheTimeThatPassed) {
     game.game().resume();
     EXPECT_EQ(player().playerData.Exp, 7200);
     game.close();
+    game.clock.advance(8);
     game.clock.set(left.plusHours(1).plusSeconds(8));
     game.launch();
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分8秒");
@@ -106,6 +110,7 @@ TEST(OfflineEarnings, AClockPutRightAfterAYearAheadHoldsBackADayOfTimeAwayAtMost
     const DateTime right = game.clock.now();
     game.close();
     game.clock.set(right.plusDays(365));
+    game.clock.reboot();
     game.launch();
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:8760时0分0秒");
     game.close();
@@ -153,6 +158,58 @@ TEST(OfflineEarnings, ASaveStampedFarAheadHoldsBackADayOfTimeAwayAtMost) {
         game.launch();
         EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:8时0分0秒");
     }
+}
+
+// While the machine runs, its uptime says what passed: a day put on the clock and taken off again, or a clock
+// a year behind that is put right, pays only the seconds between the starts.
+TEST(OfflineEarnings, OnOneRunOfTheMachineTheClockNeitherGivesNorTakesTime) {
+    TestGame game;
+    const DateTime right = game.clock.now();
+    const auto startAfter = [&](double seconds, DateTime clock) {
+        game.close();
+        game.clock.advance(seconds);
+        game.clock.set(clock.plusSeconds(seconds));
+        game.launch();
+        return game.text("LiXian.shiChangText");
+    };
+    std::string paid;
+    for (const double days : {1, 0, 1, 0}) paid += startAfter(6, right.plusDays(days)) + ";";
+    EXPECT_EQ(paid, "离线时长:0时0分6秒;离线时长:0时0分6秒;离线时长:0时0分6秒;离线时长:0时0分6秒;");
+    EXPECT_EQ(player().playerData.Exp, 4 * 10);
+
+    const DateTime now = game.clock.now();
+    EXPECT_EQ(startAfter(15, now.plusDays(-365)), "离线时长:0时0分15秒");
+    EXPECT_EQ(startAfter(15, now.plusSeconds(15)), "离线时长:0时0分15秒");
+}
+
+// A machine put back to an image of itself keeps the name of its run, but its uptime is no count of the time
+// since a save that was made after the image: that is a restart, and the clock tells the time away. Nor are
+// the uptimes from then on comparable with the save's, when the machine comes back to the run it left.
+TEST(OfflineEarnings, AnUptimeBelowTheSavedOneIsARestart) {
+    TestGame game;
+    game.restart(3 * hour);
+    game.close();
+    game.clock.advance(20);
+    game.clock.restoreImage(3000);
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分20秒");
+    game.restart(30);
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分30秒");
+
+    // The image's clock is as far behind as its uptime, and the machine is then put forward again.
+    const DateTime right = game.clock.now();
+    game.close();
+    game.clock.advance(10);
+    game.clock.restoreImage(3000);
+    game.clock.set(right.plusSeconds(10 - 3000));
+    game.launch();
+    EXPECT_FALSE(game.shown("LiXian.liXianGo"));
+    game.close();
+    game.clock.advance(10);
+    game.clock.restoreImage(-3000);
+    game.clock.set(right.plusSeconds(20));
+    game.launch();
+    EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时0分20秒");
 }
 
 // No machine has run for less than no time: such a save is damaged, and its fallback is read instead.

@@ -112,6 +112,29 @@ TEST_F(CloudSaveTest, UploadsBrokenOffBetweenTheFileAndItsRowLockNobodyOut) {
     EXPECT_EQ(count("files"), 1);
 }
 
+// Wherever a kill breaks off the download, the wait has begun exactly when the copy has been installed.
+TEST_F(CloudSaveTest, ADownloadThatAKillBreaksOffCostsTheWaitOnlyOnceItsCopyIsInstalled) {
+    uploadAs("云端");
+    for (int changes = 0;; ++changes) {
+        SCOPED_TRACE(changes);
+        game.engine().prefs.setString("yunDown", "");
+        player().name = "本机";
+        saveGame();
+        game.files.stopAfter(changes);
+        ask("CloudSave.StartDownload");
+        const bool stopped = game.files.stopped();
+        game.kill();
+        game.launch();
+        game.awaitAnswers();
+        const bool installed = player().name.get() == "云端";
+        const bool waiting = game.engine().prefs.getDate("yunDown") != DateTime();
+        EXPECT_EQ(waiting, installed);
+        if (installed || !stopped) break;
+        ASSERT_LT(changes, 120); // A bound on the loop, well above the changes that a download makes.
+    }
+    EXPECT_EQ(player().name.get(), "云端");
+}
+
 // Each refusal comes straight after the one before: none of them has started the cooldown.
 TEST_F(CloudSaveTest, ARefusedDownloadSaysWhyAndCostsNoWait) {
     uploadAs("云端");

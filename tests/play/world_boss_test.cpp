@@ -48,7 +48,8 @@ protected:
     }
 
     TestService service;
-    PlayDriver game{service};
+    // The event lies years before the test world's usual date, and the game's count of days never goes back.
+    PlayDriver game{service, eventStart().date().plusHours(12)};
 };
 
 TEST_F(WorldBossEvent, IsClosedOutsideItsDates) {

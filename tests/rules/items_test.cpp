@@ -213,7 +213,7 @@ TEST(Amounts, StopAtTheLargestValueWhenAddedTo) {
     player().viper.vipXingShi = 1000;
     player().playerData.Exp = largest - 5;
     game.close();
-    game.clock.set(game.clock.now().plusDays(1));
+    game.clock.advance(day);
     game.launch();
     EXPECT_EQ(player().money.xingShi, largest);
     EXPECT_EQ(player().playerData.Exp, largest);

@@ -54,7 +54,7 @@ TEST_F(StartUp, LeavesTheFileAlone) {
     EXPECT_EQ(PlayerSaveProgress::single->savedBytes(), before);
 }
 
-TEST_F(StartUp, AdCardsAndVipIncomeTurnOverAtTheFirstStartOfAnyOtherDay) {
+TEST_F(StartUp, AdCardsAndVipIncomeTurnOverAtTheFirstStartOfALaterDay) {
     Data::Money kept;
     kept.guangGaoKa = kept.guangGaoKaGouMai = 3;
     player().money = kept;
@@ -64,11 +64,65 @@ TEST_F(StartUp, AdCardsAndVipIncomeTurnOverAtTheFirstStartOfAnyOtherDay) {
     EXPECT_TRUE(player().money == kept);
 
     kept.guangGaoKa = 0;
-    for (const DateTime day : {DateTime(2026, 3, 3, 0, 1), DateTime(2025, 3, 3)}) {
-        restartAt(day);
-        game.restart();
-        kept.xingShi += 50;
-        EXPECT_TRUE(player().money == kept);
+    restartAt(DateTime(2026, 3, 3, 0, 1));
+    game.restart();
+    kept.xingShi += 50;
+    EXPECT_TRUE(player().money == kept);
+    player().money.guangGaoKa = 3;
+    kept.guangGaoKa = 3;
+    restartAt(DateTime(2025, 3, 3));
+    EXPECT_TRUE(player().money == kept);
+}
+
+// Starts a minute apart, each in the zone and with the clock that its case gives. Only a later day than the
+// one of the last change changes again: a flight east or the next day, never a flight west, a clock set back
+// or one that flaps back and forth. The sweeps go by the same rule as every other daily limit.
+TEST(DailyChanges, ComeOnlyOnALaterDay) {
+    struct Start {
+        double hoursAheadOfUtc;
+        double clockAheadHours;
+    };
+    struct Case {
+        const char* trip;
+        DateTime utc;
+        std::vector<Start> starts;
+        Long income;
+    };
+    const Case cases[]{
+        {"Shanghai and Los Angeles",
+         DateTime(2026, 3, 3, 2),
+         {{8, 0}, {-8, 0}, {8, 0}, {-8, 0}, {8, 0}},
+         1000},
+        {"a clock that flaps a day",
+         DateTime(2026, 3, 3, 2),
+         {{0, 0}, {0, 24}, {0, 0}, {0, 24}, {0, 0}},
+         2000},
+        {"back 3 h over midnight", DateTime(2026, 3, 3, 1), {{0, 0}, {0, -3}, {0, -3}}, 1000},
+        {"Los Angeles to Shanghai", DateTime(2026, 3, 3, 18), {{-8, 0}, {8, 0}, {-8, 0}}, 2000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trip);
+        TestGame game;
+        player().viper.vipXingShi = 1000;
+        game.close();
+        for (std::size_t start = 0; start < each.starts.size(); ++start) {
+            const Start& at = each.starts[start];
+            game.clock.advance(60);
+            game.clock.setHoursAheadOfUtc(at.hoursAheadOfUtc);
+            game.clock.set(
+                each.utc.plusSeconds(60.0 * f64(start)).plusHours(at.hoursAheadOfUtc + at.clockAheadHours));
+            game.launch();
+            game.call("World.refreshWorld");
+            player().money.guangGaoKa = 3;
+            player().saoDangCnt = 3;
+            game.play(6);
+            game.close();
+        }
+        game.launch();
+        EXPECT_EQ(player().money.xingShi, each.income);
+        EXPECT_EQ(player().money.guangGaoKa, 3);
+        game.call("World.refreshWorld");
+        EXPECT_EQ(player().saoDangCnt, 3);
     }
 }
 
@@ -141,19 +195,22 @@ TEST_F(StartUp, StartsAcrossTheEndOfSummerTimePayTheDayOnceAndTheTimeAwayAsItPas
     game.play(6);
     game.close();
     game.clock.setHoursAheadOfUtc(1);
-    game.clock.set(DateTime(2026, 10, 25, 2, 5));
+    game.clock.passUntil(DateTime(2026, 10, 25, 2, 5));
     game.launch();
     EXPECT_EQ(player().money.xingShi, 1000);
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时19分54秒");
     game.play(6);
-    restartAt(DateTime(2026, 10, 25, 2, 10));
+    game.close();
+    game.clock.passUntil(DateTime(2026, 10, 25, 2, 10));
+    game.launch();
     EXPECT_EQ(player().money.xingShi, 1000);
     EXPECT_EQ(game.text("LiXian.shiChangText"), "离线时长:0时4分54秒");
 }
 
-// The count of time away gives back the day that a clock far ahead won, but whether the day's changes have
-// been saved is judged by the count of saves, which nothing puts back.
-TEST_F(StartUp, AClockPutRightAfterAYearAheadPaysEachDayOnce) {
+// The day that a clock a year ahead paid is one of the days to come: once the steady count has given back
+// what that clock won, the next day is paid on time, whether or not the machine restarts in between. Whether
+// the day's changes have been saved is judged by the count of saves, which nothing puts back.
+TEST_F(StartUp, AClockPutRightAfterAYearAheadHoldsTheDailyChangesBackADayAtMost) {
     player().viper.vipXingShi = 1000;
     const DateTime right = game.clock.now();
     restartAt(right.plusDays(365));
@@ -162,12 +219,31 @@ TEST_F(StartUp, AClockPutRightAfterAYearAheadPaysEachDayOnce) {
     game.clock.set(right.plusHours(8));
     game.clock.reboot();
     game.launch();
-    EXPECT_EQ(player().money.xingShi, 2000);
+    EXPECT_EQ(player().money.xingShi, 1000);
     game.restart(hour);
+    game.close();
+    game.clock.reboot();
+    game.clock.set(DateTime(2026, 3, 3, 23, 59));
+    game.launch();
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.restart(2 * 60);
     EXPECT_EQ(player().money.xingShi, 2000);
     game.close();
     game.clock.reboot();
     game.launch();
+    EXPECT_EQ(player().money.xingShi, 2000);
+}
+
+// On one run of the machine, the count keeps what the clock won: each day comes a day after the last.
+TEST_F(StartUp, AClockPutRightOnOneRunOfTheMachineHoldsNoDailyChangeBack) {
+    player().viper.vipXingShi = 1000;
+    const DateTime right = game.clock.now();
+    restartAt(right.plusDays(365));
+    restartAt(right.plusSeconds(60));
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.restart(11 * hour);
+    EXPECT_EQ(player().money.xingShi, 1000);
+    game.restart(hour);
     EXPECT_EQ(player().money.xingShi, 2000);
 }
 

@@ -22,6 +22,8 @@ public:
     void advance(double seconds);
     /// Time passes whose steps the test runs itself: the date moves, and the game's pacer sees nothing.
     void passInPlay(double seconds) { sinceSet_ += seconds; }
+    /// Time passes, as with advance(), until the clock shows this local time.
+    void passUntil(DateTime time) { advance(time.secondsSince(now())); }
     /// The player sets the clock to this local time; no time passes.
     void set(DateTime time);
     /// Summer time begins or ends, or the device moves to another zone: the local time moves, UTC does not.
@@ -31,6 +33,9 @@ public:
         ++runs_;
         uptime_ = 0;
     }
+    /// The machine is put back to an image of itself, taken when its uptime was this much lower; the run
+    /// keeps its name, and the date is as the clock says.
+    void restoreImage(double secondsEarlier) { uptime_ -= secondsEarlier; }
 
 private:
     DateTime setTo_{2026, 3, 2, 12}; ///< In UTC.

@@ -31,6 +31,11 @@ TestGame::TestGame(TestService& service, Arrival arrival) : transport(clock, &se
     TestGame::launch();
 }
 
+TestGame::TestGame(TestService& service, DateTime startsAt) : transport(clock, &service) {
+    clock.set(startsAt);
+    TestGame::launch();
+}
+
 // As the shell does, through the folder that it finds at the start.
 void TestGame::reachFolder() {
     const int descriptor = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

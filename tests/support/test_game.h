@@ -31,6 +31,8 @@ public:
     /// Plays against a service, which must outlive the game. To arrive in the game scene it signs in as this
     /// device's guest; what that scene asks of the service at its start is then still under way.
     explicit TestGame(TestService& service, Arrival arrival = Arrival::gameScene);
+    /// The same, with the device's clock at this local time when the game first starts.
+    TestGame(TestService& service, DateTime startsAt);
     virtual ~TestGame() = default;
 
     /// Ends the app as closing its window does, which saves.

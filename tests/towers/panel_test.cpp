@@ -14,7 +14,7 @@ TEST_F(TowerPanel, ANewDayRefillsThePassesAndEndsTheBlessingOnlyWhenAPageOpens) 
     game.call("LvLimitController.moTaLimit");
     EXPECT_EQ(game.richText("MoTa.jinRiCiFuText"), "当前选择星界赐福:<color=#00A2FF>嗜血</color>");
 
-    game.clock.set(game.clock.now().plusDays(-1));
+    game.clock.set(game.clock.now().plusDays(1));
     game.call("MoTa.saoDangMoTa");
     EXPECT_EQ(game.text("MoTa.passCardNumb1Text"), "欲望通行证：3张");
     EXPECT_EQ(player().moTa.ciFuBuff, 2);
@@ -23,6 +23,12 @@ TEST_F(TowerPanel, ANewDayRefillsThePassesAndEndsTheBlessingOnlyWhenAPageOpens) 
     EXPECT_EQ(player().moTa.passCardNumb, 5);
     EXPECT_EQ(game.text("MoTa.passCardNumb2Text"), "无尽通行证：5张");
     EXPECT_EQ(game.text("MoTa.jinRiCiFuText"), "当前选择星界赐福:无");
+
+    // A clock set back is no new day.
+    player().moTa.passCardNumb = 1;
+    game.clock.set(game.clock.now().plusDays(-2));
+    game.call("MoTa.openMoTa1");
+    EXPECT_EQ(player().moTa.passCardNumb, 1);
 }
 
 TEST_F(TowerPanel, SweepsPayForEveryFloorBelowTheBest) {
@@ -39,7 +45,7 @@ TEST_F(TowerPanel, SweepsPayForEveryFloorBelowTheBest) {
 
 TEST_F(TowerPanel, ADesireSweepTakesAPassAndSaves) {
     record.curMax = 49;
-    record.passCardNumb = 1;
+    player().moTa.passCardNumb = 1;
     held(Stock::starStones) = held(Stock::glassGrass) = 0;
     EXPECT_TRUE(savesDuring([&] { game.call("MoTa.saoDangMoTa"); }));
     EXPECT_EQ(game.message(), "获得扫荡奖励星石x4900\n三种炼丹材料x245");

@@ -65,10 +65,8 @@ TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
 }
 
 TEST_F(Evening, AClaimHasItsGates) {
-    for (const double hours : {20.0, 24 - second}) {
-        setTime(hours);
-        EXPECT_EQ(claim(cloneBoss), "领奖时间段为20:00:00-23:59:59");
-    }
+    setTime(20);
+    EXPECT_EQ(claim(cloneBoss), "领奖时间段为20:00:00-23:59:59");
     setTime(21);
     for (const auto& [boss, items, refusal] :
          {std::tuple{cloneBoss, 63u, "请预留背包2格"}, {sharedBoss, 54u, "请预留背包11格"}}) {
@@ -79,6 +77,8 @@ TEST_F(Evening, AClaimHasItsGates) {
         EXPECT_EQ(claim(boss), "今日已领取攻坚奖励了");
     }
     EXPECT_EQ(player().money.xingShenSuiPian, 4 + 20);
+    setTime(24 - second);
+    EXPECT_EQ(claim(cloneBoss), "领奖时间段为20:00:00-23:59:59");
     setTime(45);
     EXPECT_EQ(claim(cloneBoss), "今日未参与攻坚战");
 }

@@ -66,7 +66,8 @@ protected:
     std::string log() { return game.text("FightScreen.fightText"); }
 
     TestService service;
-    TestGame game{service};
+    // The event lies years before the test world's usual date, and the game's count of days never goes back.
+    TestGame game{service, eventStart().date().plusHours(12)};
     WorldBossFight& mode = game.get<WorldBossFight>();
     Duel& duel = mode.duel();
     Data::WorldData& world = player().worldData;

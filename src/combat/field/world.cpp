@@ -69,7 +69,7 @@ void World::refreshWorld() {
 }
 
 void World::refreshSaoDang() {
-    if (beginsNewDay(player().saoDangRefreshTime, now())) player().saoDangCnt = 0;
+    if (beginsNewDay(player().saoDangRefreshTime, today())) player().saoDangCnt = 0;
 }
 
 int World::sweepAllowance() {

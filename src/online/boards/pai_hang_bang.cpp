@@ -3,6 +3,7 @@
 #include "online/in_flight.h"
 #include "platform/text.h"
 #include "rules/stocks.h"
+#include "state/daily_days.h"
 #include "state/player_manager.h"
 
 namespace morvane {
@@ -10,8 +11,8 @@ namespace {
 
 constexpr int ageTab = 0, petTab = 1;
 
-constexpr std::string_view welfareKey = "suiYuePaiHangRewardDate";
-constexpr std::string_view petRewardKey = "chongWuPaiHangRewardDate";
+constexpr std::string_view welfareKey = ageBoardRewardDayKey;
+constexpr std::string_view petRewardKey = petBoardRewardDayKey;
 constexpr std::string_view alreadyClaimed = "今日已领取福利";
 
 struct PetPrize {
@@ -61,8 +62,8 @@ void PaiHangBang::getReward() {
     if (claimedToday(player().paiHangBang.reward1RefreshTime, welfareKey))
         return suiYueRewardText.set(alreadyClaimed);
     Amount{Stock::qualityBooks, 10}.grant();
-    player().paiHangBang.reward1RefreshTime = now();
-    prefs().stageDate(welfareKey, now());
+    player().paiHangBang.reward1RefreshTime = today();
+    prefs().stageDate(welfareKey, today());
     suiYueRewardText.set("领取福利-品质刷新书x10");
     suiYueRewardBt.setInteractable(false);
 }
@@ -71,7 +72,7 @@ void PaiHangBang::getReward1() {
     if (claiming_) return;
     if (claimedToday(player().paiHangBang.reward2RefreshTime, petRewardKey))
         return chongWuRewardText.set(alreadyClaimed);
-    launch(payPetReward(now()));
+    launch(payPetReward(today()));
 }
 
 Task<> PaiHangBang::refresh(Board board, BoardLines& top, Label& ownLine) {
@@ -103,7 +104,7 @@ Task<> PaiHangBang::payPetReward(DateTime claimedAt) {
 }
 
 bool PaiHangBang::claimedToday(DateTime inRecord, std::string_view preferenceKey) const {
-    return IsOneDay(inRecord, now()) || IsOneDay(prefs().getDate(preferenceKey), now());
+    return !isLaterDay(inRecord, today()) || !isLaterDay(prefs().getDate(preferenceKey), today());
 }
 
 } // namespace morvane

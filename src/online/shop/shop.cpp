@@ -38,7 +38,7 @@ void Shop::expose(Exposer& ui) {
 }
 
 void Shop::openGuangGaoShop() {
-    if (beginsNewDay(player().shopRefreshTime, now())) player().shangDian = {};
+    if (beginsNewDay(player().shopRefreshTime, today())) player().shangDian = {};
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
     dayCardsText_.set(formatted("其中今日所得{0}张，每日清零", held(Stock::adCards)));

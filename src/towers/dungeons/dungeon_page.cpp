@@ -23,9 +23,9 @@ std::string prospectOf(const Dungeon& dungeon) {
                      realmsAt(dungeon, dungeonStageCount).highest, yieldOf(dungeon));
 }
 
-Long entriesLeft(const Dungeon& dungeon, DateTime now) {
+Long entriesLeft(const Dungeon& dungeon, DateTime today) {
     const Data::WorldData& world = player().worldData;
-    const int spent = IsOneDay(world.teShuRefreshTime, now) ? (world.*dungeon.entriesToday).get() : 0;
+    const int spent = !isLaterDay(world.teShuRefreshTime, today) ? (world.*dungeon.entriesToday).get() : 0;
     return std::max<Long>(dungeon.dailyEntries() - spent, 0);
 }
 
@@ -35,10 +35,10 @@ std::string noteOf(const Dungeon& dungeon, Long left) {
     return formatted("今日剩余 {0}/{1}", left, dungeon.dailyEntries());
 }
 
-Row rowOf(int area, DateTime now) {
+Row rowOf(int area, DateTime today) {
     const Dungeon& dungeon = dungeonAt(area);
     const std::string obstacle = dungeon.obstacle();
-    const Long left = entriesLeft(dungeon, now);
+    const Long left = entriesLeft(dungeon, today);
     return {.title = dungeon.title(),
             .detail = obstacle.empty() ? prospectOf(dungeon) : obstacle,
             .note = noteOf(dungeon, left),
@@ -56,9 +56,9 @@ void DungeonPage::expose(Exposer& ui) {
     ui.widget("entries", entries_);
 }
 
-void DungeonPage::draw(DateTime now) {
+void DungeonPage::draw(DateTime today) {
     std::vector<Row> rows;
-    for (int area = 1; area <= std::ssize(dungeons); ++area) rows.push_back(rowOf(area, now));
+    for (int area = 1; area <= std::ssize(dungeons); ++area) rows.push_back(rowOf(area, today));
     entries_.set(std::move(rows));
 }
 

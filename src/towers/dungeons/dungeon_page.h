@@ -10,7 +10,7 @@ class DungeonPage {
 public:
     void expose(Exposer& ui);
     /// Changes nothing in the record: on a new day it shows the entries that the next reset will give back.
-    void draw(DateTime now);
+    void draw(DateTime today);
 
     Node fuBenGo; ///< The page itself.
 

@@ -27,13 +27,13 @@ void TeShuFight::expose(Exposer& ui) {
 }
 
 void TeShuFight::openFuBen() {
-    page.draw(now());
+    page.draw(today());
     page.fuBenGo.show();
 }
 
 void TeShuFight::refreshTeShuFuBenCnt() {
     Data::WorldData& world = player().worldData;
-    if (!beginsNewDay(world.teShuRefreshTime, now())) return;
+    if (!beginsNewDay(world.teShuRefreshTime, today())) return;
     for (const Dungeon& each : dungeons) world.*each.entriesToday = 0;
 }
 
@@ -41,7 +41,7 @@ void TeShuFight::fight(int area) {
     if (anyRunIsOn() || area < 1 || area > std::ssize(dungeons)) return;
     refreshTeShuFuBenCnt();
     enter(area);
-    page.draw(now());
+    page.draw(today());
 }
 
 void TeShuFight::enter(int area) {

@@ -28,7 +28,7 @@ public:
 private:
     Data::MonsterData makeOpponent() override;
     AfterKill onKill() override;
-    void onRunEnded(Ending /*ending*/) override { page.draw(now()); }
+    void onRunEnded(Ending /*ending*/) override { page.draw(today()); }
 
     void enter(int area);
     void getWinReward();

@@ -47,6 +47,11 @@ PlayDriver::PlayDriver(TestService& service, Arrival arrival, Paint paint)
     openWindow();
 }
 
+PlayDriver::PlayDriver(TestService& service, DateTime startsAt)
+    : TestGame(service, startsAt), paint_(Paint::everything) {
+    openWindow();
+}
+
 PlayDriver::~PlayDriver() = default;
 
 void PlayDriver::kill() {

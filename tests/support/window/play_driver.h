@@ -25,6 +25,8 @@ public:
     explicit PlayDriver(Paint paint = Paint::everything);
     explicit PlayDriver(TestService& service, Arrival arrival = Arrival::gameScene,
                         Paint paint = Paint::everything);
+    /// With the device's clock at this local time when the game first starts.
+    PlayDriver(TestService& service, DateTime startsAt);
     ~PlayDriver() override;
 
     void kill() override;
