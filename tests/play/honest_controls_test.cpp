@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 
 namespace morvane {
 namespace {
@@ -46,6 +47,17 @@ bool endsTheGame(const QStringList& actions) {
            actions.contains("Game.quit");
 }
 
+/// A magic's chip, whose tap floats what the magic does.
+bool explains(const QStringList& actions) {
+    return actions == QStringList{"ChongWu.moFa"} || actions == QStringList{"ChongWu.zhuanShuMoFa"};
+}
+
+/// The record without what a save stamps and what renews each day, which a refusal may write too.
+std::string bookless(const std::string& record) {
+    static const std::regex books(R"-("(\w*RefreshTime|logout\w*|saveCount)":("[^"]*"|-?[0-9]+))-");
+    return std::regex_replace(record, books, "");
+}
+
 /// What a control is known by while the screen is built anew around it.
 struct Control {
     QStringList actions;
@@ -67,6 +79,7 @@ struct Look {
     std::map<std::string, std::uint32_t, std::less<>> revisions;
     std::vector<std::string> texts;
     std::size_t messages = 0;
+    bool idle = true; ///< Nothing is under way, such as a call to the service.
 };
 
 class HonestControls : public testing::Test {
@@ -78,7 +91,8 @@ protected:
 
     Look look() {
         game.settle();
-        Look seen{writeJson(player()), {}, {}, game.engine().messages.list().rows().size()};
+        Look seen{bookless(writeJson(player())), {}, {}, game.engine().messages.list().rows().size(),
+                  game.game().gameScene().tasks().idle()};
         for (const auto& [name, widget] : game.engine().ui.widgets())
             if (name != "Game.floatingMessages") seen.revisions.emplace(name, widget->revision());
         seen.texts.push_back(game.front() ? readText(*game.front(), "name") : "");
@@ -86,6 +100,18 @@ protected:
             if (item->property("text").isValid() && !within(*item, "FloatingMessages"))
                 seen.texts.push_back(readText(*item, "text"));
         return seen;
+    }
+
+    static std::string differences(const Look& before, const Look& after) {
+        std::string names;
+        const auto [where, _] = std::ranges::mismatch(before.record, after.record);
+        if (where != before.record.end()) {
+            const auto from = std::max(before.record.begin(), where - 40);
+            names = "the record at \"" + std::string(from, std::min(where + 20, before.record.end())) + "\" ";
+        }
+        for (const auto& [name, revision] : after.revisions)
+            if (before.revisions.at(name) != revision) names += name + " ";
+        return names;
     }
 
     void goHome() {
@@ -139,10 +165,11 @@ protected:
         const Look after = look();
         const bool floated = after.messages > before.messages;
         const bool changed = after.record != before.record || after.revisions != before.revisions ||
-                             after.texts != before.texts || game.engine().quitRequested;
+                             after.texts != before.texts || after.idle != before.idle ||
+                             game.engine().quitRequested || (floated && explains(control.actions));
         const std::string message = floated ? game.message() : "";
         game.play(0.1);
-        if (looksOff && changed) return "looks off, yet a tap changes something";
+        if (looksOff && changed) return "looks off, yet a tap changes something: " + differences(before, after);
         if (!looksOff && !changed && floated) return "looks live, and a tap only refuses: " + message;
         if (!looksOff && !changed && !chosen) return "looks live, and a tap does nothing";
         return std::nullopt;
