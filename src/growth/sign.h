@@ -23,6 +23,7 @@ private:
     void UserGift(int curSign);
 
     Button signBt;
+    Refusal signRefused_; ///< While the backpack has no room for the day's gifts.
     List dayText; ///< One row for each day of the cycle.
     List dailyGift_;
     MaskedInt signNum; ///< Sign-ins made in this cycle.

@@ -41,6 +41,7 @@ void ChongWu::refreshMoFa() {
 }
 
 void ChongWu::suoDing() {
+    if (!requirePet()) return;
     player().chongWu.suoDing = !player().chongWu.suoDing;
     redrawLock();
 }

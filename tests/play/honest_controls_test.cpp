@@ -4,6 +4,8 @@
 #include "platform/text.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
+#include "rules/items/containers.h"
+#include "rules/items/wu_pin_ku.h"
 #include "state/save/json_writer.h"
 #include "support/soak/stages.h"
 #include "support/test_service.h"
@@ -35,6 +37,7 @@ std::vector<Place> places() {
         {"商店"}, {"商店", "兑换商店"}, {"商店", "宠物商店"}, {"商店", "广告卡商店"},
         {"排行榜"}, {"设置"}, {"属性"},
         {"背包"}, {"背包", "材料"}, {"背包", "一键分解"}, {"背包", {"BeiBao.detailedAttributeForBeiBaoLan", 0}},
+        {"背包", {"BeiBao.detailedAttributeForBeiBaoLan", 2}},
         {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}}, {"魔塔"}, {"魔塔", "无尽之塔"}, {"世界"},
         {"世界", "副本"}, {"神游"},
     };
@@ -111,6 +114,8 @@ protected:
         }
         for (const auto& [name, revision] : after.revisions)
             if (before.revisions.at(name) != revision) names += name + " ";
+        for (const std::string& text : after.texts)
+            if (std::ranges::find(before.texts, text) == before.texts.end()) names += "\"" + text + "\" ";
         return names;
     }
 
@@ -160,14 +165,20 @@ protected:
         if (!item) return std::nullopt; // The first taps here changed the screen; the control is judged there.
         const bool looksOff = item->property("muted").toBool() || item->property("locked").toBool();
         const bool chosen = item->property("current").toBool(); // The tab in front, tapped again.
+        scrollIntoView(*item); // What scrolls into view with it is no doing of the tap.
         const Look before = look();
         if (!game.click(*item)) return std::nullopt;
         const Look after = look();
-        const bool floated = after.messages > before.messages;
-        const bool changed = after.record != before.record || after.revisions != before.revisions ||
-                             after.texts != before.texts || after.idle != before.idle ||
-                             game.engine().quitRequested || (floated && explains(control.actions));
-        const std::string message = floated ? game.message() : "";
+        bool floated = after.messages > before.messages;
+        bool changed = after.record != before.record || after.revisions != before.revisions ||
+                       after.texts != before.texts || after.idle != before.idle || game.engine().quitRequested ||
+                       (floated && explains(control.actions));
+        std::string message = floated ? game.message() : "";
+        if (!changed && !floated) { // What comes from the service, as an ad does, comes a moment later.
+            game.play(1);
+            game.awaitAnswers();
+            changed = look().texts.front() != before.texts.front();
+        }
         game.play(0.1);
         if (looksOff && changed) return "looks off, yet a tap changes something: " + differences(before, after);
         if (!looksOff && !changed && floated) return "looks live, and a tap only refuses: " + message;
@@ -179,6 +190,9 @@ protected:
         game.play(0.4);
         saveGame();
         saved = player();
+        // The first look at a page renews what renews each day, which no tap does after that.
+        for (const Place& place : places())
+            if (reach(place)) saved = player();
         std::vector<std::string> faults;
         for (const Place& place : places()) {
             std::string where;
@@ -211,6 +225,15 @@ TEST_F(HonestControls, WithAMiddleSave) {
 TEST_F(HonestControls, WithALateSave) {
     advanceTo(Stage::late, chance);
     audit("late");
+}
+
+// Where nothing more finds room, and every one of the day's sweeps is left.
+TEST_F(HonestControls, WithAFullBackpack) {
+    advanceTo(Stage::late, chance);
+    while (player().beiBaoLan.size() < backpackCapacity) player().beiBaoLan.push_back(player().beiBaoLan.back());
+    player().beiBaoLan.at(2) = WuPinKu::single->make(Consumable::sweepPotion, 3);
+    player().saoDangCnt = 0;
+    audit("full");
 }
 
 } // namespace

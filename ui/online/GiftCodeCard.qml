@@ -10,8 +10,15 @@ Card {
         spacing: Theme.gap
 
         Field { name: "MyHttpRequest.inputField"; placeholder: "输入礼包码" }
-        Button { text: "领取"; icon: "图标/礼包"; primary: true; action: "MyHttpRequest.click" }
+        Button {
+            text: "领取"
+            icon: "图标/礼包"
+            primary: true
+            muted: Game.widget("MyHttpRequest.roomRefused").visible
+            action: "MyHttpRequest.click"
+        }
     }
+    Hint { Layout.fillWidth: true; name: "MyHttpRequest.roomRefused"; color: Theme.bad; fit: true }
     Label {
         Layout.fillWidth: true
         name: "MyHttpRequest.sayText"

@@ -10,7 +10,16 @@ Card {
     RowLayout {
         spacing: Theme.gap
 
-        Button { Layout.fillWidth: true; text: "退出登录"; danger: true; action: "LogOut.logOut" }
+        Button { Layout.fillWidth: true; text: "退出登录"; danger: true; onTapped: leaving.ask() }
         Button { Layout.fillWidth: true; text: "离开游戏"; action: ["StartMenu.StopAnti", "Game.quit"] }
+    }
+
+    Question {
+        id: leaving
+
+        title: "退出登录"
+        text: "退出登录会保存进度并关闭游戏，下次启动需要重新登录。"
+        dangerText: "退出登录"
+        action: "LogOut.logOut"
     }
 }

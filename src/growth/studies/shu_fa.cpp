@@ -54,6 +54,7 @@ void ShuFa::expose(Exposer& ui) {
     ui.widget("shuFaDangQianJiaChengText", shuFaDangQianJiaChengText);
     ui.widget("price", price_);
     ui.widget("learnLock", learnLock_);
+    ui.widget("learnRefusal", learnRefusal_);
     ui.handler("openShuFa", [this] { openShuFa(); });
     ui.handler("seeMore", [this](int code) { seeMore(code); });
     ui.handler("shiJianXiShaiXuan", [] {}); // The element filters are meant to change nothing.
@@ -88,7 +89,9 @@ void ShuFa::describe(const Spell& spell) {
     shuFaLvText.set(formatted("Lv{0}", level));
     shuFaMiaoShuText.set(spell.description);
     shuFaDangQianJiaChengText.set(level == 0 ? "0级无加成" : spell.bonusText(figuresAt(level)));
-    price_.set(costRows(spell.price()));
+    // A mastered spell has no next level to pay for.
+    price_.set(level >= Spell::topLevel ? std::vector<Row>{} : costRows(spell.price()));
+    learnRefusal_.show(spell.refusal());
     const Long realmNeeded = spell.realmNeeded();
     learnLock_.show(player().playerData.jingJie < realmNeeded, levelCaption(realmNeeded));
 }

@@ -40,7 +40,10 @@ void Shop::openGuangGaoShop() {
     if (beginsNewDay(player().shopRefreshTime, now())) player().shangDian = {};
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
-    adCardGoods_.set(adCardRows());
+    std::vector<Row> goods = adCardRows();
+    if (!backpackHasRoomFor(allPills.size()))
+        for (Row& row : goods) row.enabled = false;
+    adCardGoods_.set(std::move(goods));
 }
 
 void Shop::openDuiHuanShop() {
@@ -56,7 +59,10 @@ void Shop::openChongWuShop() {
     moWuZhiXueText.set(holdingText(Stock::monsterBlood));
     jingJiGuoShiText.set(holdingText(Stock::thornFruit));
     shengQuanZhiShuiText.set(holdingText(Stock::holyWater));
-    petGoods_.set(offerRows(shop_goods::forPets));
+    std::vector<Row> goods = offerRows(shop_goods::forPets);
+    if (player().chongWu.beiBaoLan.size() >= petBagCapacity)
+        goods.at(shop_goods::eggSlot).enabled = false;
+    petGoods_.set(std::move(goods));
 }
 
 // Room for the largest set of pills is asked for all goods, even those that take none.
