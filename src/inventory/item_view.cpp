@@ -48,8 +48,7 @@ std::string dismantleQuestion(const Data::WuPinData& item) {
         return formatted("确定分解{0}+{1}？分解后无法找回。", item.wuPinName, item.wuPinQiangHuaLv);
     }
     if (item.wuPinShuLiang < largeStack) return "";
-    return formatted("确定分解整叠{0}x{1}？分解会销毁整叠物品，且没有任何返还。", item.wuPinName,
-                     item.wuPinShuLiang);
+    return formatted("确定分解整叠{0}x{1}？整叠都会销毁，无法找回。", item.wuPinName, item.wuPinShuLiang);
 }
 
 // A worn piece is the one that the player chose to fight with.

@@ -41,7 +41,6 @@ void ChongWu::refreshMoFa() {
 }
 
 void ChongWu::suoDing() {
-    if (!requirePet()) return;
     player().chongWu.suoDing = !player().chongWu.suoDing;
     redrawLock();
 }

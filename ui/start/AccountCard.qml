@@ -18,7 +18,7 @@ Card {
         id: leaving
 
         title: "退出登录"
-        text: "退出登录会保存进度并关闭游戏，下次启动需要重新登录。"
+        text: "确定退出登录？进度会保存，游戏随即关闭，下次启动需要重新登录。"
         dangerText: "退出登录"
         action: "LogOut.logOut"
     }

@@ -89,8 +89,7 @@ void ShuFa::describe(const Spell& spell) {
     shuFaLvText.set(formatted("Lv{0}", level));
     shuFaMiaoShuText.set(spell.description);
     shuFaDangQianJiaChengText.set(level == 0 ? "0级无加成" : spell.bonusText(figuresAt(level)));
-    // A mastered spell has no next level to pay for.
-    price_.set(level >= Spell::topLevel ? std::vector<Row>{} : costRows(spell.price()));
+    price_.set(costRows(spell.price()));
     learnRefusal_.show(spell.refusal());
     const Long realmNeeded = spell.realmNeeded();
     learnLock_.show(player().playerData.jingJie < realmNeeded, levelCaption(realmNeeded));
