@@ -7,6 +7,7 @@
 #include "rules/items/containers.h"
 #include "rules/items/enhancement.h"
 #include "rules/items/equipment.h"
+#include "state/player_manager.h"
 
 namespace morvane {
 namespace {
@@ -73,6 +74,7 @@ void ItemView::expose(Exposer& ui) {
     ui.widget("useRefused", useRefused_);
     ui.widget("recastRefused", recastRefused_);
     ui.widget("takeOffRefused", takeOffRefused_);
+    ui.widget("equipRefused", equipRefused_);
     ui.widget("dismantleQuestion", dismantleQuestion_);
     ui.widget("recastQuestion", recastQuestion_);
     ui.widget("wuPinMingWangText", wuPinMingWangText);
@@ -94,6 +96,8 @@ void ItemView::show(const ItemSlot& slot) {
                             ? recastRefusal
                             : "");
     takeOffRefused_.show(slot.offers(ItemAction::unequip) && backpackIsFull() ? takeOffRefusal : "");
+    const bool barFull = player().zhuangBeiLan.size() >= equipmentBarCapacity;
+    equipRefused_.show(slot.offers(ItemAction::equip) && barFull ? equipRefusal : "");
     dismantleQuestion_.set(dismantleQuestion(item));
     recastQuestion_.set(recastQuestion(slot));
     for (const ActionButton& button : actionButtons)
@@ -108,6 +112,7 @@ void ItemView::show(const Material& material) {
     useRefused_.show("");
     recastRefused_.show("");
     takeOffRefused_.show("");
+    equipRefused_.show("");
     dismantleQuestion_.set("");
     recastQuestion_.set("");
     for (const ActionButton& button : actionButtons) (this->*button.node).hide();

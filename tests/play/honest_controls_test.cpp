@@ -1,6 +1,7 @@
 // Taps every control of every page and sheet, with a new, a middle and a late save, and judges each by what
 // the tap did. A control that looks live must do something more than float a refusal; one that looks off
 // (muted or locked) must change nothing but may say why. A switched-off control takes no tap at all.
+#include "growth/studies/spells.h"
 #include "platform/text.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
@@ -36,8 +37,8 @@ std::vector<Place> places() {
         {"转生"}, {"转生", "冥想"}, {"世界Boss"},
         {"商店"}, {"商店", "兑换商店"}, {"商店", "宠物商店"}, {"商店", "广告卡商店"},
         {"排行榜"}, {"设置"}, {"属性"},
-        {"背包"}, {"背包", "材料"}, {"背包", "一键分解"}, {"背包", {"BeiBao.detailedAttributeForBeiBaoLan", 0}},
-        {"背包", {"BeiBao.detailedAttributeForBeiBaoLan", 2}},
+        {"背包"}, {"背包", "材料"}, {"背包", "一键分解"}, {"背包", "物品", {"BeiBao.detailedAttributeForBeiBaoLan", 0}},
+        {"背包", "物品", {"BeiBao.detailedAttributeForBeiBaoLan", 2}},
         {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}}, {"魔塔"}, {"魔塔", "无尽之塔"}, {"世界"},
         {"世界", "副本"}, {"神游"},
     };
@@ -233,6 +234,7 @@ TEST_F(HonestControls, WithAFullBackpack) {
     while (player().beiBaoLan.size() < backpackCapacity) player().beiBaoLan.push_back(player().beiBaoLan.back());
     player().beiBaoLan.at(2) = WuPinKu::single->make(Consumable::sweepPotion, 3);
     player().saoDangCnt = 0;
+    findSpell(3000)->level() = Spell::topLevel;
     audit("full");
 }
 

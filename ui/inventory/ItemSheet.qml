@@ -97,6 +97,7 @@ ColumnLayout {
     Hint { name: "BeiBao.useRefused"; color: Theme.bad; centered: true }
     Hint { name: "BeiBao.recastRefused"; color: Theme.bad; centered: true }
     Hint { name: "BeiBao.takeOffRefused"; color: Theme.bad; centered: true }
+    Hint { name: "BeiBao.equipRefused"; color: Theme.bad; centered: true }
     Hammers {
         visible: Game.widget("BeiBao.jingLianGO").visible
 
@@ -120,7 +121,13 @@ ColumnLayout {
             muted: Game.widget("BeiBao.takeOffRefused").visible
             action: "BeiBao.tuoXia"
         }
-        Action { name: "BeiBao.zhuangBeiGO"; text: "装备"; primary: true; action: "BeiBao.zhuangBei" }
+        Action {
+            name: "BeiBao.zhuangBeiGO"
+            text: "装备"
+            primary: true
+            muted: Game.widget("BeiBao.equipRefused").visible
+            action: "BeiBao.zhuangBei"
+        }
         Action { name: "BeiBao.fuYongGO"; text: "服用"; primary: true; action: "BeiBao.fuYong" }
         Action {
             name: "BeiBao.xueXiGO"
