@@ -41,6 +41,7 @@ ColumnLayout {
                     }
                 }
             }
+            Hint { Layout.fillWidth: true; name: "Shop.adCardGoodsRefused"; color: Theme.bad; centered: true }
             GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }
         }
     }

@@ -9,6 +9,11 @@
 #include "state/player_save_progress.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view noRoomRefusal = "需预留背包8个格子";
+
+} // namespace
 
 void Shop::expose(Exposer& ui) {
     ui.view("shopGo", shopGo);
@@ -31,6 +36,7 @@ void Shop::expose(Exposer& ui) {
     ui.handler("openGuangGaoShop", [this] { openGuangGaoShop(); });
     ui.handler("openDuiHuanShop", [this] { openDuiHuanShop(); });
     ui.handler("openChongWuShop", [this] { openChongWuShop(); });
+    ui.widget("adCardGoodsRefused", adCardGoodsRefused_);
     ui.handler("gouMaiForGuangGaoKa", [this](int x) { gouMaiForGuangGaoKa(x); });
     ui.handler("gouMaiForDuiHuan", [this](int x) { gouMaiForDuiHuan(x); });
     ui.handler("gouMaiForChongWu", [this](int x) { gouMaiForChongWu(x); });
@@ -41,8 +47,10 @@ void Shop::openGuangGaoShop() {
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
     std::vector<Row> goods = adCardRows();
-    if (!backpackHasRoomFor(allPills.size()))
+    const bool room = backpackHasRoomFor(allPills.size());
+    if (!room)
         for (Row& row : goods) row.enabled = false;
+    adCardGoodsRefused_.show(room ? "" : noRoomRefusal);
     adCardGoods_.set(std::move(goods));
 }
 
@@ -67,7 +75,7 @@ void Shop::openChongWuShop() {
 
 // Room for the largest set of pills is asked for all goods, even those that take none.
 void Shop::gouMaiForGuangGaoKa(int x) {
-    if (!backpackHasRoomFor(allPills.size())) return Float("需预留背包8个格子");
+    if (!backpackHasRoomFor(allPills.size())) return Float(noRoomRefusal);
     if (!buyAdCardSlot(x)) return;
     Float("购买成功");
     openGuangGaoShop();

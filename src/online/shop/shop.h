@@ -39,6 +39,7 @@ private:
     List adCardGoods_, exchangeGoods_, petGoods_;
     // What the player holds of each tab's currencies.
     Label guangGaoKaShuText;
+    Refusal adCardGoodsRefused_; ///< While the backpack has no room for what the ad cards buy.
     Label zhenHunShiSuiPianText, wuJinSuiPianText, zhenHunShiText;
     Label moWuZhiXueText, jingJiGuoShiText, shengQuanZhiShuiText;
 };
