@@ -61,8 +61,7 @@ void BeiBao::showBulkButtons() {
 
 void BeiBao::zhuangBei() {
     if (!selection().offers(ItemAction::equip)) return;
-    if (player().zhuangBeiLan.size() >= equipmentBarCapacity)
-        return Float(equipRefusal);
+    if (player().zhuangBeiLan.size() >= equipmentBarCapacity) return Float(equipRefusal);
     const auto& worn = player().zhuangBeiLan.emplace_back(selection().take());
     Float(formatted("<color=green>已装备</color>{0}", worn.wuPinName));
     closeAndRedraw();

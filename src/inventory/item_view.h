@@ -28,7 +28,7 @@ public:
 
 private:
     Label recastPrice_;
-    Label holding_; ///< A stack's size, and how many such pills have been eaten.
+    Label holding_;         ///< A stack's size, and how many such pills have been eaten.
     Refusal useRefused_;    ///< Why the item would give nothing now.
     Refusal recastRefused_; ///< Why it cannot be recast now.
     Refusal takeOffRefused_, equipRefused_;

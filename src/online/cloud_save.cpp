@@ -59,10 +59,12 @@ void CloudSave::start() {
 }
 
 void CloudSave::update() {
-    const auto waitText = [this](const Button& button, const RequestCooldown& cooldown, std::string_view verb) {
+    const auto waitText = [this](const Button& button, const RequestCooldown& cooldown,
+                                 std::string_view verb) {
         if (button.interactable() || lock.visible() || cooldown.over(prefs(), now())) return std::string();
         const DateTime::Fields again = prefs().getDate(cooldown.key).plusHours(cooldown.hours).fields();
-        return formatted("{0}月{1}日{2}时{3}分后可再次{4}", again.month, again.day, again.hour, again.minute, verb);
+        return formatted("{0}月{1}日{2}时{3}分后可再次{4}", again.month, again.day, again.hour, again.minute,
+                         verb);
     };
     uploadWait_.show(waitText(save, uploadCooldown, "上传"));
     downloadWait_.show(waitText(down, downloadCooldown, "下载"));

@@ -3,8 +3,8 @@
 #include "rules/items/wu_pin_ku.h"
 #include "rules/stocks.h"
 #include "state/player_manager.h"
-#include "towers/mo_ta_fight.h"
 #include "support/window/play_driver.h"
+#include "towers/mo_ta_fight.h"
 
 #include <gtest/gtest.h>
 
@@ -62,16 +62,21 @@ TEST_F(Choices, WhatCannotBeUndoneIsAskedAboutFirst) {
     const std::vector<Case> cases{
         {"a rare piece at +20",
          [] { player().beiBaoLan = {WuPinKu::single->make(EquipmentClass::sword, Quality::rare, 20)}; },
-         {"背包", "BeiBao.detailedAttributeForBeiBaoLan"}, "分解", [&] { return carried() == 0; }},
+         {"背包", "BeiBao.detailedAttributeForBeiBaoLan"},
+         "分解",
+         [&] { return carried() == 0; }},
         {"a large stack",
          [] { player().beiBaoLan = {WuPinKu::single->make(PillKind::attack, 3, 123'456)}; },
-         {"背包", "BeiBao.detailedAttributeForBeiBaoLan"}, "分解", [&] { return carried() == 0; }},
+         {"背包", "BeiBao.detailedAttributeForBeiBaoLan"},
+         "分解",
+         [&] { return carried() == 0; }},
         {"a worn piece",
          [] {
              player().zhuangBeiLan = {WuPinKu::single->make(EquipmentClass::sword, Quality::rare, 3)};
              held(Stock::recastHammers) = 100;
          },
-         {"背包", "BeiBao.detailedAttributeForZhuangBeiLan"}, "重铸",
+         {"背包", "BeiBao.detailedAttributeForZhuangBeiLan"},
+         "重铸",
          [] { return held(Stock::recastHammers) < 100; }},
         {"the account", [] {}, {"设置"}, "退出登录", [&] { return game.engine().quitRequested; }},
     };
@@ -121,8 +126,8 @@ TEST_F(Choices, TheBlessingOfferClosesWithoutABlessing) {
     game.tapLabel("魔塔");
     game.tap("MoTaFight.fight");
     const auto offering = [&] { return game.shown("BuffChoice.buffGo"); };
-    for (const auto& close : std::vector<std::function<void()>>{[&] { game.pressEscape(); },
-                                                               [&] { game.tapLabel("关闭"); }}) {
+    for (const auto& close :
+         std::vector<std::function<void()>>{[&] { game.pressEscape(); }, [&] { game.tapLabel("关闭"); }}) {
         ASSERT_TRUE(game.playUntil(offering, 3000));
         const Long health = game.get<MoTaFight>().duel().playerData.maxHP;
         game.tapLabel("结束挑战");

@@ -3,10 +3,10 @@
 // (muted or locked) must change nothing but may say why. A switched-off control takes no tap at all.
 #include "growth/studies/spells.h"
 #include "platform/text.h"
-#include "state/player_manager.h"
-#include "state/player_save_progress.h"
 #include "rules/items/containers.h"
 #include "rules/items/wu_pin_ku.h"
+#include "state/player_manager.h"
+#include "state/player_save_progress.h"
 #include "state/save/json_writer.h"
 #include "support/soak/stages.h"
 #include "support/test_service.h"
@@ -95,7 +95,10 @@ protected:
 
     Look look() {
         game.settle();
-        Look seen{bookless(writeJson(player())), {}, {}, game.engine().messages.list().rows().size(),
+        Look seen{bookless(writeJson(player())),
+                  {},
+                  {},
+                  game.engine().messages.list().rows().size(),
                   game.game().gameScene().tasks().idle()};
         for (const auto& [name, widget] : game.engine().ui.widgets())
             if (name != "Game.floatingMessages") seen.revisions.emplace(name, widget->revision());
@@ -151,7 +154,8 @@ protected:
             const QStringList actions = actionsOf(*item);
             if (!isLiveTap(*item) || actions.isEmpty() || endsTheGame(actions)) continue;
             Control control{actions, item->property("argument").toInt(), readText(*item, "label")};
-            if (std::ranges::none_of(controls, [&](const Control& other) { return other.shown() == control.shown(); }))
+            if (std::ranges::none_of(controls,
+                                     [&](const Control& other) { return other.shown() == control.shown(); }))
                 controls.push_back(std::move(control));
         }
         return controls;
@@ -163,7 +167,8 @@ protected:
         QQuickItem* item = nullptr;
         for (QQuickItem* candidate : visibleItems(game.reachable()))
             if (control.is(*candidate)) item = candidate;
-        if (!item) return std::nullopt; // The first taps here changed the screen; the control is judged there.
+        if (!item)
+            return std::nullopt; // The first taps here changed the screen; the control is judged there.
         const bool looksOff = item->property("muted").toBool() || item->property("locked").toBool();
         const bool chosen = item->property("current").toBool(); // The tab in front, tapped again.
         scrollIntoView(*item); // What scrolls into view with it is no doing of the tap.
@@ -172,8 +177,8 @@ protected:
         const Look after = look();
         bool floated = after.messages > before.messages;
         bool changed = after.record != before.record || after.revisions != before.revisions ||
-                       after.texts != before.texts || after.idle != before.idle || game.engine().quitRequested ||
-                       (floated && explains(control.actions));
+                       after.texts != before.texts || after.idle != before.idle ||
+                       game.engine().quitRequested || (floated && explains(control.actions));
         std::string message = floated ? game.message() : "";
         if (!changed && !floated) { // What comes from the service, as an ad does, comes a moment later.
             game.play(1);
@@ -181,7 +186,8 @@ protected:
             changed = look().texts.front() != before.texts.front();
         }
         game.play(0.1);
-        if (looksOff && changed) return "looks off, yet a tap changes something: " + differences(before, after);
+        if (looksOff && changed)
+            return "looks off, yet a tap changes something: " + differences(before, after);
         if (!looksOff && !changed && floated) return "looks live, and a tap only refuses: " + message;
         if (!looksOff && !changed && !chosen) return "looks live, and a tap does nothing";
         return std::nullopt;
@@ -197,11 +203,13 @@ protected:
         std::vector<std::string> faults;
         for (const Place& place : places()) {
             std::string where;
-            for (const Stop& stop : place) where += formatted("{0}{1} ", stop.name, stop.argument.value_or(0));
+            for (const Stop& stop : place)
+                where += formatted("{0}{1} ", stop.name, stop.argument.value_or(0));
             if (!reach(place)) continue;
             for (const Control& control : controlsOnScreen())
                 if (const auto fault = judge(place, control))
-                    faults.push_back(formatted("{0} save, at {1}: {2} {3}", save, where, control.shown(), *fault));
+                    faults.push_back(
+                        formatted("{0} save, at {1}: {2} {3}", save, where, control.shown(), *fault));
         }
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
     }
@@ -231,7 +239,8 @@ TEST_F(HonestControls, WithALateSave) {
 // Where nothing more finds room, and every one of the day's sweeps is left.
 TEST_F(HonestControls, WithAFullBackpack) {
     advanceTo(Stage::late, chance);
-    while (player().beiBaoLan.size() < backpackCapacity) player().beiBaoLan.push_back(player().beiBaoLan.back());
+    while (player().beiBaoLan.size() < backpackCapacity)
+        player().beiBaoLan.push_back(player().beiBaoLan.back());
     player().beiBaoLan.at(2) = WuPinKu::single->make(Consumable::sweepPotion, 3);
     player().saoDangCnt = 0;
     findSpell(3000)->level() = Spell::topLevel;

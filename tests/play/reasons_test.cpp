@@ -40,7 +40,8 @@ protected:
         const std::vector<Place> plan = places();
         for (std::size_t place = 0; place < plan.size(); ++place) {
             game.call("Main.xiuLian");
-            for (int keys = 0; keys < 4 && game.front() && game.front()->property("level").toInt() > 1; ++keys)
+            for (int keys = 0; keys < 4 && game.front() && game.front()->property("level").toInt() > 1;
+                 ++keys)
                 game.pressEscape();
             try {
                 for (const Stop& stop : plan[place]) {
@@ -69,7 +70,8 @@ TEST_P(Reasons, FitTheScreen) {
         advanceTo(stage, chance);
     }
     if (stage == Stage::late) {
-        while (player().beiBaoLan.size() < backpackCapacity) player().beiBaoLan.push_back(player().beiBaoLan.back());
+        while (player().beiBaoLan.size() < backpackCapacity)
+            player().beiBaoLan.push_back(player().beiBaoLan.back());
         player().beiBaoLan.at(2) = WuPinKu::single->make(Consumable::sweepPotion, 3);
         player().saoDangCnt = 0;
         findSpell(3000)->level() = Spell::topLevel;

@@ -68,8 +68,7 @@ void Shop::openChongWuShop() {
     jingJiGuoShiText.set(holdingText(Stock::thornFruit));
     shengQuanZhiShuiText.set(holdingText(Stock::holyWater));
     std::vector<Row> goods = offerRows(shop_goods::forPets);
-    if (player().chongWu.beiBaoLan.size() >= petBagCapacity)
-        goods.at(shop_goods::eggSlot).enabled = false;
+    if (player().chongWu.beiBaoLan.size() >= petBagCapacity) goods.at(shop_goods::eggSlot).enabled = false;
     petGoods_.set(std::move(goods));
 }
 
