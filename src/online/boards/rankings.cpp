@@ -5,6 +5,7 @@
 #include "platform/rich_text.h"
 #include "platform/text.h"
 #include "rules/titles.h"
+#include "state/player_manager.h"
 
 #include <algorithm>
 
@@ -65,6 +66,10 @@ const BackendRow* Ranking::ownRow() const {
 
 std::string shownText(const BackendRow& row, std::string_view key) {
     return literal(row.text(key));
+}
+
+std::string ownTitleAndName() {
+    return shownTitle(player().chengHao.get()) + shownName(player().name.get());
 }
 
 std::string titleAndName(const BackendRow& row) {

@@ -36,5 +36,7 @@ struct Ranking {
 std::string shownText(const BackendRow& row, std::string_view key);
 /// The title and then the name. Only one of the game's own titles keeps its colour.
 std::string titleAndName(const BackendRow& row);
+/// The same for the player, as the live record has them now.
+std::string ownTitleAndName();
 
 } // namespace morvane
