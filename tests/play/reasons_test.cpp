@@ -26,7 +26,7 @@ std::vector<Place> places() {
         {"商店"}, {"商店", "宠物商店"}, {"宠物", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}},
         {"宠物", "培养"}, {"宠物", "魔法"}, {"背包", "一键分解"}, {"背包", "物品", {"BeiBao.detailedAttributeForBeiBaoLan", 2}},
         {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}}, {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "重铸"},
-        {"魔塔", "无尽之塔"}, {"签到"}, {"神游"}, {"设置"}, {"设置", "退出登录"},
+        {"魔塔", "无尽之塔"}, {"签到"}, {"神游"}, {"设置"}, {"设置", "退出登录"}, {"设置", "上传存档"},
     };
     // clang-format on
 }
@@ -47,6 +47,7 @@ protected:
                 for (const Stop& stop : plan[place]) {
                     take(game, stop);
                     game.play(0.2);
+                    game.awaitAnswers();
                 }
             } catch (const std::runtime_error&) {
                 continue; // A save without that item.
