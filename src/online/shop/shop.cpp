@@ -12,6 +12,7 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view noRoomRefusal = "需预留背包8个格子";
+constexpr std::string_view fullPetBagRefusal = "宠物背包栏已满";
 
 } // namespace
 
@@ -37,6 +38,7 @@ void Shop::expose(Exposer& ui) {
     ui.handler("openDuiHuanShop", [this] { openDuiHuanShop(); });
     ui.handler("openChongWuShop", [this] { openChongWuShop(); });
     ui.widget("adCardGoodsRefused", adCardGoodsRefused_);
+    ui.widget("eggRefused", eggRefused_);
     ui.handler("gouMaiForGuangGaoKa", [this](int x) { gouMaiForGuangGaoKa(x); });
     ui.handler("gouMaiForDuiHuan", [this](int x) { gouMaiForDuiHuan(x); });
     ui.handler("gouMaiForChongWu", [this](int x) { gouMaiForChongWu(x); });
@@ -68,7 +70,9 @@ void Shop::openChongWuShop() {
     jingJiGuoShiText.set(holdingText(Stock::thornFruit));
     shengQuanZhiShuiText.set(holdingText(Stock::holyWater));
     std::vector<Row> goods = offerRows(shop_goods::forPets);
-    if (player().chongWu.beiBaoLan.size() >= petBagCapacity) goods.at(shop_goods::eggSlot).enabled = false;
+    const bool bagFull = player().chongWu.beiBaoLan.size() >= petBagCapacity;
+    if (bagFull) goods.at(shop_goods::eggSlot).enabled = false;
+    eggRefused_.show(bagFull ? fullPetBagRefusal : "");
     petGoods_.set(std::move(goods));
 }
 
@@ -88,7 +92,7 @@ void Shop::gouMaiForDuiHuan(int x) {
 
 void Shop::gouMaiForChongWu(int x) {
     if (x == shop_goods::eggSlot && player().chongWu.beiBaoLan.size() >= petBagCapacity)
-        return Float("宠物背包栏已满");
+        return Float(fullPetBagRefusal);
     const Offer* offer = entryAt(shop_goods::forPets, x);
     if (!offer || exchange(*offer)) openChongWuShop();
 }

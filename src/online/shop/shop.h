@@ -40,6 +40,7 @@ private:
     // What the player holds of each tab's currencies.
     Label guangGaoKaShuText;
     Refusal adCardGoodsRefused_; ///< While the backpack has no room for what the ad cards buy.
+    Refusal eggRefused_;         ///< While the pet bag has no room for an egg.
     Label zhenHunShiSuiPianText, wuJinSuiPianText, zhenHunShiText;
     Label moWuZhiXueText, jingJiGuoShiText, shengQuanZhiShuiText;
 };
