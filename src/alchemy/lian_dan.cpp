@@ -31,6 +31,7 @@ void LianDan::expose(Exposer& ui) {
     ui.widget("gate", gate_);
     ui.widget("costs", costs_);
     ui.widget("brewLock", brewLock_);
+    ui.widget("brewRefused", brewRefused_);
     ui.handler("calCaiLiaoNumb", [this] { calCaiLiaoNumb(); });
     ui.handler("choice", [this](int code) { choice(code); });
     ui.handler("lianDan", [this] { lianDan(); });
@@ -58,15 +59,23 @@ void LianDan::choice(int code) {
     gate_.set(brewRefusal(recipe->tier));
     const std::string lock = brewLock(recipe->tier);
     brewLock_.show(!lock.empty(), lock);
+    brewRefused_[0].show(refusal(*recipe, 1));
+    brewRefused_[1].show(refusal(*recipe, 10));
+}
+
+std::string LianDan::refusal(const PillRecipe& recipe, Long count) const {
+    if (backpackIsFull()) return "背包已达上限";
+    if (std::string gate = brewRefusal(recipe.tier); !gate.empty()) return gate;
+    if (!canPay(brewCost(recipe.tier, count))) return "材料不足合成失败";
+    return {};
 }
 
 // A press without a recipe brews nothing and says nothing, but redraws and saves like any other.
 void LianDan::brew(Long count) {
-    if (backpackIsFull()) return Float("背包已达上限");
     const auto recipe = findPillRecipe(xuanZhongTuZhi);
+    if (!recipe && backpackIsFull()) return Float("背包已达上限");
     if (recipe) {
-        if (const std::string refusal = brewRefusal(recipe->tier); !refusal.empty()) return Float(refusal);
-        if (!canPay(brewCost(recipe->tier, count))) return Float("材料不足合成失败");
+        if (const std::string why = refusal(*recipe, count); !why.empty()) return Float(why);
         make(*recipe, count);
     }
     calCaiLiaoNumb();

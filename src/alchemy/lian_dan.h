@@ -28,6 +28,8 @@ public:
 private:
     void brew(Long count);
     bool canPay(std::span<const Amount> cost) const;
+    /// Why so many pills of the recipe cannot be brewed now; empty when they can.
+    std::string refusal(const PillRecipe& recipe, Long count) const;
     void make(const PillRecipe& recipe, Long count);
 
     int xuanZhongTuZhi = 0; ///< The selected recipe's code; 0 for none.
@@ -38,6 +40,7 @@ private:
     Label shuoMinText;                       ///< Its description.
     Label gate_;                             ///< What keeps its tier shut.
     Lock brewLock_;                          ///< On the brew buttons, naming the rebirth or rank missing.
+    std::array<Refusal, 2> brewRefused_;     ///< Of one pill and of ten.
     List costs_;
 };
 

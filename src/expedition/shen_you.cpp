@@ -3,6 +3,7 @@
 #include "combat/field/areas.h"
 #include "combat/field/world.h"
 #include "combat/field/world_fight.h"
+#include "expedition/shen_you_fight.h"
 #include "state/player_manager.h"
 #include "state/player_save_progress.h"
 
@@ -35,6 +36,7 @@ void ShenYou::expose(Exposer& ui) {
     ui.widget("sweepButtons", sweepButtons_);
     ui.widget("shenYouAllGo", shenYouAllGo);
     ui.widget("sweepRefused", sweepRefused_);
+    ui.widget("fightRefused", fightRefused_);
     ui.widget("sweptImage", sweptImage_);
     ui.widget("sweepBar", sweepBar_);
     ui.handler("choice", [this](int area) { choice(area); });
@@ -57,6 +59,7 @@ void ShenYou::openShenYou() {
 
 void ShenYou::showRefusal() {
     sweepRefused_.setVisible(!refusal().empty());
+    fightRefused_.show(challengeRoomRefusal());
 }
 
 double ShenYou::secondsLeft() const {

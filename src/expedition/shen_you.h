@@ -46,10 +46,11 @@ private:
     AreaPages pages_;
     Label shuoMingText; ///< The description.
     Node sweepButtons_;
-    Node shenYouAllGo;  ///< The one of them that has to be unlocked.
-    Node sweepRefused_; ///< Shown while a tap on them would be refused.
-    Image sweptImage_;  ///< Shown while a sweep is running.
-    Bar sweepBar_;      ///< How far it has come.
+    Node shenYouAllGo;     ///< The one of them that has to be unlocked.
+    Node sweepRefused_;    ///< Shown while a tap on them would be refused.
+    Refusal fightRefused_; ///< Why no boss can be challenged now.
+    Image sweptImage_;     ///< Shown while a sweep is running.
+    Bar sweepBar_;         ///< How far it has come.
 };
 
 } // namespace morvane

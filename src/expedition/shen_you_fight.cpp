@@ -19,6 +19,10 @@ constexpr std::size_t freeSlotsNeeded = 8;
 
 } // namespace
 
+std::string_view challengeRoomRefusal() {
+    return backpackHasRoomFor(freeSlotsNeeded) ? "" : "背包格子请预留7个以上";
+}
+
 ShenYouFight::ShenYouFight(Scene& scene)
     : FightController(scene, "ShenYouFight", {.rest = "前往区域最深处···"}) {}
 
@@ -28,7 +32,7 @@ void ShenYouFight::expose(Exposer& ui) {
 
 void ShenYouFight::fight(int area) {
     if (anyRunIsOn() || !isArea(area)) return;
-    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("背包格子请预留7个以上");
+    if (const std::string_view why = challengeRoomRefusal(); !why.empty()) return Float(why);
     const Amount cost{Stock::starStones, challengeCost(area)};
     if (cost.count > 0 && !cost.affordable()) return Float(formatted("星石不足{0}", cost.count));
     beginRun(area);

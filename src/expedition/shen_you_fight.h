@@ -5,6 +5,9 @@
 
 namespace morvane {
 
+/// Why no boss can be challenged now, whatever the area; empty when the backpack has room for what it leaves.
+std::string_view challengeRoomRefusal();
+
 class ShenYouFight final : public FightController {
 public:
     explicit ShenYouFight(Scene& scene);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int cycleDays = 30;
 constexpr std::size_t freeSlotsNeeded = 10;
+constexpr std::string_view noRoomRefusal = "请将背包栏至少留有10个格子";
 
 constexpr Consumable dailyBook = Consumable::basicBook;
 constexpr Reward dailyGift{{{Stock::starStones, 50000}, {Stock::daoStones, 50}}, Stacks{dailyBook}};
@@ -63,6 +64,7 @@ std::vector<Row> dailyGiftRows() {
 void Sign::expose(Exposer& ui) {
     ui.view("page", page);
     ui.widget("signBt", signBt);
+    ui.widget("signRefused", signRefused_);
     ui.widget("dayText", dayText);
     ui.widget("dailyGift", dailyGift_);
     ui.handler("initSign", [this] { initSign(); });
@@ -80,7 +82,7 @@ void Sign::initSign() {
 }
 
 void Sign::OnSignClick() {
-    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("请将背包栏至少留有10个格子");
+    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float(noRoomRefusal);
     if (!isLaterDay(signData, today)) return Float("今日已经签到过了");
     player().qianDaoCnt = ++signNum;
     player().qianDaoRefreshTime = signData = today;
@@ -92,6 +94,7 @@ void Sign::RefreshView() {
     const bool signedToday = !isLaterDay(signData, today);
     signBt.setInteractable(!signedToday);
     signBt.set(signedToday ? "今日已签到" : "签到");
+    signRefused_.show(!signedToday && !backpackHasRoomFor(freeSlotsNeeded) ? noRoomRefusal : "");
     std::vector<Row> rows;
     for (int day = 1; day <= cycleDays; ++day) rows.push_back(dayRow(day, day <= signNum));
     dayText.set(std::move(rows));

@@ -23,7 +23,8 @@ private:
     void UserGift(int curSign);
 
     Button signBt;
-    List dayText; ///< One row for each day of the cycle.
+    Refusal signRefused_; ///< While the backpack has no room for the day's gifts.
+    List dayText;         ///< One row for each day of the cycle.
     List dailyGift_;
     MaskedInt signNum; ///< Sign-ins made in this cycle.
     DateTime today;    ///< When the panel was opened: one left open over midnight still counts that day.

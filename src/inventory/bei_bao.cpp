@@ -35,6 +35,8 @@ void BeiBao::expose(Exposer& ui) {
     ui.widget("backpackCells", backpackCells_);
     ui.widget("backpackCount", backpackCount_);
     ui.widget("emptyHint", emptyHint_);
+    ui.widget("bulkButtons", bulkButtons_);
+    ui.widget("tidyButton", tidyButton_);
     ui.widget("barCells", barCells_);
     ui.widget("barCount", barCount_);
     ui.widget("loadoutCounts", loadoutCounts_);
@@ -70,6 +72,7 @@ void BeiBao::drawGrids() {
     barCount_.set(formatted("{0}/{1}", player().zhuangBeiLan.size(), equipmentBarCapacity));
     loadoutCounts_[0].set(formatted("{0}件", player().zhuangBeiLan2.size()));
     loadoutCounts_[1].set(formatted("{0}件", player().zhuangBeiLan3.size()));
+    showBulkButtons();
 }
 
 // A tap on an empty cell clears the fame line and leaves the rest of the view as it is.

@@ -53,6 +53,8 @@ private:
     /// The material counters and the hammer count.
     void refreshiCaiLiao();
     void drawGrids();
+    /// Switches off the buttons that would find nothing in the backpack to act on.
+    void showBulkButtons();
     /// Ends an action that has moved items, after which the selection would name another one.
     void closeAndRedraw();
     void saveAndRedraw();
@@ -65,6 +67,8 @@ private:
     Label jingLianCaiLiaoText; ///< The recast hammers.
     Label backpackCount_, barCount_;
     Node emptyHint_;
+    std::array<Button, 3> bulkButtons_; ///< Of the three bulk dismantlings.
+    Button tidyButton_;
     std::array<Label, 2> loadoutCounts_;
 };
 

@@ -49,10 +49,19 @@ void BeiBao::exposeActions(Exposer& ui) {
     ui.handler("softBeiBao", [this] { softBeiBao(); });
 }
 
+void BeiBao::showBulkButtons() {
+    const auto& backpack = player().beiBaoLan;
+    for (std::size_t choice = 0; choice < bulkDismantlings.size(); ++choice) {
+        const BulkDismantling& bulk = bulkDismantlings.at(choice);
+        bulkButtons_.at(choice).setInteractable(
+            std::ranges::any_of(backpack, [&](const Data::WuPinData& item) { return bulk.takes(item); }));
+    }
+    tidyButton_.setInteractable(tidied(backpack) != backpack);
+}
+
 void BeiBao::zhuangBei() {
     if (!selection().offers(ItemAction::equip)) return;
-    if (player().zhuangBeiLan.size() >= equipmentBarCapacity)
-        return Float("<color=red>装备栏已达上限</color>");
+    if (player().zhuangBeiLan.size() >= equipmentBarCapacity) return Float(equipRefusal);
     const auto& worn = player().zhuangBeiLan.emplace_back(selection().take());
     Float(formatted("<color=green>已装备</color>{0}", worn.wuPinName));
     closeAndRedraw();
@@ -60,7 +69,7 @@ void BeiBao::zhuangBei() {
 
 void BeiBao::tuoXia() {
     if (!selection().offers(ItemAction::unequip)) return;
-    if (backpackIsFull()) return Float("<color=red>背包栏已达上限</color>");
+    if (backpackIsFull()) return Float(takeOffRefusal);
     const auto& stowed = player().beiBaoLan.emplace_back(selection().take());
     Float(formatted("<color=red>已脱下</color>{0}", stowed.wuPinName));
     saveAndRedraw();
@@ -102,14 +111,14 @@ void BeiBao::chongZhu() {
     if (!selection().offers(ItemAction::recast)) return;
     Data::WuPinData& item = *selection().item();
     const Equipment& piece = *findEquipment(item);
-    if (!tryPay(std::array{recastCost(piece.quality)})) return Float("装备重铸锤数量不足");
+    if (!tryPay(std::array{recastCost(piece.quality)})) return Float(recastRefusal);
     item = WuPinKu::single->make(piece.kind, piece.quality, static_cast<int>(item.wuPinQiangHuaLv));
     Float("重铸成功");
     detail.show(selection());
     openBeiBao();
 }
 
-// A stack goes whole, and nothing asks for confirmation.
+// A stack goes whole. The screen asks first where much is lost: a valued piece, a large stack.
 void BeiBao::fenJie() {
     if (!selection().offers(ItemAction::dismantle)) return;
     const Data::WuPinData item = selection().take();

@@ -31,8 +31,10 @@ UseOutcome learn(const MindMethodBonus& method) {
     return {true, formatted("{0}层数+1", infoOf(method.book).name)};
 }
 
+constexpr std::string_view nothingToGiveBack = "使用失败,已恢复所有次数";
+
 UseOutcome giveBack(const Refill& refill) {
-    if (refill.usedToday() <= 0) return {false, "使用失败,已恢复所有次数"};
+    if (refill.usedToday() <= 0) return {false, std::string(nothingToGiveBack)};
     --refill.usedToday();
     return {true, std::string(refill.success)};
 }
@@ -62,6 +64,11 @@ bool eatPills(Data::WuPinData& stack) {
     *eaten += dose;
     stack.wuPinShuLiang -= dose;
     return true;
+}
+
+std::string_view useRefusal(const ConsumableInfo& item) {
+    const Refill* refill = findBy(refills, &Refill::item, item.consumable);
+    return refill && refill->usedToday() <= 0 ? nothingToGiveBack : "";
 }
 
 UseOutcome useOne(const ConsumableInfo& item) {

@@ -26,6 +26,8 @@ struct UseOutcome {
     std::string message;
 };
 
+/// Why one of these items would give nothing now, as using it would say; empty when it would give something.
+std::string_view useRefusal(const ConsumableInfo& item);
 /// Gives the effect of one book, pass or potion. The stack is the caller's to lower.
 UseOutcome useOne(const ConsumableInfo& item);
 

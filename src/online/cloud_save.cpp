@@ -65,6 +65,8 @@ void CloudSave::expose(Exposer& ui) {
     ui.widget("never", never);
     ui.widget("terms", terms);
     ui.widget("lock", lock);
+    ui.widget("uploadWait", uploadWait_);
+    ui.widget("downloadWait", downloadWait_);
     ui.handler("refreshCnt", [this] { refreshCnt(); });
     ui.handler("cloudSave", [this] { cloudSave(); });
     ui.handler("StartDownload", [this] { StartDownload(); });
@@ -95,6 +97,18 @@ void CloudSave::settleCutOffDownload() const {
 void CloudSave::settleDownload() const {
     prefs().setString(copyKey, "");
     prefs().setString(markBeforeKey, "");
+}
+
+void CloudSave::update() {
+    const auto waitText = [this](const Button& button, const RequestCooldown& cooldown,
+                                 std::string_view verb) {
+        if (button.interactable() || lock.visible() || cooldown.over(prefs(), now())) return std::string();
+        const DateTime::Fields again = prefs().getDate(cooldown.key).plusHours(cooldown.hours).fields();
+        return formatted("{0}月{1}日{2}时{3}分后可再次{4}", again.month, again.day, again.hour, again.minute,
+                         verb);
+    };
+    uploadWait_.show(waitText(save, uploadCooldown, "上传"));
+    downloadWait_.show(waitText(down, downloadCooldown, "下载"));
 }
 
 void CloudSave::refreshCnt() {

@@ -16,6 +16,8 @@ public:
 
     void expose(Exposer& ui) override;
     void start() override;
+    /// Says beside a button that its wait keeps switched off when it may be used again.
+    void update() override;
 
     /// Switches on the buttons whose cooldown is over. The level gate is only here, not in the operations.
     void refreshCnt();
@@ -44,6 +46,7 @@ private:
     Label never; ///< Beside the time of the last upload while there has been none: it is then a placeholder.
     Label terms; ///< When the panel opens, and how often each button may be used.
     Lock lock;   ///< On both buttons while the realm keeps them switched off.
+    Refusal uploadWait_, downloadWait_;
 };
 
 } // namespace morvane

@@ -19,6 +19,8 @@ namespace {
 constexpr Long firstHatchingLevel = 21;
 
 // Unlike the panel's gate, a rebirth does not open this one.
+constexpr std::string_view fullBarRefusal = "宠物栏已满";
+
 bool mayHatch() {
     return player().playerData.jingJie >= firstHatchingLevel;
 }
@@ -55,6 +57,7 @@ void ChongWu::expose(Exposer& ui) {
     ui.widget("suoDingText", suoDingText);
     ui.widget("hatchLock", hatchLock_);
     ui.widget("noFeed", noFeed_);
+    ui.widget("hatchRefused", hatchRefused_);
     ui.handler("openChongWu", [this] { openChongWu(); });
     ui.handler("getExp", [this](int x) { getExp(x); });
     ui.handler("shiYong", [this] { shiYong(); });
@@ -106,6 +109,8 @@ void ChongWu::shiYong() {
 
 void ChongWu::showHatchLock() {
     hatchLock_.show(!mayHatch(), levelCaption(firstHatchingLevel));
+    const bool barFull = player().chongWu.yongYouBB && player().chongWuLan.size() >= petBarCapacity;
+    hatchRefused_.show(mayHatch() && barFull ? fullBarRefusal : "");
 }
 
 void ChongWu::fenJie() {
@@ -146,7 +151,7 @@ const Data::ChongWuData* ChongWu::hatch() const {
         return &pet();
     }
     if (player().chongWuLan.size() >= petBarCapacity) {
-        Float("宠物栏已满");
+        Float(fullBarRefusal);
         return nullptr;
     }
     const PetSpecies species = speciesForRoll(random().percentRoll());

@@ -59,8 +59,9 @@ private:
     HatchedPet hatched_;
     Label tipsText;
     Label suoDingText;
-    Lock hatchLock_; ///< On the hatch button, until the realm lets eggs hatch.
-    Node noFeed_;    ///< Shown while there is nothing to feed the pet with.
+    Lock hatchLock_;       ///< On the hatch button, until the realm lets eggs hatch.
+    Node noFeed_;          ///< Shown while there is nothing to feed the pet with.
+    Refusal hatchRefused_; ///< Beside the hatch button, while the pet bar has no room.
 };
 
 } // namespace morvane

@@ -80,6 +80,17 @@ public:
     }
 };
 
+/// Why a control is off, shown beside it: the refusal that a tap on it would bring. It is shown while there
+/// is one, and the control looks switched off meanwhile, but still takes the tap that says it.
+class Refusal final : public Label {
+public:
+    Refusal() { hide(); }
+    void show(std::string_view why) {
+        setVisible(!why.empty());
+        set(why);
+    }
+};
+
 /// Its text is what the player has typed, and is never markup.
 class InputField final : public Label {};
 

@@ -137,7 +137,8 @@ void addTowers(Scene& scene) {
     auto& dungeonRuns = scene.add<TeShuFight>();
 
     closeWithPanels({&panel.blessing.ciFuGo, &dungeonRuns.page.fuBenGo});
-    scene.get<LvLimitController>().openMoTa = [&panel] { panel.openMoTa(); };
+    // The panel comes back on the tower that the player last looked at.
+    scene.get<LvLimitController>().openMoTa = [&panel] { panel.reopen(); };
     scene.get<BeiBao>().refreshTeShuFuBenCnt = [&dungeonRuns] { dungeonRuns.refreshTeShuFuBenCnt(); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvane {
@@ -53,12 +54,18 @@ void Main::worldBoss() {
     findBoss();
 }
 
+void Main::update() {
+    if (chosen_ != &xiuLianObj) return;
+    xiuLianBt.setInteractable(std::ranges::any_of(closeAllObj, &Node::visible));
+}
+
 void Main::closeAll() {
     for (Node* view : closeAllObj) view->hide();
 }
 
 void Main::open(const Node& panel) {
     closeAll();
+    chosen_ = &panel;
     for (const Panel& each : panels) {
         Node& node = this->*each.node;
         const bool chosen = &node == &panel;

@@ -14,6 +14,8 @@ public:
 
     void expose(Exposer& ui) override;
     void start() override { xiuLian(); }
+    /// Over the cultivation panel, a sub-page leaves its button on, as the way back.
+    void update() override;
 
     // An opener only shows its panel; the panel's own component fills it.
     void xiuLian() { open(xiuLianObj); }
@@ -53,6 +55,8 @@ public:
 
 private:
     void open(const Node& panel);
+
+    const Node* chosen_ = &xiuLianObj;
 };
 
 } // namespace morvane

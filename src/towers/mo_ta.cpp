@@ -51,6 +51,8 @@ void MoTa::expose(Exposer& ui) {
     ui.widget("desireSweepText", desireSweepText_);
     ui.widget("endlessSweepText", endlessSweepText_);
     ui.widget("adCardText", adCardText_);
+    ui.widget("desireSweepRefused", desireSweepRefused_);
+    ui.widget("endlessSweepRefused", endlessSweepRefused_);
     for (std::size_t i = 0; i < totals.size(); ++i) ui.widget(totals[i].label, totalTexts_.at(i));
     blessing.expose(ui);
     ui.handler("openMoTa", [this] { openMoTa(); });
@@ -116,6 +118,8 @@ void MoTa::drawTowers() {
     endlessSweepText_.set(formatted("扫荡可得 无尽碎片x{0}", fragmentsOfSweep(endlessTower.bestFloor())));
     wuJinSuiPianText.set(holdingText(Stock::endlessFragments));
     adCardText_.set(formatted("今日广告卡 {0}", held(Stock::adCards)));
+    desireSweepRefused_.show(desireSweepRefusal());
+    endlessSweepRefused_.show(endlessSweepRefusal());
 }
 
 void MoTa::drawTowerTotals() {

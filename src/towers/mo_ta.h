@@ -47,6 +47,7 @@ private:
     Label passCardNumb1Text, passCardNumb2Text; ///< Their passes.
     Label wuJinSuiPianText;                     ///< The endless fragments.
     Label desireSweepText_, endlessSweepText_, adCardText_;
+    Refusal desireSweepRefused_, endlessSweepRefused_;
     std::array<Label, 6> totalTexts_; ///< The character as the Desire tower measures it.
 };
 

@@ -8,8 +8,18 @@
 
 namespace morvane {
 
+std::string_view desireSweepRefusal() {
+    return desireTower.passes() < 1 ? noPassRefusal : "";
+}
+
+std::string_view endlessSweepRefusal() {
+    if (endlessTower.passes() < 1) return noPassRefusal;
+    if (held(Stock::adCards) < 1) return noAdCardRefusal; // The kept ones do not count here.
+    return "";
+}
+
 std::string sweepDesireTower() {
-    if (desireTower.passes() < 1) return std::string(noPassRefusal);
+    if (const std::string_view why = desireSweepRefusal(); !why.empty()) return std::string(why);
     --desireTower.passes();
     const DesirePay pay = DesirePay::ofSweep(desireTower.bestFloor());
     pay.grant();
@@ -18,8 +28,7 @@ std::string sweepDesireTower() {
 }
 
 std::string sweepEndlessTower() {
-    if (endlessTower.passes() < 1) return std::string(noPassRefusal);
-    if (held(Stock::adCards) < 1) return std::string(noAdCardRefusal); // The kept ones do not count here.
+    if (const std::string_view why = endlessSweepRefusal(); !why.empty()) return std::string(why);
     --held(Stock::adCards);
     --endlessTower.passes();
     const Long fragments = fragmentsOfSweep(endlessTower.bestFloor());

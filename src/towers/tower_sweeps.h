@@ -6,6 +6,10 @@
 
 namespace morvane {
 
+/// Why a sweep of the tower would take nothing now; empty when it would pay.
+std::string_view desireSweepRefusal();
+std::string_view endlessSweepRefusal();
+
 // Both return what to tell the player.
 std::string sweepDesireTower();
 std::string sweepEndlessTower();

@@ -47,6 +47,19 @@ TEST_F(BoardsTest, ABoardIsFetchedHourlyAndKeepsItsLinesInBetween) {
     EXPECT_EQ(player().paiHangBang.suiYueBangNames[1], "");
 }
 
+TEST_F(BoardsTest, ANewNameShowsAtOnceInTheOwnPlace) {
+    addRivals(1);
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 2), "排名2:" + apart("tazeq") + "(0岁月)");
+    player().name = "新名字";
+    ask("PaiHangBang.open"); // Within the hour: the lines are the ones fetched.
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + apart("P1") + "(1岁月)");
+    EXPECT_EQ(line("suiYue", 2), "排名2:" + apart("新名字") + "(0岁月)");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_THAT(line("chongWu", 2), testing::HasSubstr(apart("新名字") + "的"));
+    EXPECT_THAT(line("chongWu", 1), testing::HasSubstr(apart("P1") + "的"));
+}
+
 TEST_F(BoardsTest, APlayerBeyondFiftySeesTheirOwnFigures) {
     addRivals(50);
     player().chongWuData.name = "浮灵鱼";
@@ -136,6 +149,7 @@ TEST_F(BoardsTest, LinesKeptInTheSaveShowByTheRulesOfTheNamesInThem) {
     for (std::size_t i = 0; i < 4; ++i) kept.suiYueBangDays[i] = "9";
     kept.suiYueBangDays[1] = "\u202E9\n8";
     kept.mySuiYueLv = 100001;
+    kept.myChongWuLv = 100001; // Off both boards: an own place would show the name as it is now.
     kept.mySuiYue = "\u202EA(";
     kept.chongWuBangNames[0] = thirty;
     kept.chongWuBangNames[1] = "\u2068甲\u2069的\u2068\u0301" + thirty + "\u2069";

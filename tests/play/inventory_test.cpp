@@ -69,6 +69,7 @@ TEST_F(InventoryPlay, APieceGoesFromTheForgeToTheBarAndBackToOre) {
 
     tapWorn(2);
     game.random.luck = ScriptedRandom::Luck::highest;
+    game.tapLabel("重铸"); // A worn piece is asked about first.
     game.tap("BeiBao.chongZhu");
     EXPECT_TRUE(game.sees("攻击力+130(+6)"));
     game.tap("BeiBao.tuoXia");

@@ -55,6 +55,8 @@ TEST_F(StartPlay, AnAccountIsRegisteredLoggedOutOfAndSignedInToAgain) {
     game.tap("Main.sheZhi");
     game.look("settings-account");
     tapAndWait("退出登录");
+    EXPECT_FALSE(game.engine().quitRequested); // It asks first.
+    tapAndWait("退出登录");
     EXPECT_TRUE(game.engine().quitRequested);
 
     restartAndWait();

@@ -111,8 +111,8 @@ TEST_F(TowerPlay, AVeteranLooksAtTheFiguresAndLeavesFromAnOffer) {
     climb();
     game.tapLabel("属性对比");
     game.pressEscape();
-    game.pressEscape();
     game.tapLabel("结束挑战");
+    game.tap("MoTaFight.stopForce"); // The answer to the question.
     EXPECT_TRUE(game.sees("止步于10层"));
     goBack();
     EXPECT_TRUE(game.canTap("MoTaFight.fight"));

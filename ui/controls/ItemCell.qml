@@ -77,7 +77,8 @@ Item {
         size: Theme.tiny
         centered: true
         wrapMode: Text.WrapAnywhere
-        // Lines of digits alone may stand closer.
-        lineHeight: lineCount > 1 ? 0.85 : 1
+        // Lines of digits alone may stand closer. Judged by the text, not by lineCount, which the height of a
+        // line would feed back into.
+        lineHeight: cell.laidOutCount.includes("<br>") ? 0.85 : 1
     }
 }

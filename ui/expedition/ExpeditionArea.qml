@@ -51,6 +51,7 @@ Plate {
             visible: !area.row.enabled
             text: "挑战"
             danger: true
+            muted: Game.widget("ShenYou.fightRefused").visible
             action: "ShenYouFight.fight"
             argument: area.row.argument
         }

@@ -19,6 +19,7 @@ ColumnLayout {
         }
         IconButton { label: "下一页"; icon: "图标/右"; action: "ShenYou.turnPage"; argument: 1 }
     }
+    Hint { Layout.fillWidth: true; name: "ShenYou.fightRefused"; color: Theme.bad; centered: true }
     Rows {
         id: areas
 

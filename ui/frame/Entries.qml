@@ -9,6 +9,7 @@ GridLayout {
         id: gated
 
         property string lock
+        readonly property bool locked: mark.visible
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -46,5 +46,12 @@ ColumnLayout {
     }
 
     Hint { text: "每天都有上方奖励，金框日另有赠礼；漏签不会中断"; centered: true; fit: true }
-    Button { Layout.fillWidth: true; name: "Sign.signBt"; primary: true; action: "Sign.OnSignClick" }
+    Hint { Layout.fillWidth: true; name: "Sign.signRefused"; color: Theme.bad; centered: true; fit: true }
+    Button {
+        Layout.fillWidth: true
+        name: "Sign.signBt"
+        primary: true
+        muted: Game.widget("Sign.signRefused").visible
+        action: "Sign.OnSignClick"
+    }
 }

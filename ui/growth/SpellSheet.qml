@@ -23,5 +23,13 @@ ColumnLayout {
         Card { padding: Theme.gap; spacing: 4; title: "当前加成"; Hint { name: "ShuFa.shuFaDangQianJiaChengText"; color: Theme.good } }
         PriceBars { name: "ShuFa.price" }
     }
-    Button { Layout.fillWidth: true; text: "学习"; primary: true; lock: "ShuFa.learnLock"; action: "ShuFa.xueXi" }
+    Hint { Layout.fillWidth: true; name: "ShuFa.learnRefusal"; centered: true; fit: true }
+    Button {
+        Layout.fillWidth: true
+        text: "学习"
+        primary: true
+        lock: "ShuFa.learnLock"
+        muted: Game.widget("ShuFa.learnRefusal").visible
+        action: "ShuFa.xueXi"
+    }
 }

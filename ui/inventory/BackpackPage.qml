@@ -56,6 +56,6 @@ ColumnLayout {
         Hint { text: "容量 " + Game.widget("BeiBao.backpackCount").text; fit: true }
         Button { text: "合成"; icon: "图标/合成"; action: ["HeCheng.calCaiLiaoNumb", "HeCheng.heChengGo.open"] }
         Button { text: "炼丹"; icon: "图标/炼丹"; action: ["LianDan.calCaiLiaoNumb", "LianDan.lianDanGo.open"] }
-        Button { text: "整理"; primary: true; action: "BeiBao.softBeiBao" }
+        Button { name: "BeiBao.tidyButton"; text: "整理"; primary: true; action: "BeiBao.softBeiBao" }
     }
 }

@@ -22,7 +22,15 @@ Card {
             Label { text: choice.title; color: Theme.quality(choice.quality) }
             Hint { text: choice.takes }
         }
-        Button { text: "分解"; label: "分解" + choice.title; danger: true; action: "BeiBao.yiJianFenJie"; argument: choice.number }
+        // Off while the backpack holds nothing that it takes.
+        Button {
+            name: "BeiBao.bulkButtons[" + (choice.number - 1) + "]"
+            text: "分解"
+            label: "分解" + choice.title
+            danger: true
+            action: "BeiBao.yiJianFenJie"
+            argument: choice.number
+        }
     }
 
     Choice { number: 1; sprite: "装备/陨铁剑"; quality: "普通"; title: "蓝装"; takes: "全部普通装备" }

@@ -44,6 +44,8 @@ Item {
         acceptAction: "HeCheng.heCheng"
 
         RecipeSheet {
+            remark: Game.widget("HeCheng.fullBackpack").visible ? Game.widget("HeCheng.fullBackpack").text : ""
+            remarkTone: Theme.bad
             picture: "HeCheng.tuBiaoImage"
             quality: Game.widget("HeCheng.frame").text
             description: "HeCheng.shuoMinText"
@@ -53,7 +55,7 @@ Item {
                 Layout.fillWidth: true
                 text: "合成"
                 primary: true
-                muted: !Game.widget("HeCheng.affordable").visible
+                muted: !Game.widget("HeCheng.affordable").visible || Game.widget("HeCheng.fullBackpack").visible
                 action: "HeCheng.heCheng"
             }
         }

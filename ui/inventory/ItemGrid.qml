@@ -31,6 +31,7 @@ Item {
                 width: grid.cellSize
                 height: grid.cellSize + cell.countHeight
                 label: row.title || "空格"
+                enabled: row.title !== "" // An empty cell has nothing to show.
                 action: grid.action
                 argument: row.argument
 

@@ -7,6 +7,33 @@ ColumnLayout {
     spacing: Theme.gap
 
     component Action: Button { Layout.fillWidth: true }
+    // Runs its action at once, unless its question has something to ask.
+    component Asking: Action {
+        id: asking
+
+        required property Question question
+        readonly property bool asks: question.text !== ""
+
+        action: asks ? "" : question.action
+        onTapped: if (asks) question.ask()
+    }
+
+    Question {
+        id: dismantling
+
+        title: "分解"
+        text: Game.widget("BeiBao.dismantleQuestion").text
+        dangerText: "分解"
+        action: "BeiBao.fenJie"
+    }
+    Question {
+        id: recasting
+
+        title: "重铸"
+        text: Game.widget("BeiBao.recastQuestion").text
+        dangerText: "重铸"
+        action: "BeiBao.chongZhu"
+    }
 
     RowLayout {
         spacing: Theme.margin
@@ -67,6 +94,10 @@ ColumnLayout {
         text: "分解会销毁整叠物品，且没有任何返还。"
         size: Theme.tiny
     }
+    Hint { name: "BeiBao.useRefused"; color: Theme.bad; centered: true }
+    Hint { name: "BeiBao.recastRefused"; color: Theme.bad; centered: true }
+    Hint { name: "BeiBao.takeOffRefused"; color: Theme.bad; centered: true }
+    Hint { name: "BeiBao.equipRefused"; color: Theme.bad; centered: true }
     Hammers {
         visible: Game.widget("BeiBao.jingLianGO").visible
 
@@ -76,12 +107,34 @@ ColumnLayout {
         // Every item can be either dismantled or taken off; a material has no buttons.
         visible: Game.widget("BeiBao.fenJieGO").visible || Game.widget("BeiBao.tuoXiaGO").visible
 
-        Action { name: "BeiBao.fenJieGO"; text: "分解"; danger: true; action: "BeiBao.fenJie" }
-        Action { name: "BeiBao.jingLianGO"; text: "重铸"; action: "BeiBao.chongZhu" }
+        Asking { name: "BeiBao.fenJieGO"; text: "分解"; danger: true; question: dismantling }
+        Asking {
+            name: "BeiBao.jingLianGO"
+            text: "重铸"
+            muted: Game.widget("BeiBao.recastRefused").visible
+            question: recasting
+        }
         Action { name: "BeiBao.qiangHuaGO"; text: "强化"; action: "BeiBao.qiangHua" }
-        Action { name: "BeiBao.tuoXiaGO"; text: "脱下"; action: "BeiBao.tuoXia" }
-        Action { name: "BeiBao.zhuangBeiGO"; text: "装备"; primary: true; action: "BeiBao.zhuangBei" }
+        Action {
+            name: "BeiBao.tuoXiaGO"
+            text: "脱下"
+            muted: Game.widget("BeiBao.takeOffRefused").visible
+            action: "BeiBao.tuoXia"
+        }
+        Action {
+            name: "BeiBao.zhuangBeiGO"
+            text: "装备"
+            primary: true
+            muted: Game.widget("BeiBao.equipRefused").visible
+            action: "BeiBao.zhuangBei"
+        }
         Action { name: "BeiBao.fuYongGO"; text: "服用"; primary: true; action: "BeiBao.fuYong" }
-        Action { name: "BeiBao.xueXiGO"; text: "使用"; primary: true; action: "BeiBao.xueXi" }
+        Action {
+            name: "BeiBao.xueXiGO"
+            text: "使用"
+            primary: true
+            muted: Game.widget("BeiBao.useRefused").visible
+            action: "BeiBao.xueXi"
+        }
     }
 }

@@ -21,6 +21,9 @@ Card {
         }
         Button { Layout.fillWidth: true; name: "CloudSave.down"; text: "下载存档"; lock: "CloudSave.lock"; onTapped: question.open = true }
     }
+    // Why a button is switched off, while it waits.
+    Hint { name: "CloudSave.uploadWait"; color: Theme.bad; fit: true }
+    Hint { name: "CloudSave.downloadWait"; color: Theme.bad; fit: true }
     Hint { name: "CloudSave.terms"; fit: true }
 
     Sheet {

@@ -10,15 +10,17 @@ Card {
         spacing: Theme.gap
 
         Field { name: "MyHttpRequest.inputField"; placeholder: "输入礼包码" }
-        // Without a code a tap only asks for one.
+        // Without a code, or without room for what it brings, a tap only refuses.
         Button {
             text: "领取"
             icon: "图标/礼包"
             primary: true
             muted: Game.widget("MyHttpRequest.inputField").text === ""
+                   || Game.widget("MyHttpRequest.roomRefused").visible
             action: "MyHttpRequest.click"
         }
     }
+    Hint { Layout.fillWidth: true; name: "MyHttpRequest.roomRefused"; color: Theme.bad; fit: true }
     Label {
         Layout.fillWidth: true
         name: "MyHttpRequest.sayText"

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One shop's goods. A button stays on when its goods are out of reach, so that a tap can say why.
+// One shop's goods. A button looks off when its goods are out of reach or sold out, yet still takes a tap, so
+// that the tap can say why.
 Rows {
     id: goods
 
@@ -40,7 +41,8 @@ Rows {
 
                 Button {
                     text: offer.row.marked ? "售罄" : goods.verb
-                    primary: offer.row.enabled && !offer.row.marked
+                    primary: true
+                    muted: !offer.row.enabled || offer.row.marked
                     action: goods.action
                     argument: offer.row.argument
                 }

@@ -41,6 +41,7 @@ ColumnLayout {
                     }
                 }
             }
+            Hint { Layout.fillWidth: true; name: "Shop.adCardGoodsRefused"; color: Theme.bad; centered: true }
             GoodsList { name: "Shop.adCardGoods"; action: "Shop.gouMaiForGuangGaoKa"; verb: "购买" }
         }
     }
@@ -77,6 +78,7 @@ ColumnLayout {
                 Balance { name: "Shop.jingJiGuoShiText"; icon: "材料/荆棘果实" }
                 Balance { name: "Shop.shengQuanZhiShuiText"; icon: "材料/圣泉之水" }
             }
+            Hint { Layout.fillWidth: true; name: "Shop.eggRefused"; color: Theme.bad; centered: true }
             GoodsList { name: "Shop.petGoods"; action: "Shop.gouMaiForChongWu" }
         }
     }

@@ -21,6 +21,15 @@ ColumnLayout {
         }
     }
     Card { Label { Layout.fillWidth: true; name: "ChongWu.wuPinMiaoShuTextPro" } }
-    Button { Layout.fillWidth: true; name: "ChongWu.shiYongGO"; text: "孵化"; primary: true; lock: "ChongWu.hatchLock"; action: "ChongWu.shiYong" }
+    Hint { Layout.fillWidth: true; name: "ChongWu.hatchRefused"; color: Theme.bad; centered: true }
+    Button {
+        Layout.fillWidth: true
+        name: "ChongWu.shiYongGO"
+        text: "孵化"
+        primary: true
+        lock: "ChongWu.hatchLock"
+        muted: Game.widget("ChongWu.hatchRefused").visible
+        action: "ChongWu.shiYong"
+    }
     Button { Layout.fillWidth: true; name: "ChongWu.fenJieGO"; text: "分解"; danger: true; action: "ChongWu.fenJie" }
 }

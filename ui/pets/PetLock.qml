@@ -9,5 +9,6 @@ RowLayout {
     property string hint
 
     Hint { text: lock.hint + "<br>锁定后无法刷新，以免误触。" }
-    Button { name: "ChongWu.suoDingText"; icon: "图标/锁"; action: "ChongWu.suoDing" }
+    // Without a pet there is nothing to lock.
+    Button { name: "ChongWu.suoDingText"; icon: "图标/锁"; enabled: !Game.widget("ChongWu.noPetGo").visible; action: "ChongWu.suoDing" }
 }

@@ -22,12 +22,15 @@ Scroll {
                     required property int index
 
                     label: Game.widget("ChongWu.moFaText[" + index + "]").text
+                    enabled: !Game.widget("ChongWu.noPetGo").visible
                     action: "ChongWu.moFa"
                     argument: index
                 }
             }
             PetMagicChip {
                 label: "专属：" + Game.widget("ChongWu.zhuanShuMoFaText").text
+                // Only a magic that the pet has can be explained.
+                enabled: Game.widget("ChongWu.zhuanShuMoFaText").text !== "无" && !Game.widget("ChongWu.noPetGo").visible
                 action: "ChongWu.zhuanShuMoFa"
             }
         }

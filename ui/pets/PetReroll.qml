@@ -11,6 +11,8 @@ RowLayout {
     property string caption
     property string value
     property string action
+    // Without a pet a tap can only refuse.
+    readonly property bool muted: Game.widget("ChongWu.noPetGo").visible
     readonly property int countWidth: cell.countWidth
     property int bookWidth: countWidth
 
@@ -19,5 +21,5 @@ RowLayout {
     PetItemCell { id: cell; argument: reroll.book; label: reroll.caption + "刷新书"; columnWidth: reroll.bookWidth }
     Label { text: reroll.caption; color: Theme.dim }
     Label { Layout.fillWidth: true; text: reroll.value; fit: true }
-    Button { text: "刷新" + reroll.caption; action: reroll.action }
+    Button { text: "刷新" + reroll.caption; muted: reroll.muted; action: reroll.action }
 }

@@ -10,7 +10,16 @@ Card {
     RowLayout {
         spacing: Theme.gap
 
-        Button { Layout.fillWidth: true; text: "退出登录"; danger: true; action: "LogOut.logOut" }
+        Button { Layout.fillWidth: true; text: "退出登录"; danger: true; onTapped: leaving.ask() }
         Button { Layout.fillWidth: true; text: "离开游戏"; action: ["StartMenu.StopAnti", "Game.quit"] }
+    }
+
+    Question {
+        id: leaving
+
+        title: "退出登录"
+        text: "确定退出登录？进度会保存，游戏随即关闭，下次启动需要重新登录。"
+        dangerText: "退出登录"
+        action: "LogOut.logOut"
     }
 }

@@ -58,8 +58,18 @@ ColumnLayout {
 
         Half { text: "1.5倍领取"; icon: "货币/广告卡"; action: "BuffChoice.ok"; argument: 1 }
         Half { text: "免费领取"; primary: true; action: "BuffChoice.ok" }
-        Half { text: "结束挑战"; danger: true; action: "MoTaFight.stopForce" }
+        Half { text: "结束挑战"; danger: true; onTapped: ending.ask() }
         Half { text: "属性对比"; action: "FightScreen.seeAtt" }
+    }
+
+    Question {
+        id: ending
+
+        title: "结束挑战"
+        text: "确定结束本次挑战？这一层的赐福将不再领取。"
+        safeText: "继续挑战"
+        dangerText: "结束挑战"
+        action: "MoTaFight.stopForce"
     }
 
     component Half: Button {

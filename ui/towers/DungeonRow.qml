@@ -8,6 +8,8 @@ Tap {
 
     required property var row
     readonly property bool locked: row.style === "locked"
+    // A barred dungeon is dimmed, with the reason in its line.
+    readonly property bool muted: !row.enabled
 
     width: ListView.view.width
     label: row.title

@@ -14,6 +14,8 @@ ColumnLayout {
     property string rules
     property string fightAction
     property string sweepAction
+    // Why a sweep would take nothing now, which shows beside its button.
+    property string sweepRefusal
 
     spacing: Theme.gap
 
@@ -37,10 +39,17 @@ ColumnLayout {
     }
     Card { id: card; padding: Theme.gap }
     Hint { name: page.sweepName; centered: true; fit: true }
+    Hint { name: page.sweepRefusal; color: Theme.bad; centered: true; fit: true }
     RowLayout {
         spacing: Theme.gap
 
-        Button { Layout.fillWidth: true; text: "扫荡"; icon: "图标/扫荡"; action: page.sweepAction }
+        Button {
+            Layout.fillWidth: true
+            text: "扫荡"
+            icon: "图标/扫荡"
+            muted: Game.widget(page.sweepRefusal).visible
+            action: page.sweepAction
+        }
         Button { Layout.fillWidth: true; text: "开始挑战"; primary: true; action: page.fightAction; argument: 1 }
     }
 }

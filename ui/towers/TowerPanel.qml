@@ -33,6 +33,7 @@ ColumnLayout {
         rules: "从0层登起，术法与装备特性无效，每10层可选一次赐福"
         fightAction: "MoTaFight.fight"
         sweepAction: "MoTa.saoDangMoTa"
+        sweepRefusal: "MoTa.desireSweepRefused"
 
         GridLayout {
             columns: 2
@@ -58,6 +59,7 @@ ColumnLayout {
             rules: "从最大层数的一半登起，生命值不恢复；扫荡另需今日广告卡"
             fightAction: "MoTaFight1.fight"
             sweepAction: "MoTa.saoDangMoTa1"
+            sweepRefusal: "MoTa.endlessSweepRefused"
 
             // Side by side while both amounts fit, else one above the other.
             GridLayout {

@@ -10,7 +10,8 @@ Item {
     Sheet {
         name: "BuffChoice.buffGo"
         title: Game.widget("BuffChoice.buffLvText").text
-        closable: false
+        // The cross and Esc go on without a blessing.
+        backAction: "BuffChoice.decline"
         acceptAction: "BuffChoice.ok"
 
         BlessingOffer {}

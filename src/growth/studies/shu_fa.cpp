@@ -54,6 +54,7 @@ void ShuFa::expose(Exposer& ui) {
     ui.widget("shuFaDangQianJiaChengText", shuFaDangQianJiaChengText);
     ui.widget("price", price_);
     ui.widget("learnLock", learnLock_);
+    ui.widget("learnRefusal", learnRefusal_);
     ui.handler("openShuFa", [this] { openShuFa(); });
     ui.handler("seeMore", [this](int code) { seeMore(code); });
     ui.handler("shiJianXiShaiXuan", [] {}); // The element filters are meant to change nothing.
@@ -89,6 +90,7 @@ void ShuFa::describe(const Spell& spell) {
     shuFaMiaoShuText.set(spell.description);
     shuFaDangQianJiaChengText.set(level == 0 ? "0级无加成" : spell.bonusText(figuresAt(level)));
     price_.set(costRows(spell.price()));
+    learnRefusal_.show(spell.refusal());
     const Long realmNeeded = spell.realmNeeded();
     learnLock_.show(player().playerData.jingJie < realmNeeded, levelCaption(realmNeeded));
 }

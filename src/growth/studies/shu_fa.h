@@ -36,6 +36,7 @@ private:
     Label shuFaDangQianJiaChengText; ///< Present bonus.
     List price_;
     Lock learnLock_;             ///< On the learn button, while the realm keeps the next level shut.
+    Refusal learnRefusal_;       ///< Beside the learn button, while the spell cannot be raised.
     MaskedInt dangQianXuanZhong; ///< The code of the selected spell; 0 for none.
 };
 

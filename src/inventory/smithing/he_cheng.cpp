@@ -14,6 +14,8 @@
 namespace morvane {
 namespace {
 
+constexpr std::string_view fullBackpackRefusal = "背包已达上限";
+
 /// The level from which a purple piece can serve as the model for a pink one.
 constexpr Long modelLevel = 10;
 
@@ -60,6 +62,7 @@ void HeCheng::expose(Exposer& ui) {
     ui.widget("shuoMinText", shuoMinText);
     ui.widget("costs", costs_);
     ui.widget("affordable", affordable_);
+    ui.widget("fullBackpack", fullBackpack_);
     ui.handler("calCaiLiaoNumb", [this] { calCaiLiaoNumb(); });
     ui.handler("choice", [this](int code) { choice(code); });
     ui.handler("heCheng", [this] { heCheng(); });
@@ -83,6 +86,7 @@ void HeCheng::choice(int code) {
     std::vector<Row> rows = stocks_.rows(synthesisCost(product.quality));
     rows.insert(rows.end() - 1, modelRow(product));
     affordable_.setVisible(std::ranges::all_of(rows, &Row::enabled));
+    fullBackpack_.show(backpackIsFull() ? fullBackpackRefusal : "");
     costs_.set(std::move(rows));
     tuBiaoImage.set(product.sprite());
     frame_.set(infoOf(product.quality).name);
@@ -98,7 +102,7 @@ Row HeCheng::modelRow(const Equipment& product) const {
 
 // A press without a recipe makes nothing and says nothing, but redraws and saves like any other.
 void HeCheng::heCheng() {
-    if (backpackIsFull()) return Float("背包已达上限");
+    if (backpackIsFull()) return Float(fullBackpackRefusal);
     if (const SynthesisRecipe* recipe = findRecipe(xuanZhongTuZhi)) {
         if (!canMake(productOf(*recipe))) return Float("材料不足合成失败");
         make(productOf(*recipe));

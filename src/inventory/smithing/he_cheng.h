@@ -41,6 +41,7 @@ private:
     Label frame_;
     List costs_;
     Node affordable_; ///< Shown while the snapshot covers the recipe on view, so that its button can say so.
+    Refusal fullBackpack_; ///< Shown while no product would find room.
 };
 
 } // namespace morvane

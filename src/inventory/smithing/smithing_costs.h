@@ -8,6 +8,8 @@
 
 namespace morvane {
 
+inline constexpr std::string_view recastRefusal = "装备重铸锤数量不足";
+
 /// Always the same stocks in the same order; one that is not asked for has the count 0.
 std::vector<Amount> synthesisCost(Quality quality);
 /// Of one attempt on a piece that stands at `level`, 0 to 20. Likewise always the same stocks.

@@ -6,6 +6,8 @@
 #include "rules/pet_stats.h"
 #include "state/player_manager.h"
 
+#include <optional>
+
 namespace morvane {
 namespace {
 
@@ -29,12 +31,22 @@ void rememberAges(const Ranking& ranking, DateTime now) {
     cache().mySuiYue = own ? ageOf(*own) : std::to_string(ageInMinutes(now));
 }
 
+/// The player's own place among the ten, from 0; none when it is not there.
+std::optional<std::size_t> ownIndex(Long place) {
+    if (place < 1 || place > static_cast<Long>(BoardLines::places)) return std::nullopt;
+    return static_cast<std::size_t>(place - 1);
+}
+
 // A filled place always has an age, though it may have no name.
 void showAges(BoardLines& top, Label& ownLine) {
+    const auto own = ownIndex(cache().mySuiYueLv);
     for (std::size_t i = 0; i < BoardLines::places; ++i)
-        if (const std::string& age = cache().suiYueBangDays[i]; !age.empty())
-            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, shownKeptLine(cache().suiYueBangNames[i]),
-                                 shownKeptFigure(age)));
+        if (const std::string& age = cache().suiYueBangDays[i]; !age.empty()) {
+            // The service learns of a new name only with the next upload, and the board is fetched
+            // hourly: the player's own place shows the name and title as they are now.
+            const std::string name = i == own ? ownTitleAndName() : shownKeptLine(cache().suiYueBangNames[i]);
+            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, name, shownKeptFigure(age)));
+        }
     const int place = cache().mySuiYueLv;
     const std::string placeText = place == 0 || place == unplaced ? "50+" : std::to_string(place);
     ownLine.set(formatted("我的排名:{0}({1}岁月)", placeText, shownKeptFigure(cache().mySuiYue.get())));
@@ -89,11 +101,19 @@ void rememberPets(const Ranking& ranking, DateTime /*now*/) {
 }
 
 void showPets(BoardLines& top, Label& ownLine) {
+    const auto own = ownIndex(cache().myChongWuLv);
     for (std::size_t i = 0; i < BoardLines::places; ++i)
-        if (const std::string& name = cache().chongWuBangNames[i]; !name.empty())
-            top.set(i, shownKeptOwnerAndPet(name) + shownKeptGrade(cache().chongWuBangPinZhi[i]));
-    const std::string& own = cache().myPinZhi.get();
-    ownLine.set(own.empty() ? "" : shownKeptOwnPet(own));
+        if (const std::string& name = cache().chongWuBangNames[i]; !name.empty()) {
+            const std::string grade = shownKeptGrade(cache().chongWuBangPinZhi[i]);
+            if (i != own) {
+                top.set(i, shownKeptOwnerAndPet(name) + grade);
+                continue;
+            }
+            const std::string pet = shownName(player().chongWuData.name.get());
+            top.set(i, formatted("{0}的{1}{2}", ownTitleAndName(), pet, grade));
+        }
+    const std::string& ownPet = cache().myPinZhi.get();
+    ownLine.set(ownPet.empty() ? "" : shownKeptOwnPet(ownPet));
 }
 
 Query oldestPlayers() {

@@ -5,6 +5,7 @@
 #include "platform/rich_text.h"
 #include "platform/text.h"
 #include "rules/titles.h"
+#include "state/player_manager.h"
 
 #include <algorithm>
 #include <span>
@@ -96,6 +97,10 @@ const BackendRow* Ranking::ownRow() const {
 
 std::string shownText(const BackendRow& row, std::string_view key) {
     return literal(row.text(key));
+}
+
+std::string ownTitleAndName() {
+    return shownTitle(player().chengHao.get()) + shownName(player().name.get());
 }
 
 std::string titleAndName(const BackendRow& row) {

@@ -36,6 +36,8 @@ struct Ranking {
 std::string shownText(const BackendRow& row, std::string_view key);
 /// The title and then the name. Only one of the game's own titles keeps its colour.
 std::string titleAndName(const BackendRow& row);
+/// The same for the player, as the live record has them now.
+std::string ownTitleAndName();
 
 // A board's lines as the save keeps them, shown again by the rules that made them, whatever the save holds
 // now: each name as shownName() shows one, and a title as titleAndName() does. What does not have the shape

@@ -13,20 +13,26 @@ namespace morvane {
 namespace {
 
 constexpr std::size_t freeSlotsNeeded = 10;
+constexpr std::string_view noRoomRefusal = "背包格子空余10个及以上才能领取礼包";
 
 } // namespace
 
 void MyHttpRequest::expose(Exposer& ui) {
     ui.widget("inputField", inputField);
     ui.widget("sayText", sayText);
+    ui.widget("roomRefused", roomRefused_);
     ui.handler("click", [this] { click(); });
+}
+
+void MyHttpRequest::update() {
+    roomRefused_.show(backpackHasRoomFor(freeSlotsNeeded) ? "" : noRoomRefusal);
 }
 
 void MyHttpRequest::click() {
     if (submitting_) return;
     // No code can be redeemed without one, whatever room the backpack has.
     if (inputField.text().empty()) return Float("请输入礼包码");
-    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float("背包格子空余10个及以上才能领取礼包");
+    if (!backpackHasRoomFor(freeSlotsNeeded)) return Float(noRoomRefusal);
     launch(SubmitAsync());
 }
 

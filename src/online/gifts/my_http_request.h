@@ -12,6 +12,8 @@ public:
     explicit MyHttpRequest(Scene& scene) : Component(scene, "MyHttpRequest") {}
 
     void expose(Exposer& ui) override;
+    /// Says beside the button when the backpack has no room for a gift.
+    void update() override;
 
     /// Does nothing while a request is under way.
     void click();
@@ -24,6 +26,7 @@ private:
 
     InputField inputField;
     Label sayText; ///< The result.
+    Refusal roomRefused_;
     bool submitting_ = false;
 };
 

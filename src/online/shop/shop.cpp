@@ -9,6 +9,12 @@
 #include "state/player_save_progress.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view noRoomRefusal = "需预留背包8个格子";
+constexpr std::string_view fullPetBagRefusal = "宠物背包栏已满";
+
+} // namespace
 
 void Shop::expose(Exposer& ui) {
     ui.view("shopGo", shopGo);
@@ -32,6 +38,8 @@ void Shop::expose(Exposer& ui) {
     ui.handler("openGuangGaoShop", [this] { openGuangGaoShop(); });
     ui.handler("openDuiHuanShop", [this] { openDuiHuanShop(); });
     ui.handler("openChongWuShop", [this] { openChongWuShop(); });
+    ui.widget("adCardGoodsRefused", adCardGoodsRefused_);
+    ui.widget("eggRefused", eggRefused_);
     ui.handler("gouMaiForGuangGaoKa", [this](int x) { gouMaiForGuangGaoKa(x); });
     ui.handler("gouMaiForDuiHuan", [this](int x) { gouMaiForDuiHuan(x); });
     ui.handler("gouMaiForChongWu", [this](int x) { gouMaiForChongWu(x); });
@@ -42,7 +50,12 @@ void Shop::openGuangGaoShop() {
     showTab(guangGaoShopGo);
     guangGaoKaShuText.set(formatted("广告卡数量：{0}", adCardsHeld()));
     dayCardsText_.set(formatted("其中今日所得{0}张，每日清零", held(Stock::adCards)));
-    adCardGoods_.set(adCardRows());
+    std::vector<Row> goods = adCardRows();
+    const bool room = backpackHasRoomFor(allPills.size());
+    if (!room)
+        for (Row& row : goods) row.enabled = false;
+    adCardGoodsRefused_.show(room ? "" : noRoomRefusal);
+    adCardGoods_.set(std::move(goods));
 }
 
 void Shop::openDuiHuanShop() {
@@ -58,12 +71,16 @@ void Shop::openChongWuShop() {
     moWuZhiXueText.set(holdingText(Stock::monsterBlood));
     jingJiGuoShiText.set(holdingText(Stock::thornFruit));
     shengQuanZhiShuiText.set(holdingText(Stock::holyWater));
-    petGoods_.set(offerRows(shop_goods::forPets));
+    std::vector<Row> goods = offerRows(shop_goods::forPets);
+    const bool bagFull = player().chongWu.beiBaoLan.size() >= petBagCapacity;
+    if (bagFull) goods.at(shop_goods::eggSlot).enabled = false;
+    eggRefused_.show(bagFull ? fullPetBagRefusal : "");
+    petGoods_.set(std::move(goods));
 }
 
 // Room for the largest set of pills is asked for all goods, even those that take none.
 void Shop::gouMaiForGuangGaoKa(int x) {
-    if (!backpackHasRoomFor(allPills.size())) return Float("需预留背包8个格子");
+    if (!backpackHasRoomFor(allPills.size())) return Float(noRoomRefusal);
     if (!buyAdCardSlot(x)) return;
     Float("购买成功");
     openGuangGaoShop();
@@ -77,7 +94,7 @@ void Shop::gouMaiForDuiHuan(int x) {
 
 void Shop::gouMaiForChongWu(int x) {
     if (x == shop_goods::eggSlot && player().chongWu.beiBaoLan.size() >= petBagCapacity)
-        return Float("宠物背包栏已满");
+        return Float(fullPetBagRefusal);
     const Offer* offer = entryAt(shop_goods::forPets, x);
     if (!offer || exchange(*offer)) openChongWuShop();
 }

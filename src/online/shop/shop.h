@@ -39,7 +39,9 @@ private:
     List adCardGoods_, exchangeGoods_, petGoods_;
     // What the player holds of each tab's currencies.
     Label guangGaoKaShuText;
-    Label dayCardsText_; ///< The day's part of that count, the only one that the passes take.
+    Label dayCardsText_;         ///< The day's part of that count, the only one that the passes take.
+    Refusal adCardGoodsRefused_; ///< While the backpack has no room for what the ad cards buy.
+    Refusal eggRefused_;         ///< While the pet bag has no room for an egg.
     Label zhenHunShiSuiPianText, wuJinSuiPianText, zhenHunShiText;
     Label moWuZhiXueText, jingJiGuoShiText, shengQuanZhiShuiText;
 };
