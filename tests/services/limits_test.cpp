@@ -11,8 +11,11 @@
 #include "support/test_service.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace morvane {
@@ -61,6 +64,48 @@ TEST_F(LimitsTest, AHashThatHadNoMemoryIsNoWrongPassword) {
     // Had they counted, the name would be locked for this address, and the address for every name.
     EXPECT_EQ(signIn(2, "旅人", "a second slip").status, 401);
     EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
+}
+
+/// What the process has mapped, in bytes, as a limit on its address space counts it.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Under a real limit on the address space, with room for the service but not for a hash: the owner's right
+// password and an unknown name (whose hash is made on first use) are told to come back, none of it counts
+// toward a lock, and once the memory is back the owner signs in.
+TEST(HashingWithoutMemory, IsNeverAWrongPasswordUnderARealLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer reserves the address space that the limit would count";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TestService service;
+            service.unixSeconds = 1'800'000'000;
+            CallerFrom owner(service.address(), 2);
+            owner.registerAs("旅人", "open sesame");
+            const auto signIn = [&](const std::string& name) {
+                return owner.post("/api/accounts/sign-in", {{"name", name}, {"password", "open sesame"}})
+                    .status;
+            };
+            rlimit usual{};
+            ::getrlimit(RLIMIT_AS, &usual);
+            rlimit tight = usual;
+            tight.rlim_cur = addressSpace() + std::size_t{24} * 1024 * 1024;
+            ::setrlimit(RLIMIT_AS, &tight);
+            std::string statuses;
+            for (int attempt = 0; attempt < 4; ++attempt) statuses += std::to_string(signIn("旅人")) + " ";
+            statuses += std::to_string(signIn("无名")) + " ";
+            ::setrlimit(RLIMIT_AS, &usual);
+            statuses += std::to_string(signIn("旅人"));
+            std::fprintf(stderr, "statuses: %s\n", statuses.c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "statuses: 503 503 503 503 503 200\n");
 }
 
 TEST_F(LimitsTest, AGuesserIsStoppedOnEveryNameAfterFiveAndLongerEachTime) {

@@ -219,9 +219,13 @@ Json signIn(const Call& call) {
         call.address,
         [&] {
             tries.countAsFailed();
-            account = accountNamed(call, name);
             try {
-                matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
+                // The hash that a name without an account is checked against is made on its first use,
+                // and may find no memory just as the check may.
+                matches = hashed([&] {
+                    account = accountNamed(call, name);
+                    return secrets::passwordMatches(account.passwordHash, password);
+                });
             } catch (const Refusal&) {
                 tries.uncount();
                 throw;
