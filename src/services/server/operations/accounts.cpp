@@ -231,7 +231,11 @@ Json signIn(const Call& call) {
                 throw;
             }
         },
-        knownHereSince(call, name));
+        [&]() -> std::optional<HashingPool::Known> {
+            const std::optional<Long> since = knownHereSince(call, name);
+            if (!since) return std::nullopt;
+            return HashingPool::Known{*since, name};
+        }());
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;
     call.database.transaction([&] {
