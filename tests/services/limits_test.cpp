@@ -286,10 +286,15 @@ TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
     } log;
     const TemporaryFolder folder;
     constexpr Long megabyte = 1024 * 1024;
-    const server::Service service({.databasePath = folder.path() + "/db", .storedBytes = 6 * megabyte}, log);
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service({.databasePath = folder.path() + "/db",
+                                   .storedBytes = 6 * megabyte,
+                                   .clock = [&] { return now.load(); }},
+                                  log);
     CallerFrom ann(service.address(), 2), bob(service.address(), 3);
     ann.becomeGuest();
     bob.becomeGuest();
+    now += 2 * 24 * 60 * 60; // Players of before, who may fill all of it.
 
     const std::string file(megabyte, 'f');
     std::vector<std::string> stored;
@@ -319,6 +324,58 @@ TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
     EXPECT_EQ(ann.store(file).status, 507);
     const std::scoped_lock lock(log.mutex);
     EXPECT_THAT(log.text, testing::HasSubstr("Stores are taken again"));
+}
+
+// Not only files: a crowd of new guests that fills the database with accounts, sessions and rows stops at
+// new players' share of the budget, database and journal together, and a player of before still saves and
+// stores its cloud save.
+TEST(Storage, ACrowdOfNewAccountsLeavesRoomForThePlayersOfBefore) {
+    const TemporaryFolder folder;
+    ConsoleLog log;
+    constexpr Long megabyte = 1024 * 1024, budget = 2 * megabyte;
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service(
+        {.databasePath = folder.path() + "/db", .storedBytes = budget, .clock = [&] { return now.load(); }},
+        log);
+    const std::string text(server::longestText, 's');
+    const Json fields{{"saveFile", text}, {"fileObjectId", text}, {"fileUrl", text}};
+    const auto save = [&](const CallerFrom& caller, const std::string& objectId) {
+        return caller.post("/api/rows/save",
+                           {{"class", "Player"}, {"objectId", objectId}, {"fields", fields}});
+    };
+    CallerFrom player(service.address(), 2);
+    player.becomeGuest();
+    const std::string saved = save(player, "").json().at("objectId");
+    now += 2 * 24 * 60 * 60;
+
+    int crowdStored = 0, crowdRefused = 0;
+    for (int address = 10; address < 22 && crowdRefused == 0; ++address)
+        for (int guest = 0; guest < 20 && crowdRefused == 0; ++guest) {
+            CallerFrom stranger(service.address(), address);
+            const CallerFrom::Answer session =
+                stranger.post("/api/accounts/guest", {{"guestKey", secrets::newToken()}});
+            crowdRefused += session.status == 507;
+            if (session.status != 200) continue;
+            stranger.session = session.json().at("token");
+            for (int row = 0; row < 8 && crowdRefused == 0; ++row) {
+                const int status = save(stranger, "").status;
+                crowdStored += status == 200;
+                crowdRefused += status == 507;
+            }
+        }
+    EXPECT_GT(crowdStored, 100);
+    EXPECT_EQ(crowdRefused, 1);
+    std::uintmax_t held = 0;
+    for (const char* file : {"/db", "/db-wal"}) held += std::filesystem::file_size(folder.path() + file);
+    EXPECT_LE(held, budget);
+
+    EXPECT_EQ(save(player, saved).status, 200);
+    EXPECT_EQ(save(player, "").status, 200);
+    EXPECT_EQ(player.store(std::string(100 * 1024, 'c')).status, 200);
+    EXPECT_EQ(CallerFrom(service.address(), 30)
+                  .post("/api/accounts/guest", {{"guestKey", secrets::newToken()}})
+                  .status,
+              507);
 }
 
 // While the writer is held elsewhere, every write waits. An address then holds no more of the workers than
@@ -403,9 +460,9 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
 }
 
 TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
-    for (const char* statement :
-         {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances", "DROP INDEX fileOwner",
-          "DROP INDEX sessionOwner", "DROP TABLE signIns", "PRAGMA user_version = 2"})
+    for (const char* statement : {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances",
+                                  "DROP INDEX fileOwner", "DROP INDEX sessionOwner", "DROP TABLE signIns",
+                                  "ALTER TABLE accounts DROP COLUMN madeAt", "PRAGMA user_version = 2"})
         service.sql(statement);
     service.restart();
     EXPECT_EQ(signIn(50, "无名", "a guess").status, 401);
@@ -415,7 +472,7 @@ TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
             .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
             .status,
         200);
-    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(4));
+    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(5));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ struct Service::Running {
                                        .heldBytes = options.heldBytes,
                                        .trustedProxies = TrustedProxies(options.trustedProxies)},
                                       log),
-          database(options.findDatabase ? options.findDatabase() : options.databasePath),
+          database(options.findDatabase ? options.findDatabase() : options.databasePath,
+                   {.journalBytes = journalBytesFor(options.storedBytes)}),
           routes(database, options.clock, log, options.threads, options.storedBytes,
                  damageHandler(options, log)) {}
 

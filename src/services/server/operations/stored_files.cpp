@@ -1,6 +1,7 @@
 #include "services/server/operations/stored_files.h"
 
 #include "services/secrets.h"
+#include "services/server/operations/accounts.h"
 #include "services/server/policy/allowances.h"
 
 #include <string>
@@ -19,7 +20,7 @@ Json storeFile(const Call& call, const std::string& name, const std::string& byt
                     integerOf(held.at(0).at(1)) + size <= bytesPerPlayer,
                 Status::tooManyTries, "The player holds too many files");
         spendAllowance(call, bytesStoredPerAddress, size);
-        if (call.storage) call.storage->requireRoom(call.database, size);
+        requireRoom(call, call.userId, size);
         call.database.run("INSERT INTO files VALUES (?, ?, ?, CAST(? AS BLOB))",
                           {objectId, call.userId, name, bytes});
     });

@@ -111,6 +111,12 @@ struct Deadlines {
 /// players' full cloud saves (4 MB each, where most are far smaller). It must stay below the free space of
 /// the disk, which `serve --storage` lets the operator match.
 inline constexpr long long defaultStoredBytes = 4LL * 1024 * 1024 * 1024;
+/// Of what the whole service stores, what players made within the last day may fill: a crowd of new accounts
+/// stops there, and the rest stays for the saves of the players of before. A quarter of the smallest budget
+/// (`--storage 64`) holds a few cloud saves at once.
+inline constexpr double newPlayersStorage = 0.75;
+/// A player whose account is so old is one of before, and keeps its room, as long as a session lasts unused.
+inline constexpr Long establishedAfterSeconds = 24 * 60 * 60;
 /// What one player may hold. The cloud save is one file, which the game replaces by storing the new copy
 /// before it removes the old, so a player holds two for a moment, and a few more where an upload broke off.
 inline constexpr Long filesPerPlayer = 8;
@@ -133,7 +139,15 @@ struct DatabaseLimits {
     /// over 100,000 players, takes 35,000, where walking all of a board's index for a filter that nobody
     /// passes takes 400,000. A query beyond it is refused whatever the load.
     long readSteps = 200'000;
+    /// What the journal keeps once its pages are back in the database; it gives them back once it holds
+    /// half as much. What the service stores keeps room for it.
+    Long journalBytes = 8 * 1024 * 1024;
 };
+
+/// The journal of a service that stores at most `storedBytes`: an eighth of them, and no more than usual.
+constexpr Long journalBytesFor(Long storedBytes) {
+    return std::min(DatabaseLimits{}.journalBytes, storedBytes / 8);
+}
 
 // ---- Accounts and sign-ins ----
 

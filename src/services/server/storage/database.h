@@ -45,6 +45,9 @@ public:
     /// std::runtime_error otherwise.
     std::vector<Values> run(const std::string& sql, const Values& parameters = {});
     std::optional<Values> firstRow(const std::string& sql, const Values& parameters = {});
+    /// What the database's pages that hold something hold, as the statements of this thread see them: in a
+    /// transaction, with its own changes.
+    Long bytesHeld();
     /// Up to `count` bytes, from byte `at`, of the blob in `column` of `table` in the row whose rowid
     /// `findRow` gives: only these are read, not the whole value. Nothing when there is no such row.
     std::optional<std::string> blobPiece(const char* table, const char* column, const std::string& findRow,
