@@ -438,6 +438,57 @@ TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkersAndACrowdLeavesRoomForNe
     EXPECT_EQ(other, 0);
 }
 
+// A crowd of addresses, each with one request within its share, takes every worker that it may and waits
+// for more; a player whose account is older than a day still has workers of its own, and its read goes
+// ahead of all that waits. A newcomer's waits in turn with the crowd's.
+TEST(WorkerShare, AnEstablishedPlayerKeepsWorkersThatNoCrowdTakes) {
+    const TemporaryFolder folder;
+    ConsoleLog log;
+    const std::string path = folder.path() + "/db";
+    constexpr int workers = 8, crowd = 12;
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service(
+        {.databasePath = path, .threads = workers, .clock = [&] { return now.load(); }}, log);
+    CallerFrom player(service.address(), 2);
+    player.becomeGuest();
+    now += 2 * 24 * 60 * 60;
+    CallerFrom newcomer(service.address(), 3);
+    newcomer.becomeGuest();
+    std::vector<CallerFrom> callers;
+    for (int address = 0; address < crowd; ++address)
+        callers.emplace_back(service.address(), 10 + address).becomeGuest();
+    const Json version{
+        {"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}};
+    const auto read = [&](const CallerFrom& caller) { return caller.post("/api/rows/find", version).status; };
+    ASSERT_EQ(read(player), 200);
+
+    std::promise<void> release, held;
+    std::thread holder([&] {
+        server::Database(path).transaction([&] {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::vector<std::future<int>> saves;
+    for (const CallerFrom& caller : callers)
+        saves.push_back(std::async(std::launch::async, [&caller] {
+            return caller
+                .post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+                .status;
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // They take the workers, and then wait.
+    auto newcomers = std::async(std::launch::async, [&] { return read(newcomer); });
+    auto players = std::async(std::launch::async, [&] { return read(player); });
+    ASSERT_EQ(players.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    EXPECT_EQ(players.get(), 200);
+    EXPECT_EQ(newcomers.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(newcomers.get(), 200);
+    for (auto& save : saves) EXPECT_EQ(save.get(), 200);
+}
+
 TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
     const std::string guestKey(32, 'g');
     std::vector<std::string> tokens;

@@ -94,7 +94,8 @@ Service::Service(const ServiceOptions& options, Log& log)
                           options.threads,
                           [&routes](const Request& head, std::size_t bodySize, const std::string& address) {
                               return routes.refusalOfHead(head, bodySize, address);
-                          });
+                          },
+                          [&routes](const Request& request) { return routes.established(request); });
 }
 
 // The workers are done before the database that they use goes.

@@ -64,6 +64,9 @@ public:
     /// the body is read or `100 Continue` goes out: the answer that refuses it, or none to read the body.
     using HeadCheck = std::function<std::optional<Answer>(const Request& head, std::size_t bodySize,
                                                           const std::string& address)>;
+    /// Asked on the front's own threads, so at once and without the database: whether a request is an
+    /// established player's, whose work goes ahead of the others' and has workers that they cannot take.
+    using Standing = std::function<bool(const Request& request)>;
 
     /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
     /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut
@@ -75,8 +78,9 @@ public:
     ~Front();
 
     int port() const;
-    /// Without `checkHead`, any path may have a body of the largest size.
-    void start(Answerer answerer, int workers, HeadCheck checkHead = {});
+    /// Without `checkHead`, any path may have a body of the largest size; without `standing`, nobody is
+    /// established.
+    void start(Answerer answerer, int workers, HeadCheck checkHead = {}, Standing standing = {});
     /// Returns once no worker answers any more; the connections are closed.
     void stop();
 

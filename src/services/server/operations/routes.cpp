@@ -181,8 +181,38 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     Call call{database_, now, nextStamp(now), headerOf(request, wire::sessionHeader)};
     call.address = address;
     call.storage = storage_ ? &*storage_ : nullptr;
-    if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
+    if (caller == player) {
+        call.userId = userOfSession(database_, call.sessionToken, now);
+        noteStanding(call.sessionToken, call.userId);
+    }
     return call;
+}
+
+bool Routes::established(const Request& request) const {
+    try {
+        const std::string token = headerOf(request, wire::sessionHeader);
+        if (token.empty()) return false;
+        const std::string hash = secrets::tokenHash(token);
+        const std::scoped_lock lock(standing_);
+        const auto found = establishedAt_.find(hash);
+        return found != establishedAt_.end() && found->second <= clock_();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Routes::noteStanding(const std::string& token, const std::string& userId) {
+    std::string hash = secrets::tokenHash(token);
+    {
+        const std::scoped_lock lock(standing_);
+        if (establishedAt_.contains(hash)) return;
+    }
+    const auto made = database_.firstRow("SELECT madeAt FROM accounts WHERE userId = ?", {userId});
+    if (!made) return;
+    const std::scoped_lock lock(standing_);
+    // Forgetting them all costs each player no more than a request's wait in the line of the others.
+    if (establishedAt_.size() >= rememberedSessions) establishedAt_.clear();
+    establishedAt_.emplace(std::move(hash), integerOf(made->at(0)) + establishedAfterSeconds);
 }
 
 Long Routes::nextStamp(Long unixSeconds) {

@@ -101,6 +101,15 @@ Long limitOf(const Call& call) {
     return limit;
 }
 
+// A board's filters are ones that nearly every player passes, so that its query takes some steps for each
+// row that it asks for and stops. One whose filter few pass would walk the index over every player, and a
+// crowd of them would keep the players' reads waiting: such a query is cut at the steps that a board of its
+// rows takes, and refused.
+std::optional<long> stepsFor(const Call& call, const BackendClass& kind) {
+    if (!growsWithItsPlayers(kind) || namesOnePlayer(terms(call, "where"))) return std::nullopt;
+    return stepsForAnyRead + stepsForEachRow * limitOf(call);
+}
+
 Json toJson(const std::vector<Database::Values>& rows) {
     Json::array_t list;
     for (const Database::Values& row : rows) {
@@ -124,7 +133,7 @@ Json findRows(const Call& call) {
     parameters.emplace_back(limitOf(call));
     const std::string sql = fmt::format("SELECT {} FROM {} WHERE {} ORDER BY {} LIMIT ?",
                                         fmt::join(keys, ", "), kind.name, where, orderSql(call, kind));
-    return {{"keys", keys}, {"rows", toJson(call.database.run(sql, parameters))}};
+    return {{"keys", keys}, {"rows", toJson(call.database.run(sql, parameters, stepsFor(call, kind)))}};
 }
 
 } // namespace morvane::server

@@ -120,9 +120,9 @@ struct Database::Connection {
         readChecks = limits.readSteps / stepsBetweenChecks;
     }
 
-    void startRead() {
+    void startRead(std::optional<long> steps = std::nullopt) {
         deadline = std::chrono::steady_clock::now() + readTime;
-        checksLeft = readChecks;
+        checksLeft = steps ? std::min(readChecks, *steps / stepsBetweenChecks) : readChecks;
         outOfSteps = false;
     }
 
@@ -222,7 +222,8 @@ void Database::giveBack(Connection& reader) {
     returned_.notify_all();
 }
 
-std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters,
+                                            std::optional<long> steps) {
     if (writingThread_ == std::this_thread::get_id()) return write(sql, parameters);
     const std::shared_lock open(opening_);
     if (readers_.empty()) return write(sql, parameters);
@@ -234,7 +235,7 @@ std::vector<Database::Values> Database::run(const std::string& sql, const Values
         sqlite3_finalize(statement);
         std::vector<Values> rows;
         if (reads) {
-            reader.startRead();
+            reader.startRead(steps);
             rows = runOn(reader, sql, parameters);
         }
         giveBack(reader);
