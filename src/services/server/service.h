@@ -25,7 +25,7 @@ struct ServiceOptions {
     /// answers on their way out. Beyond it a request is told to come back later. Their connections may hold
     /// half as much again.
     std::size_t heldBytes = defaultHeldBytes;
-    /// The most that the stored files may fill of the database; past it, stores are refused.
+    /// The most that the database and its journal may hold; past it, what would store more is refused.
     Long storedBytes = defaultStoredBytes;
     /// When set, a database found damaged while the service runs is set aside with its journals, as
     /// setDatabaseAside() does, and the service goes on over a new one, empty; this is told where the damaged

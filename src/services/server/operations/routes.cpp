@@ -158,7 +158,11 @@ Reply Routes::route(const Request& request, const std::string& address) {
         if (operation != operations.end()) {
             Call call = admit(request, operation->caller, address);
             call.arguments = parseArguments(request.body());
-            return answerOf(operation->run(call));
+            const Json result = operation->run(call);
+            // A sign-in's new session is an established player's from its first request on.
+            if (result.contains("token") && result.contains("userId"))
+                noteStanding(result.at("token").get<std::string>(), result.at("userId").get<std::string>());
+            return answerOf(result);
         }
     } else if (const auto fileId = fileIdIn(path); request.method() == http::verb::get && fileId) {
         const Call call = admit(request, player, address);
