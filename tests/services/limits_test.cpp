@@ -3,7 +3,7 @@
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
 #include "services/server/operations/stored_files.h"
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/allowances.h"
 #include "services/server/policy/limits.h"
 #include "services/server/service.h"
 #include "support/caller_from.h"

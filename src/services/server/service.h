@@ -13,8 +13,6 @@
 
 namespace morvane::server {
 
-using UnixClock = std::function<Long()>;
-
 struct ServiceOptions {
     std::string databasePath;
     std::string host = "127.0.0.1";
@@ -37,7 +35,7 @@ struct ServiceOptions {
     /// When set, asked for the database's path once the certificate and the port are had, so that a service
     /// that cannot start makes no folder for it either.
     std::function<std::string()> findDatabase;
-    UnixClock clock = [] { return SystemClock().unixSeconds(); };
+    std::function<Long()> clock = [] { return SystemClock().unixSeconds(); }; ///< Seconds since 1970, UTC.
 };
 
 /// Where the service inside the game keeps its database.

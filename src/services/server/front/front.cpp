@@ -3,7 +3,6 @@
 #include "platform/text.h"
 #include "services/server/front/fair_queue.h"
 #include "services/server/policy/notices.h"
-#include "services/wire.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -144,14 +143,6 @@ void giveLargeBlocksBack() {
     // Setting the threshold at all also keeps it from rising as blocks are freed.
     constexpr int largeBlock = 128 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);
-}
-
-Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
-    Answer answer(static_cast<http::status>(status), 11);
-    answer.set(http::field::content_type, "application/json; charset=utf-8");
-    if (retryAfterSeconds > 0) answer.set(http::field::retry_after, std::to_string(retryAfterSeconds));
-    answer.body() = wire::text(wire::Json{{"error", reason}});
-    return answer;
 }
 
 struct Front::Shared {

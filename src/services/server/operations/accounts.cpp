@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/allowances.h"
 #include "services/server/policy/hashing_pool.h"
 #include "services/server/policy/limits.h"
 

@@ -1,10 +1,10 @@
 // Which path leads to which operation, who may call it, and how its result or refusal is answered.
 #pragma once
 
-#include "services/server/front/front.h"
+#include "services/server/http/exchange.h"
 #include "services/server/operations/call.h"
 #include "services/server/policy/notices.h"
-#include "services/server/service.h"
+#include "services/server/storage/storage_budget.h"
 
 #include <functional>
 #include <mutex>

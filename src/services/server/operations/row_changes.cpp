@@ -4,7 +4,7 @@
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
 #include "services/server/operations/stored_files.h"
-#include "services/server/policy/bans.h"
+#include "services/server/storage/bans.h"
 #include "services/server/storage/classes.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/allowances.h"
 
 #include <string>
 #include <utility>

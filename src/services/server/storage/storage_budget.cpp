@@ -1,4 +1,4 @@
-#include "services/server/policy/storage_budget.h"
+#include "services/server/storage/storage_budget.h"
 
 #include "platform/text.h"
 #include "services/server/policy/limits.h"
