@@ -2,8 +2,8 @@
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
-#include "services/server/operations/stored_files.h"
 #include "services/server/operations/allowances.h"
+#include "services/server/operations/stored_files.h"
 #include "services/server/policy/limits.h"
 #include "services/server/service.h"
 #include "support/caller_from.h"
