@@ -1,11 +1,23 @@
 #include "services/server/front/fair_queue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
+#include <system_error>
 
 namespace morvane::server {
 
+// A start that cannot have all its threads ends those it had, and says why.
 FairQueue::FairQueue(int workers, int othersMost) : othersMost_(std::max(othersMost, 1)) {
-    for (int worker = 0; worker < std::max(workers, 1); ++worker) threads_.emplace_back([this] { serve(); });
+    try {
+        for (int worker = 0; worker < std::max(workers, 1); ++worker)
+            threads_.emplace_back([this] { serve(); });
+    } catch (const std::system_error& error) {
+        join();
+        throw std::runtime_error(
+            fmt::format("Cannot start {} threads for the operations: {}", workers, error.what()));
+    }
 }
 
 FairQueue::~FairQueue() {

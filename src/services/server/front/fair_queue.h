@@ -22,6 +22,7 @@ namespace morvane::server {
 class FairQueue {
 public:
     /// Starts `workers` threads, of which those that are not established may hold `othersMost` at once.
+    /// Throws std::runtime_error, with the reason, when the threads cannot all be had.
     FairQueue(int workers, int othersMost);
     FairQueue(const FairQueue&) = delete;
     FairQueue& operator=(const FairQueue&) = delete;
