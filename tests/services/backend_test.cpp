@@ -139,6 +139,9 @@ TEST_F(BackendTest, AReadMayTakeOnlyTheStepsOfTheRowsThatItAsksFor) {
              {Query("UPData").whereLess("Lv", -5), Query("UPData").whereEqual("Lv", 999)})
             EXPECT_EQ(failureOf(ann, anns.find(Query(nobody).descending("Day").limit(rows))), 400) << rows;
     }
+    // Thousands of ages past belief on top of the age board cost nothing: its bound starts the walk below.
+    service.sql("UPDATE UPData SET Day = Day + 200000000 WHERE rowid % 4 = 0");
+    EXPECT_EQ(find(ann, Query(players).descending("Day").limit(50)).size(), 50);
 }
 
 TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {

@@ -156,8 +156,9 @@ struct DatabaseLimits {
 /// A query of the rows that every player reads may take this many steps, and as many more for each row that
 /// it asks for: a board takes 37 for each row and 150 besides, where walking the index of a board for a
 /// filter that few pass takes 4 for each player it passes by, some 0.75 µs each. A board of 50 rows is thus
-/// cut after some 1,000 players have been passed by, a few milliseconds.
-inline constexpr long stepsForAnyRead = 2'000;
+/// cut after some 1,500 players that its filters leave out (banned players, or ages past belief, on top of
+/// the board), some 5 ms: few enough that 200 callers at once make a fraction of a second of it.
+inline constexpr long stepsForAnyRead = 5'000;
 inline constexpr long stepsForEachRow = 40;
 
 /// The journal of a service that stores at most `storedBytes`: an eighth of them, and no more than usual.
