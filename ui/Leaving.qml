@@ -14,9 +14,10 @@ Window {
     flags: Qt.Dialog
     color: Theme.sheet
     width: 360
-    height: 200
+    // As tall as its texts, which may name two long paths.
+    height: Math.max(200, adviceText.y + adviceText.height + Theme.gap + Theme.touch + Theme.margin)
     minimumWidth: width
-    minimumHeight: height
+    minimumHeight: 200
     visible: true
 
     Rectangle {
@@ -39,6 +40,8 @@ Window {
             path: "图标/游戏"
         }
         Column {
+            id: messageColumn
+
             objectName: "message"
             readonly property string text: notice.message
 
@@ -46,7 +49,8 @@ Window {
             anchors.leftMargin: Theme.margin
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
-            anchors.verticalCenter: emblem.verticalCenter
+            // Beside the emblem's middle, and from its top down when it is taller.
+            y: Math.max(emblem.y, emblem.y + (emblem.height - height) / 2)
             spacing: 4
 
             Line {
@@ -62,8 +66,10 @@ Window {
             }
         }
         Text {
+            id: adviceText
+
             x: Theme.margin
-            y: emblem.y + emblem.height + Theme.gap
+            y: Math.max(emblem.y + emblem.height, messageColumn.y + messageColumn.height) + Theme.gap
             width: parent.width - 2 * x
             objectName: "advice"
             text: notice.advice

@@ -19,13 +19,14 @@ constexpr std::size_t longestLog = 15000;
 FightController::FightController(Scene& scene, std::string_view name, const Wording& wording)
     : Component(scene, name, 0.7f), screen_(scene.get<FightScreen>()), wording_(wording),
       duel_(random(), screen_.fightText) {
-    refreshWorldFight();
+    setEnabled(false);
 }
 
 void FightController::refreshWorldFight() {
-    running_ = false;
-    fighting = false;
     setEnabled(false);
+    duel_.initJiShi();
+    duel_.playerTimer = duel_.monsterTimer = {};
+    if (std::exchange(running_, false)) screen_.showRunEnded();
 }
 
 bool FightController::anyRunIsOn() const {
@@ -62,7 +63,9 @@ void FightController::leave() {
 }
 
 void FightController::endRun(Ending ending) {
-    refreshWorldFight();
+    running_ = false;
+    fighting = false;
+    setEnabled(false);
     screen_.showRunEnded();
     onRunEnded(ending);
 }
@@ -78,6 +81,7 @@ void FightController::sleep() {
     startsleepTime += deltaTime();
     if (startsleepTime < sleepTime) return;
     startsleepTime = 0;
+    duel_.restartClocks();
     duel_.initJiShi();
     fightText().clear();
     duel_.say(" <color=white><size=65>{0}</size></color>\n", wording_.rest);
@@ -114,11 +118,14 @@ void FightController::redraw() {
 
 void FightController::winOrLoseJudgment() {
     duel_.fightTime += deltaTime();
+    // A time-out and a death in one step log both lines but end the run once: one save, one result.
     const bool lost = judgeLoss();
     const bool killed = duel_.monsterData.HP <= 0;
+    // A kill in the step of a loss is paid before the run ends, so that its rewards show on this result.
     const bool completed = killed && countKill() == AfterKill::runComplete;
     if (killed || duel_.playerData.HP <= 0) updateUI();
 
+    // A kill that completes the run in the step of a loss ends it as a win, saved and shown once.
     if (completed || lost)
         endRun(completed ? Ending::completed : Ending::lost);
     else if (killed)

@@ -42,6 +42,10 @@ protected:
     /// The FightScreen must be in the scene already.
     FightController(Scene& scene, std::string_view name, const Wording& wording);
 
+    /// Sets the controller up afresh: idle, with the duel's judgements, totals and action timers cleared.
+    /// Called during a run it stops the run where it stands, with no result and no save. A duel that was on
+    /// stays on for the controller, so that its next run starts with a duel at once, without a rest.
+    void refreshWorldFight();
     /// There is one run at a time among all modes. A start tests this before it spends anything.
     bool anyRunIsOn() const;
     /// Shows the fight screen and starts with a rest. The first opponent is built here and, like every
@@ -76,9 +80,6 @@ protected:
     MaskedInt choiceArea; ///< The area, tower, dungeon or boss of this run.
 
 private:
-    /// Not for the world map alone: resets any fight mode, making the controller idle and ready for a run,
-    /// when the scene is set up and after each run.
-    void refreshWorldFight();
     void sleep();
     void playStep();
     void updateUI();

@@ -32,6 +32,18 @@ BackendRow rowPointingAt(const StoredFile& file, const User& user) {
              {"fileUrl", file.url}}};
 }
 
+/// Why an upload failed, as the player can act on it.
+std::string_view uploadFailure(int code) {
+    switch (code) {
+    case 401: return "上传失败：登录已失效，请重启游戏后登录。";
+    // Files that broken uploads left behind go within minutes.
+    case 429: return "上传失败：云端暂存的文件已满，请几分钟后再试。";
+    case 507: return "上传失败：服务器存储已满，请稍后再试。";
+    case ServiceError::unreachable: return "上传失败：无法连接服务器，请稍后再试。";
+    default: return "上传失败，请稍后再试。";
+    }
+}
+
 } // namespace
 
 CloudSave::CloudSave(Scene& scene) : Component(scene, "CloudSave") {
@@ -82,8 +94,18 @@ void CloudSave::StartDownload() {
     launch(download(lastAttempt));
 }
 
-// The new copy is whole before an earlier one is touched, so there is a good one wherever this breaks off.
+// The player hears why the service refused, where the button alone would only turn grey.
 Task<> CloudSave::upload(DateTime began) {
+    try {
+        co_await uploadCopy(began);
+    } catch (const ServiceError& error) {
+        log(formatted("The upload failed: {0}", error.what()));
+        msg.set(uploadFailure(error.code()));
+    }
+}
+
+// The new copy is whole before an earlier one is touched, so there is a good one wherever this breaks off.
+Task<> CloudSave::uploadCopy(DateTime began) {
     const User user = co_await services().accounts.signedInUser();
     const BackendRows earlier = co_await findCopies(user);
     const std::string bytes = PlayerSaveProgress::single->savedBytes();

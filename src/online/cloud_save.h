@@ -26,6 +26,7 @@ public:
 
 private:
     Task<> upload(DateTime began);
+    Task<> uploadCopy(DateTime began);
     Task<> download(DateTime lastAttempt);
     Task<> DownloadSave(std::string fileUrl, DateTime lastAttempt);
     /// Why the bytes could not be installed; nothing when they are.

@@ -96,11 +96,19 @@ std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<
     return std::nullopt;
 }
 
+// The player is shown where the link lies and where it leads, as a whole path, so that the file it leads to
+// can be found, or the disk that it is on.
 FolderTrouble linkTrouble(const StrayLink& link) {
+    const std::filesystem::path target(link.target);
+    const std::string leadsTo =
+        target.is_absolute()
+            ? link.target
+            : (std::filesystem::path(link.path).parent_path() / target).lexically_normal().string();
+    const std::string where = "\n链接：" + link.path + "\n指向：" + leadsTo;
     if (link.leadsNowhere)
-        return {"文件链接指向的位置不存在。",
+        return {"文件链接指向的位置不存在。" + where,
                 "它指向的文件也许在没有接上的磁盘上。请接上磁盘，或移走这个链接，再启动游戏。"};
-    return {"文件链接指向存档文件夹以外。",
+    return {"文件链接指向存档文件夹以外。" + where,
             "游戏只读写存档文件夹里的文件。请把链接指向的文件移进文件夹，或移走链接，再启动游戏。"};
 }
 

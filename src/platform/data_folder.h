@@ -51,6 +51,7 @@ struct StrayLink {
 };
 /// The first of `names` in `folder` that is such a link.
 std::optional<StrayLink> strayLink(const std::string& folder, const std::vector<std::string>& names);
+/// Its news names the link and the whole path that it leads to.
 FolderTrouble linkTrouble(const StrayLink& link);
 
 } // namespace morvane

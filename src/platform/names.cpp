@@ -110,16 +110,41 @@ std::string shownName(std::string_view name, std::size_t room) {
 
 std::string shownLine(std::string_view line) {
     icu::UnicodeString kept;
+    Footing footing;
     int open = 0;
     forEachCharacter(utf16(line), [&](UChar32 c) {
         if (c == firstStrongIsolate) ++open;
         const bool closes = c == popDirectionalIsolate && open > 0;
         if (closes) --open;
-        if (!steers(c) || c == firstStrongIsolate || closes) kept.append(c);
+        if (steers(c) && c != firstStrongIsolate && !closes) return;
+        if (!footing.holds(c)) {
+            kept.append(dottedCircle);
+            footing.holds(dottedCircle);
+        }
+        kept.append(c);
     });
     for (; open > 0; --open) kept.append(popDirectionalIsolate);
     std::string shown;
     return kept.toUTF8String(shown);
+}
+
+// An isolate that opens inside a name belongs to the name, and one that closes nothing to the text around.
+std::vector<LinePart> lineParts(std::string_view line) {
+    std::vector<LinePart> parts;
+    icu::UnicodeString part;
+    int open = 0;
+    const auto end = [&](bool name) {
+        std::string text;
+        if (name || !part.isEmpty()) parts.push_back({part.toUTF8String(text), name});
+        part.remove();
+    };
+    forEachCharacter(utf16(line), [&](UChar32 c) {
+        if (c == firstStrongIsolate && open++ == 0) return end(false);
+        if (c == popDirectionalIsolate && open > 0 && --open == 0) return end(true);
+        part.append(c);
+    });
+    end(open > 0);
+    return parts;
 }
 
 } // namespace morvane

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -22,7 +23,16 @@ bool fitName(std::string_view name);
 std::string shownName(std::string_view name, std::size_t room = longestName);
 
 /// A line that the game made from names and saved, read back from a save: the same characters are dropped
-/// as from a name, except the isolates that shownName() puts around one, which are kept in pairs.
+/// as from a name, except the isolates that shownName() puts around one, which are kept in pairs, and a mark
+/// that stands on nothing is shown on a dotted circle.
 std::string shownLine(std::string_view line);
+
+/// A line that the game made of names and text of its own, as a save keeps it: each name that shownName()
+/// isolated, and the texts between them, in order. A name's text is what lay between its isolates.
+struct LinePart {
+    std::string text;
+    bool name;
+};
+std::vector<LinePart> lineParts(std::string_view line);
 
 } // namespace morvane

@@ -63,10 +63,10 @@ int refuseLink(Log& log, const StrayLink& link, int argc, char** argv) {
     log.write("A file of the game's is a link to nowhere or out of the data folder: " + link.path + " -> " +
               link.target);
     const FolderTrouble trouble = linkTrouble(link);
-    return leave(log,
-                 {"Morvane 无法启动", QString::fromStdString(trouble.news + "\n" + link.path),
-                  QString::fromStdString(trouble.advice)},
-                 argc, argv);
+    return leave(
+        log,
+        {"Morvane 无法启动", QString::fromStdString(trouble.news), QString::fromStdString(trouble.advice)},
+        argc, argv);
 }
 
 int play(Log& log, int argc, char** argv) {

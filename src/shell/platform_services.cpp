@@ -17,7 +17,8 @@ namespace morvane {
 namespace {
 
 constexpr std::string_view startedAnew =
-    "游戏内置服务的数据库已损坏，已换用新的数据库；本机的账号、排行榜和云存档将从头开始。";
+    "游戏内置服务的数据库已损坏，已换用新的数据库；其中的排行榜、云存档和注册的账号将从头开始，"
+    "本机的游客账号会以原来的用户ID重建。";
 
 /// Why the service cannot start, as the player can mend it: the first half of a line that ends in what to do.
 struct Trouble {
@@ -106,10 +107,13 @@ void PlatformServices::startAfresh() {
 
 // Damage found later is set aside as at the start, and the player hears of it in the running game.
 server::ServiceOptions PlatformServices::options() {
-    return {.databasePath = databasePath_, .startedAnew = [this](const std::string& aside) {
-                const std::scoped_lock lock(telling_);
-                laterNotices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
-            }};
+    return {.databasePath = databasePath_,
+            .startedAnew =
+                [this](const std::string& aside) {
+                    const std::scoped_lock lock(telling_);
+                    laterNotices_.push_back(withFilesSetAside(std::string(startedAnew), {aside}));
+                },
+            .devicesOwn = true};
 }
 
 std::vector<std::string> PlatformServices::laterNotices() {

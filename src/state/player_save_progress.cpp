@@ -42,7 +42,9 @@ void PlayerSaveProgress::start() {
     for (const std::string& notice : std::exchange(engine().notices, {})) tell(notice);
 }
 
+// The services may have news for the player at any time, such as an account that the service had lost.
 void PlayerSaveProgress::update() {
+    for (const std::string& notice : std::exchange(engine().notices, {})) tell(notice);
     if (engine().laterNotices)
         for (const std::string& notice : engine().laterNotices()) tell(notice);
 }

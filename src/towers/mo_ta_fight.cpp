@@ -27,7 +27,6 @@ void MoTaFight::expose(Exposer& ui) {
 }
 
 void MoTaFight::initPlayer() {
-    buffLv = {};
     duel().playerData = WorldPlayerInit::single->playerAllAttributeForMoTa();
 }
 

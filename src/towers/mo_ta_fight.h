@@ -20,6 +20,8 @@ public:
 
 private:
     Long firstFloor() const override { return 0; }
+    /// The tally starts again at every start, also one that is refused.
+    void onStartAsked() override { buffLv = {}; }
     void initPlayer() override;
     void prepareCharacter() override {}
     Data::MonsterData makeOpponent() override;

@@ -18,6 +18,7 @@ void TowerFight::expose(Exposer& ui) {
 
 void TowerFight::fight(int area) {
     if (anyRunIsOn() || area != 1) return;
+    onStartAsked();
     if (tower_.passes() >= 1) {
         --tower_.passes();
         floor() = firstFloor();

@@ -25,6 +25,8 @@ protected:
     static MaskedLong& floor() { return player().moTa.gongLueRecord; }
 
     virtual Long firstFloor() const = 0;
+    /// Asked for a start, before the pass is looked at.
+    virtual void onStartAsked() {}
     /// Once for each run.
     virtual void initPlayer() = 0;
     /// Pays a win, when the floor has moved on already.

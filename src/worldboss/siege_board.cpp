@@ -7,6 +7,11 @@
 #include "worldboss/results.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view noData = "云端无数据";
+
+} // namespace
 
 const SiegeBoard::Kind SiegeBoard::clone{
     "gongJianPaiHangDate",
@@ -50,14 +55,15 @@ void SiegeBoard::remember(const Ranking& ranking) const {
         ranking.topLines([this](const BackendRow& row) { return titleAndName(row) + kind_.result(row); });
     const BackendRow* own = ranking.ownRow();
     player().paiHangBang.*kind_.ownLine =
-        own ? shownName(own->text("userName")) + kind_.result(*own) : "云端无数据";
+        own ? shownName(own->text("userName")) + kind_.result(*own) : std::string(noData);
 }
 
 void SiegeBoard::show() {
     const Data::PaiHangBangData::Lines& lines = player().paiHangBang.*kind_.lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines.at(i).empty()) topText.set(i, shownLine(lines.at(i)));
-    myMsgText.set(shownLine((player().paiHangBang.*kind_.ownLine).get()));
+        if (!lines.at(i).empty()) topText.set(i, shownKeptLine(lines.at(i)));
+    const std::string own = (player().paiHangBang.*kind_.ownLine).get();
+    myMsgText.set(own.empty() || own == noData ? own : shownKeptLine(own));
 }
 
 } // namespace morvane

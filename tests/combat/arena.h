@@ -44,6 +44,7 @@ protected:
         hero.HP = hero.maxHP = 10'000;
         hero.baoJiJiShu = hero.suDuJiShu = hero.shanBiJiShu = 100;
         duel.area = 31;
+        duel.restartClocks();
         duel.initJiShi();
         duel.traits.getTeXinZhuangBeiCnt();
         log.clear();

@@ -56,6 +56,29 @@ TEST_F(SpellsInADuel, ARepeatingSpellWaitsForMoreThanItsPeriodAndCarriesNothingO
     }
 }
 
+TEST_F(SpellsInADuel, APeriodIsThatOfTheLevelWhenTheDuelBegan) {
+    struct Case {
+        MaskedLong& level;
+        const char* name;
+    };
+    for (const Case& spell : {Case{passive.shiJianXi, "时间魔术"}, Case{active.shiJianXi, "时间回溯"},
+                              Case{active.kongJianXi, "速攻战术"}, Case{active.guangMingXi, "耀斑爆破"},
+                              Case{active.leiXi, "天雷覆地"}}) {
+        spell.level = 1; // Periods of 5 to 8 s; at level 5 they are 1 to 4 s.
+        begin();
+        spell.level = 5;
+        EXPECT_THAT(act(4.5f), Not(Contains(HasSubstr(spell.name)))) << spell.name;
+        begin();
+        EXPECT_THAT(act(4.5f), Contains(HasSubstr(spell.name))) << spell.name;
+        spell.level = 0;
+    }
+
+    begin(); // Unlearned, the time spell has a period of 6 s, which learning it now does not shorten.
+    passive.shiJianXi = 1;
+    EXPECT_THAT(act(5.5f), Not(Contains(HasSubstr("时间魔术"))));
+    EXPECT_THAT(act(1), Contains(HasSubstr("时间魔术")));
+}
+
 TEST_F(SpellsInADuel, HeldSpellsComeAndGoAtTheirThresholds) {
     passive = {.kongJianXi = 1, .guangMingXi = 1, .heiAnXi = 1};
     begin();

@@ -14,6 +14,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class FieldRun : public testing::Test {
 protected:
@@ -62,6 +63,43 @@ TEST_F(FieldRun, EachDuelFollowsARestAndMeetsAFreshCharacter) {
     EXPECT_EQ(log(), "0s 前往区域深处···\n");
     EXPECT_EQ(duel().playerData.HP, duel().playerData.maxHP);
     EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
+}
+
+TEST_F(FieldRun, TheRestKeepsTheCharactersSpeedAddForTheNextOpponentToSet) {
+    enter(1);
+    winHere();
+    duel().playerTimer.AttackTimingAdd = 0.6f;
+    duel().monsterTimer.AttackTimingAdd = 0.6f;
+    ASSERT_TRUE(game.playUntil([&] { return log() == "0s 前往区域深处···\n"; }, 1));
+    EXPECT_EQ(duel().playerTimer.AttackTimingAdd, 0.6f);
+    EXPECT_EQ(duel().monsterTimer.AttackTimingAdd, 0);
+
+    step();
+    Const rules(game.random);
+    EXPECT_EQ(duel().playerTimer.AttackTimingAdd,
+              rules.SuDuAddPlayer(duel().playerData, duel().monsterData, duel().area));
+    EXPECT_EQ(duel().monsterTimer.AttackTimingAdd,
+              rules.SuDuAddMonster(duel().monsterData, duel().playerData, duel().area));
+}
+
+TEST_F(FieldRun, ASetUpDuringADuelStopsTheRunAndClearsTheDuelButLeavesItOn) {
+    enter(1);
+    duel().monsterData.HP = duel().monsterData.maxHP = 1'000'000'000;
+    game.play(2);
+    ASSERT_THAT(duel().statistics.summary(), HasSubstr("普通攻击造成伤害"));
+
+    mode().refreshWorldFight();
+    EXPECT_FALSE(mode().enabled());
+    EXPECT_FALSE(mode().running());
+    EXPECT_EQ(duel().statistics.summary(), "");
+    EXPECT_EQ(duel().playerTimer.AttackTimingStart + duel().playerTimer.AttackTimingAdd, 0);
+    EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
+
+    FightScreen::single->fightText.clear(); // So that only the next run's lines are read.
+    mode().fight(1);
+    game.play(0.4);
+    EXPECT_THAT(log(), Not(HasSubstr("前往区域深处")));
+    EXPECT_THAT(log(), HasSubstr("攻击"));
 }
 
 TEST_F(FieldRun, CultivationGoesOnBeneathTheFight) {

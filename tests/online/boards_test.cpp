@@ -104,7 +104,54 @@ TEST_F(BoardsTest, OtherPlayersNamesCannotTurnBreakOrStretchALine) {
 
     player().paiHangBang.suiYueBangNames[0] = "ab\u202Edc\n\u2069\u2068\u2068";
     ask("PaiHangBang.open");
-    EXPECT_EQ(line("suiYue", 1), "排名1:abdc\u2068\u2068\u2069\u2069(9岁月)");
+    EXPECT_EQ(line("suiYue", 1), "排名1:\u2068abdc\u2069\u2068\u2069(9岁月)");
+}
+
+// A save may hold any text where the boards' lines are kept, by a hand or an older game. Each line shown from
+// it goes through the rules of the names in it: the player's own figures too, a name without its isolates,
+// and one that is too long or begins with a mark. Lines that keep the game's shape show as they were made.
+TEST_F(BoardsTest, LinesKeptInTheSaveShowByTheRulesOfTheNamesInThem) {
+    const std::string title = titleText(Title::crimsonDestroyer, 2);
+    TestClient(service).saveRecord({{"Lv", 1}, {"Day", 9}, {"ChengHao", title}, {"userName", "甲"}});
+    ask("PaiHangBang.open");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    const std::string age = line("suiYue", 1), pet = line("chongWu", 1),
+                      ownPet = game.richText("PaiHangBang.myChongWuPaiHangText");
+    ask("PaiHangBang.open");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_EQ(line("suiYue", 1), age);
+    EXPECT_EQ(line("chongWu", 1), pet);
+    EXPECT_EQ(game.richText("PaiHangBang.myChongWuPaiHangText"), ownPet);
+
+    Data::PaiHangBangData& kept = player().paiHangBang;
+    const std::string thirty = [] {
+        std::string text;
+        for (int i = 0; i < 30; ++i) text += "长";
+        return text;
+    }();
+    kept.suiYueBangNames[0] = thirty;
+    kept.suiYueBangNames[1] = "\u0301x";
+    kept.suiYueBangNames[2] = title + "\u2068\u0301y\u2069";
+    kept.suiYueBangNames[3] = title + "\u2068\u202E" + thirty + "\u2069";
+    for (std::size_t i = 0; i < 4; ++i) kept.suiYueBangDays[i] = "9";
+    kept.suiYueBangDays[1] = "\u202E9\n8";
+    kept.mySuiYueLv = 100001;
+    kept.mySuiYue = "\u202EA(";
+    kept.chongWuBangNames[0] = thirty;
+    kept.chongWuBangNames[1] = "\u2068甲\u2069的\u2068\u0301" + thirty + "\u2069";
+    kept.chongWuBangPinZhi[0] = "(普通)(\u202E7)";
+    kept.chongWuBangPinZhi[1] = "(普通)(7)";
+    kept.myPinZhi = "我的\u2068" + thirty + "\u2069(普通)(7)";
+    ask("PaiHangBang.open");
+    EXPECT_EQ(line("suiYue", 1), "排名1:" + apart("长长长长…") + "(9岁月)");
+    EXPECT_EQ(line("suiYue", 2), "排名2:" + apart("\u25CC\u0301x") + "(" + apart("98") + "岁月)");
+    EXPECT_EQ(line("suiYue", 3), "排名3:" + title + apart("\u25CC\u0301y") + "(9岁月)");
+    EXPECT_EQ(line("suiYue", 4), "排名4:" + title + apart("长长长长…") + "(9岁月)");
+    EXPECT_EQ(game.richText("PaiHangBang.mySuiYuePaiHangText"), "我的排名:50+(" + apart("A(") + "岁月)");
+    ask("PaiHangBang.qieHuanBangDan", 1);
+    EXPECT_EQ(line("chongWu", 1), apart("长长长长…") + "(普通)(" + apart("7") + ")");
+    EXPECT_EQ(line("chongWu", 2), apart("甲") + "的" + apart("\u25CC\u0301长长…") + "(普通)(7)");
+    EXPECT_EQ(game.richText("PaiHangBang.myChongWuPaiHangText"), "我的" + apart("长长长长…") + "(普通)(7)");
 }
 
 TEST_F(BoardsTest, TheWelfareIsPaidOnceADayToASaveAndToADevice) {

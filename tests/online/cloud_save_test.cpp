@@ -88,6 +88,28 @@ TEST_F(CloudSaveTest, ADownloadOfNothingOrOfAMissingFileKeepsTheGameAndStartsThe
     EXPECT_EQ(player().name.get(), "本机");
 }
 
+// Uploads that break off between the file and its row, by a kill or a lost connection, lock nobody out. While
+// their files may still be an upload's the service refuses, and the panel says why; once they cannot be, the
+// next upload replaces them all.
+TEST_F(CloudSaveTest, UploadsBrokenOffBetweenTheFileAndItsRowLockNobodyOut) {
+    for (int broken = 0; broken < 8; ++broken) {
+        service.requestsBeforeStopping = 2; // Finding the earlier copies, and storing the file.
+        uploadAs("断");
+        service.requestsBeforeStopping.reset();
+        EXPECT_EQ(game.text("CloudSave.msg"), "上传失败：无法连接服务器，请稍后再试。");
+        wait(10);
+    }
+    EXPECT_EQ(count("Player"), 0);
+    EXPECT_EQ(count("files"), 8);
+    uploadAs("整");
+    EXPECT_THAT(game.text("CloudSave.msg"), HasSubstr("云端暂存的文件已满"));
+    wait(2 * 60);
+    uploadAs("整");
+    EXPECT_EQ(game.text("CloudSave.msg"), "上传云存档成功");
+    EXPECT_EQ(count("Player"), 1);
+    EXPECT_EQ(count("files"), 1);
+}
+
 // Each refusal comes straight after the one before: none of them has started the cooldown.
 TEST_F(CloudSaveTest, ARefusedDownloadSaysWhyAndCostsNoWait) {
     uploadAs("云端");

@@ -1,5 +1,6 @@
 // What keeps one caller, or a crowd, from taking the service from its players: the lockout of wrong
 // passwords, the pool that hashes them, and the quotas of what a player and an address may make and store.
+#include "platform/text.h"
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
 #include "services/server/operations/allowances.h"
@@ -272,6 +273,50 @@ TEST_F(LimitsTest, APlayerHoldsAFewFilesAndRowsAndAnAddressStoresAFewMegabytesAn
     EXPECT_EQ(elsewhere.store(largest).status, 200);
 }
 
+// Uploads that broke off between the file and its row leave files that no row names. They count against the
+// player only while an upload could still be about to name them, and the player is told how long that is;
+// then the next store gathers them, and leaves every file that a row names.
+TEST_F(LimitsTest, FilesThatNoRowNamesStopCountingOnceNoUploadCanNameThem) {
+    CallerFrom player = from(43), other = from(44);
+    player.becomeGuest();
+    other.becomeGuest();
+    const std::string named = player.store("kept").json().at("objectId");
+    ASSERT_EQ(player
+                  .post("/api/rows/save", {{"class", "Player"},
+                                           {"objectId", ""},
+                                           {"fields", {{"saveFile", named}, {"fileObjectId", named}}}})
+                  .status,
+              200);
+    ASSERT_EQ(other.store("another's").status, 200);
+    const auto held = [&](const char* whose) {
+        return service
+            .sql(formatted("SELECT count(*) FROM files WHERE userId {0} (SELECT userId FROM files"
+                           " WHERE objectId = ?)",
+                           whose),
+                 {named})
+            .at(0)
+            .at(0);
+    };
+    for (int broken = 1; broken < server::filesPerPlayer; ++broken) {
+        ASSERT_EQ(player.store("broken off").status, 200);
+        service.unixSeconds += 10;
+    }
+    const CallerFrom::Answer refused = player.store("whole");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.retryAfter, std::to_string(server::unnamedFileKeptSeconds - 70 + 1));
+
+    service.unixSeconds += server::unnamedFileKeptSeconds - 70;
+    EXPECT_EQ(player.store("whole").status, 429);
+    service.unixSeconds += 1;
+    EXPECT_EQ(player.store("whole").status, 200);
+    EXPECT_EQ(held("="), FieldValue(Long{server::filesPerPlayer}));
+
+    service.unixSeconds += server::unnamedFileKeptSeconds + 1;
+    EXPECT_EQ(player.store("whole again").status, 200);
+    EXPECT_EQ(held("="), FieldValue(Long{2})); // The one that the row names, and the new one.
+    EXPECT_EQ(held("!="), FieldValue(Long{1}));
+}
+
 // Each quota holds for one player or one address; the whole service is bounded too. Past its budget the
 // stores of every player are refused and the operator is told once, while what is stored stays to be read and
 // removed, and a removal makes room again.
@@ -511,9 +556,10 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
 }
 
 TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
-    for (const char* statement : {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances",
-                                  "DROP INDEX fileOwner", "DROP INDEX sessionOwner", "DROP TABLE signIns",
-                                  "ALTER TABLE accounts DROP COLUMN madeAt", "PRAGMA user_version = 2"})
+    for (const char* statement :
+         {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances", "DROP INDEX fileOwner",
+          "DROP INDEX sessionOwner", "DROP TABLE signIns", "ALTER TABLE files DROP COLUMN storedAt",
+          "ALTER TABLE accounts DROP COLUMN madeAt", "PRAGMA user_version = 2"})
         service.sql(statement);
     service.restart();
     EXPECT_EQ(signIn(50, "无名", "a guess").status, 401);
@@ -523,7 +569,13 @@ TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
             .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
             .status,
         200);
-    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(5));
+    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(6));
+    EXPECT_EQ(
+        service.sql("SELECT count(*) FROM pragma_table_info('files') WHERE name = 'storedAt'").at(0).at(0),
+        FieldValue(1));
+    EXPECT_EQ(
+        service.sql("SELECT count(*) FROM pragma_table_info('accounts') WHERE name = 'madeAt'").at(0).at(0),
+        FieldValue(1));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "services/secrets.h"
 #include "services/server/command_line.h"
 #include "services/wire.h"
+#include "support/caller_from.h"
 #include "support/test_client.h"
+#include "support/test_service.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +203,62 @@ TEST_F(RequestsTest, ASessionLapsesAfterThirtyDaysUnusedAndTheClientLetsItGo) {
     EXPECT_EQ(service.sql("SELECT Lv FROM UPData WHERE userId = ?", {client.userId}).at(0).at(0),
               FieldValue(3));
     EXPECT_TRUE(service.sql("SELECT 1 FROM sessions WHERE userId = ?", {client.userId}).empty());
+}
+
+// Only the service inside the game takes a device's word for its guest's user id, and only for a guest whose
+// key and id it has no account for. `again` asks for that alone: it opens no session otherwise.
+TEST(GuestsMadeAgain, OnlyTheDevicesOwnServiceTakesTheUserIdAndOnlyForAnAccountThatItLost) {
+    const std::string lost = "0123456789abcdef01234567";
+    struct Case {
+        const char* name;
+        TestService::Hosting hosting;
+        bool keyKnown, idTaken, again;
+        std::string userId;
+        int status;
+        bool madeAgain;
+    };
+    using enum TestService::Hosting;
+    const std::vector<Case> cases{
+        {"a lost guest", devicesOwn, false, false, false, lost, 200, true},
+        {"a lost guest, again", devicesOwn, false, false, true, lost, 200, true},
+        {"a guest still known", devicesOwn, true, false, false, lost, 200, false},
+        {"a guest still known, again", devicesOwn, true, false, true, lost, 401, false},
+        {"an id that another account has", devicesOwn, false, true, false, lost, 200, false},
+        {"an id that another account has, again", devicesOwn, false, true, true, lost, 401, false},
+        {"no user id", devicesOwn, false, false, false, "", 200, false},
+        {"what is no user id", devicesOwn, false, false, false, "0123456789ABCDEF01234567", 200, false},
+        {"a hosted service", hosted, false, false, false, lost, 200, false},
+        {"a hosted service, again", hosted, false, false, true, lost, 401, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TestService service(each.hosting);
+        const std::string key = secrets::newToken();
+        if (each.keyKnown)
+            service.sql("INSERT INTO accounts (userId, guestKeyHash) VALUES ('known0000000000000000000', ?)",
+                        {secrets::tokenHash(key)});
+        if (each.idTaken) service.sql("INSERT INTO accounts (userId, name) VALUES (?, '旅人')", {lost});
+        Json arguments{{"guestKey", key}};
+        if (!each.userId.empty()) arguments["userId"] = each.userId;
+        if (each.again) arguments["again"] = true;
+        const auto accountsBefore = service.sql("SELECT count(*) FROM accounts");
+        const CallerFrom::Answer answer =
+            CallerFrom(service.address(), 2).post("/api/accounts/guest", arguments);
+        ASSERT_EQ(answer.status, each.status) << answer.body;
+        if (answer.status != 200) {
+            EXPECT_EQ(service.sql("SELECT count(*) FROM accounts"), accountsBefore);
+            EXPECT_TRUE(service.sql("SELECT 1 FROM sessions").empty());
+            continue;
+        }
+        const std::string userId = answer.json().at("userId");
+        EXPECT_EQ(answer.json().value("madeAgain", false), each.madeAgain);
+        if (each.keyKnown)
+            EXPECT_EQ(userId, "known0000000000000000000");
+        else if (each.madeAgain)
+            EXPECT_EQ(userId, lost);
+        else
+            EXPECT_NE(userId, lost);
+    }
 }
 
 // The service inside the game runs on the device's clock, which its player may set a year ahead and back.

@@ -1,4 +1,5 @@
 // The window in which a copy of the game that cannot play says why.
+#include "platform/data_folder.h"
 #include "shell/leaving_notice.h"
 
 #include <QQuickItem>
@@ -62,6 +63,26 @@ TEST(LeavingNotice, EnterAlsoClosesIt) {
     QTest::keyClick(&notice.window(), Qt::Key_Return);
     EXPECT_FALSE(notice.window().isVisible());
     notice.run(); // Returns at once.
+}
+
+// The window that refuses a link names the link and where it leads, two paths that may each take lines, and
+// none of its texts runs into the next.
+TEST(LeavingNotice, LongPathsPushWhatFollowsDown) {
+    const std::string folder = "/home/a-player-with-a-long-name/.local/share/morvane";
+    const FolderTrouble trouble = linkTrouble(
+        {folder + "/saveData.vardenix", "/media/a-disk-with-a-long-name/saves/saveData.vardenix", true});
+    LeavingNotice notice(
+        {"Morvane 无法启动", QString::fromStdString(trouble.news), QString::fromStdString(trouble.advice)});
+    QQuickWindow& window = notice.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto box = [&](const char* name) {
+        QQuickItem& item = child(window, name);
+        return QRectF(item.mapToScene({0, 0}), item.size());
+    };
+    EXPECT_LE(box("message").bottom(), box("advice").top());
+    EXPECT_LE(box("advice").bottom(), box("ok").top());
+    EXPECT_LE(box("ok").bottom(), window.height());
+    EXPECT_EQ(child(window, "message").property("text").toString().toStdString(), trouble.news);
 }
 
 TEST(LeavingNotice, IsShownOnlyWhereAPlayerCanSeeIt) {

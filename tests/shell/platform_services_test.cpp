@@ -309,7 +309,12 @@ TEST(DataFiles, ALinkToNowhereOrOutOfTheFolderAtAnyOfTheirNamesStopsTheStart) {
             if (found) {
                 EXPECT_EQ(found->path, at);
                 EXPECT_EQ(found->leadsNowhere, *plant.refusedAsNowhere);
-                EXPECT_THAT(linkTrouble(*found).news, HasSubstr(found->leadsNowhere ? "不存在" : "以外"));
+                const std::string news = linkTrouble(*found).news;
+                EXPECT_THAT(news, HasSubstr(found->leadsNowhere ? "不存在" : "以外"));
+                EXPECT_THAT(news, HasSubstr("链接：" + at + "\n"));
+                const std::string leadsTo =
+                    plant.target.starts_with('/') ? plant.target : folder + "/" + plant.target;
+                EXPECT_THAT(news, testing::EndsWith("指向：" + leadsTo));
             }
             FileSystem().remove(at);
         }

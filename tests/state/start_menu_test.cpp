@@ -195,5 +195,57 @@ TEST_F(StartScene, ATokenThatTheServerHasLostLeadsToANewSignIn) {
     EXPECT_TRUE(game.shown("SignIn.sheet"));
 }
 
+// The service inside the game is this device's own. When its database has lost the guest's account, emptied
+// or cut short, it makes the guest again under the user id that the device remembers, whether the game meets
+// the loss on its first request or at the sign-in, and the player is told what was lost with it.
+TEST_F(StartScene, AGuestThatTheDatabaseLostIsMadeAgainUnderTheSameUserId) {
+    signIn();
+    const std::string guest = game.userId();
+    for (const bool signedOut : {false, true}) {
+        SCOPED_TRACE(signedOut ? "at the sign-in" : "at the first request");
+        if (signedOut) {
+            game.call("LogOut.logOut");
+            game.awaitAnswers();
+        }
+        game.close();
+        service.startOnEmptyDatabase();
+        game.launch();
+        game.awaitAnswers();
+        if (signedOut) signIn();
+        ASSERT_TRUE(playing());
+        game.engine().services->backend.find(Query("Version"));
+        game.awaitAnswers();
+        EXPECT_EQ(game.userId(), guest);
+        EXPECT_EQ(service.sql("SELECT userId FROM accounts"),
+                  (std::vector<server::Database::Values>{{guest}}));
+        EXPECT_THAT(game.text("PlayerSaveProgress.noticeText"), HasSubstr("用户ID不变"));
+        EXPECT_THAT(game.text("PlayerSaveProgress.noticeText"), HasSubstr("排行榜记录和云存档已经丢失"));
+        restart();
+        EXPECT_TRUE(playing());
+        EXPECT_EQ(game.userId(), guest);
+    }
+}
+
+// A hosted service, which anybody may call, takes no user id from a device: the guest it has lost is a new
+// one.
+TEST(HostedService, NeverMakesAGuestAgainUnderTheUserIdThatTheDeviceSends) {
+    TestService service(TestService::Hosting::hosted);
+    TestGame game(service);
+    game.awaitAnswers();
+    const std::string guest = game.userId();
+    game.close();
+    service.startOnEmptyDatabase();
+    game.launch();
+    game.awaitAnswers();
+    game.engine().services->backend.find(Query("Version"));
+    game.awaitAnswers();
+    EXPECT_EQ(game.userId(), "");
+    game.restart(); // Signs in as the guest again.
+    game.awaitAnswers();
+    EXPECT_NE(game.userId(), "");
+    EXPECT_NE(game.userId(), guest);
+    EXPECT_TRUE(service.sql("SELECT 1 FROM accounts WHERE userId = ?", {guest}).empty());
+}
+
 } // namespace
 } // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "services/server/command_line.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace morvane {
@@ -10,8 +11,17 @@ namespace morvane {
 void TestService::restart() {
     const server::ServiceOptions options{.databasePath = server::embeddedDatabasePath(folder.path()),
                                          .threads = 4,
-                                         .clock = [this] { return unixSeconds.load(); }};
+                                         .clock = [this] { return unixSeconds.load(); },
+                                         .devicesOwn = hosting_ == Hosting::devicesOwn};
     service_ = std::make_unique<server::Service>(options, log_);
+}
+
+void TestService::startOnEmptyDatabase() {
+    service_.reset();
+    const std::string database = server::embeddedDatabasePath(folder.path());
+    std::filesystem::resize_file(database, 0);
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(database + journal);
+    restart();
 }
 
 std::string TestService::command(std::vector<std::string> words) const {

@@ -21,10 +21,16 @@ public:
     /// What a client meets: the service, no server at all, silence, or a web page with the status 200.
     enum class Condition { up, stopped, hanging, garbage };
 
-    TestService() { restart(); }
+    /// The game's own service, as the game starts it, or one that is hosted for many devices.
+    enum class Hosting { devicesOwn, hosted };
+
+    explicit TestService(Hosting hosting = Hosting::devicesOwn) : hosting_(hosting) { restart(); }
 
     /// Starts again on another port, with the same database.
     void restart();
+    /// Stops, cuts the database to nothing, as a broken disk or a hand may leave it, and starts again on it:
+    /// SQLite takes an empty file for an empty database.
+    void startOnEmptyDatabase();
     const std::string& address() const { return service_->address(); }
 
     /// Runs an operator command such as {"gift-code", "37"} and gives what it prints. Throws when it fails.
@@ -44,6 +50,7 @@ public:
     TemporaryFolder folder;
 
 private:
+    Hosting hosting_;
     ConsoleLog log_;
     std::unique_ptr<server::Service> service_;
 };

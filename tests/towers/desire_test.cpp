@@ -48,6 +48,21 @@ TEST_F(DesireRun, TheFirstGuardIsDrawnTwiceAndASecondStartSpendsNothing) {
     EXPECT_FALSE(mode.running());
 }
 
+TEST_F(DesireRun, EvenARefusedStartForgetsTheBlessingsTaken) {
+    enter();
+    winFloor(9);
+    take(2);
+    rest();
+    lose();
+    record.passCardNumb = 0;
+    mode.fight(1);
+    ASSERT_EQ(game.message(), "通行证不足");
+    mode.accept({1, 1}, 1);
+    EXPECT_EQ(summary(), "普通星界赐福：大地之血x1 嗜血x0 磐石x0 激进x0 冥想x0\n"
+                         "高级星界赐福：大地之血x0 嗜血x0 磐石x0 激进x0 冥想x0\n"
+                         "稀有星界赐福：大地之血x0 嗜血x0 磐石x0 激进x0 冥想x0\n");
+}
+
 TEST_F(DesireRun, OneSetOfTowerTotalsLastsTheRunUncapped) {
     becomeVeteran();
     Data::PlayerData expected = WorldPlayerInit::single->playerAllAttributeForMoTa();

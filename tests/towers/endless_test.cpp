@@ -71,6 +71,19 @@ TEST_F(EndlessRun, TraitItemsAreCountedOnceAndTheBasesCapped) {
     EXPECT_THAT(summary(), HasSubstr("普通攻击造成伤害"));
 }
 
+TEST_F(EndlessRun, ATimeOutAndADeathInOneStepEndTheRunOnce) {
+    game.random.next = {0, 0, 1};
+    enter();
+    win();
+    rest();
+    mode.duel().fightTime = 80;
+    hero.HP = 0;
+    EXPECT_TRUE(savesDuring([&] { step(); }));
+    EXPECT_THAT(log(), EndsWith("80s 战斗超过80s战斗失败\n80s 战斗失败\n"));
+    EXPECT_EQ(result(), "止步于1层 获得奖励:\n无尽碎片x2\n");
+    EXPECT_TRUE(isSaved());
+}
+
 TEST_F(EndlessRun, ACharacterFelledBeforeTheFirstDuelSimplyLoses) {
     player().zhuangBeiLan.clear();
     player().playerData.maxHP = 1;

@@ -26,6 +26,7 @@ protected:
 
     template <class Rules>
     void face(Long health, Long maximum = billion) {
+        duel.restartClocks();
         duel.initJiShi();
         duel.area = 31;
         hero = {};

@@ -186,5 +186,23 @@ TEST_F(Evening, AClaimLeftWaitingByAClosedOrKilledGameCanBeMadeAgain) {
     }
 }
 
+// The siege boards' lines kept in the save show by the rules of the names in them, whatever the save holds.
+TEST_F(Evening, SiegeLinesKeptInTheSaveShowByTheRulesOfTheNamesInThem) {
+    ask("WorldBoss.openGongJianBang", cloneBoss);
+    std::string thirty;
+    for (int i = 0; i < 30; ++i) thirty += "长";
+    Data::PaiHangBangData& kept = player().paiHangBang;
+    kept.gongJianMsg[0] = "\u2068" + thirty + "\u2069:100%(9s)";
+    kept.gongJianMsg[1] = "\u2068\u0301x\u2069:5%(1s)";
+    kept.gongJianMsg[2] = thirty;
+    kept.myGongJianMsg = "\u2068\u202E" + thirty + "\u2069:7%(\u202E2s)";
+    ask("WorldBoss.openGongJianBang", cloneBoss);
+    const std::vector<Row>& lines = game.rows("WorldBoss.topText");
+    EXPECT_EQ(lines[0].title, "\u2068长长长长…\u2069:100%(9s)");
+    EXPECT_EQ(lines[1].title, "\u2068\u25CC\u0301x\u2069:5%(1s)");
+    EXPECT_EQ(lines[2].title, "\u2068长长长长…\u2069");
+    EXPECT_EQ(game.text("WorldBoss.myMsgText"), "\u2068长长长长…\u2069:7%(2s)");
+}
+
 } // namespace
 } // namespace morvane

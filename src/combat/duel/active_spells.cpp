@@ -2,6 +2,7 @@
 
 #include "combat/duel/duel.h"
 #include "combat/duel/spell_amounts.h"
+#include "rules/elements.h"
 #include "state/player_manager.h"
 
 #include <utility>
@@ -35,8 +36,14 @@ void ActiveSpells::advance(float seconds) {
         wait->advance(seconds);
 }
 
+void ActiveSpells::fixPeriods() {
+    shiJianXiShuFa2EndTime = f32(7 - activeLevel(Element::time));
+    kongJianXiShuFa2EndTime = f32(8 - activeLevel(Element::space));
+    guangMingXiShuFa2EndTime = f32(9 - activeLevel(Element::light));
+    leiXiShuFa2EndTime = f32(8 - activeLevel(Element::thunder));
+}
+
 void ActiveSpells::time(Duel& duel, Long level) {
-    const Long shiJianXiShuFa2EndTime = 7 - level;
     if (!shiJianXiShuFa2StartTime.fires(shiJianXiShuFa2EndTime)) return;
     const Long health = spellBoost(duel, percent(2 * level + 8, duel.playerData.maxHP));
     const Long defence = spellBoost(duel, percent(2 * level + 8, duel.data.zhuangBeiDef()));
@@ -49,7 +56,6 @@ void ActiveSpells::time(Duel& duel, Long level) {
 }
 
 void ActiveSpells::space(Duel& duel, Long level) {
-    const Long kongJianXiShuFa2EndTime = 8 - level;
     if (!kongJianXiShuFa2StartTime.fires(kongJianXiShuFa2EndTime)) return;
     const Long slash = scaled(attackOverDefence(duel), f32(level - 1) * 0.25f + 1.25f);
     const Long speed = spellBoost(duel, percent(2 * level + 8, duel.playerData.suDuJiShu));
@@ -65,7 +71,6 @@ void ActiveSpells::space(Duel& duel, Long level) {
 }
 
 void ActiveSpells::light(Duel& duel, Long level) {
-    const Long guangMingXiShuFa2EndTime = 9 - level;
     if (!guangMingXiShuFa2StartTime.fires(guangMingXiShuFa2EndTime)) return;
     const Long base = truncated((f64(level - 1) * 0.5 + 3) * f64(attackOverDefence(duel)));
     const Long damage = strike(duel, Statistic::guangMingXiLv2, spellDamage(duel, base));
@@ -91,7 +96,6 @@ void ActiveSpells::dark(Duel& duel, Long level) {
 }
 
 void ActiveSpells::thunder(Duel& duel, Long level) {
-    const Long leiXiShuFa2EndTime = 8 - level;
     if (!leiXiShuFa2StartTime.fires(leiXiShuFa2EndTime)) return;
     const float criticalHit = (duel.playerData.eWaiBaoJiShangHai + 2) * f32(attackOverDefence(duel));
     const Long base = truncated((f64(level - 1) * 0.25 + 1) * f64(criticalHit));

@@ -10,6 +10,8 @@ class Duel;
 class ActiveSpells {
 public:
     void advance(float seconds);
+    /// Fixes the periods of the four that repeat by their levels now. They hold for the whole duel.
+    void fixPeriods();
 
     /// Heals, and raises the defence.
     void time(Duel& duel, Long level);
@@ -28,7 +30,12 @@ private:
     Cooldown kongJianXiShuFa2StartTime;  ///< Space.
     Cooldown guangMingXiShuFa2StartTime; ///< Light.
     Cooldown leiXiShuFa2StartTime;       ///< Thunder.
-    bool heiAnXi2ChuFa = false;          ///< The dark spell has been cast.
+    // Their periods, which the level of each fixes when the duel begins.
+    MaskedFloat shiJianXiShuFa2EndTime = 7;
+    MaskedFloat kongJianXiShuFa2EndTime = 8;
+    MaskedFloat guangMingXiShuFa2EndTime = 9;
+    MaskedFloat leiXiShuFa2EndTime = 8;
+    bool heiAnXi2ChuFa = false; ///< The dark spell has been cast.
 };
 
 } // namespace morvane

@@ -9,11 +9,11 @@ namespace morvane {
 class Cooldown {
 public:
     void advance(float seconds) { waited_ += seconds; }
-    bool elapsed(Long periodSeconds) const { return waited_ > f32(periodSeconds); }
+    bool elapsed(float periodSeconds) const { return waited_ > periodSeconds; }
     void restart() { waited_ = 0; }
 
     /// Starts over if the period has elapsed, and says whether it had.
-    bool fires(Long periodSeconds) {
+    bool fires(float periodSeconds) {
         if (!elapsed(periodSeconds)) return false;
         restart();
         return true;

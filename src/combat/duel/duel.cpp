@@ -14,11 +14,15 @@ void capAtFourTimes(MaskedLong& own, Long opposing) {
 
 } // namespace
 
-void Duel::initJiShi() {
+void Duel::restartClocks() {
     fightTime = 0;
-    playerTimer = {};
+    playerTimer.AttackTimingStart = 0;
     monsterTimer = {};
+}
+
+void Duel::initJiShi() {
     spells = {};
+    spells.fixPeriods();
     traits.reset();
     pets = {};
     statistics = {};

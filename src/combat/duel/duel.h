@@ -31,7 +31,10 @@ class Duel {
 public:
     Duel(Random& random, TextLog& fightText) : data(random), fightText_(fightText) {}
 
-    /// Resets the clocks and forgets what fired in the last duel. The two sides and the trait counts stay.
+    /// Restarts the clocks for the next duel. The character's speed add stays until the opponent is faced.
+    void restartClocks();
+    /// Forgets what fired in the last duel and its totals, and fixes the spells' periods by the levels now.
+    /// The two sides, the clocks and the trait counts stay.
     void initJiShi();
     /// Brings on an opponent, to be fought under `duelRules`.
     void face(const Data::MonsterData& opponent, std::unique_ptr<DuelRules> duelRules);

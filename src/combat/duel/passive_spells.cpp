@@ -2,6 +2,7 @@
 
 #include "combat/duel/duel.h"
 #include "combat/duel/spell_amounts.h"
+#include "rules/elements.h"
 
 #include <utility>
 
@@ -26,8 +27,11 @@ void switchStance(Duel& duel, std::string_view spell, bool held, Long percentOfE
 
 } // namespace
 
-void PassiveSpells::time(Duel& duel, Long level) {
-    const Long shiJianXiShuFa1EndTime = 6 - level;
+void PassiveSpells::fixPeriods() {
+    shiJianXiShuFa1EndTime = f32(6 - passiveLevel(Element::time));
+}
+
+void PassiveSpells::time(Duel& duel, Long /*level*/) {
     if (!shiJianXiShuFa1StartTime.fires(shiJianXiShuFa1EndTime)) return;
     const Long attack = percent(3, duel.data.zhuangBeiAttack());
     duel.playerData.Attack += attack;

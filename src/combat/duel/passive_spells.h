@@ -10,6 +10,8 @@ class Duel;
 class PassiveSpells {
 public:
     void advance(float seconds) { shiJianXiShuFa1StartTime.advance(seconds); }
+    /// Fixes the period of the spell that repeats by its level now. It holds for the whole duel.
+    void fixPeriods();
 
     /// More attack, again and again.
     void time(Duel& duel, Long level);
@@ -23,11 +25,12 @@ public:
     void thunder(Duel& duel, Long level);
 
 private:
-    Cooldown shiJianXiShuFa1StartTime; ///< Since the time spell was last cast.
-    bool kongJianXi1ChuFa = false;     ///< The space spell is in force.
-    bool guangMingXi1ChuFa = false;    ///< The light spell is.
-    bool heiAnXi1ChuFa = false;        ///< The dark spell is.
-    bool leiXi1ChuFa = false;          ///< The thunder spell has been cast.
+    Cooldown shiJianXiShuFa1StartTime;      ///< Since the time spell was last cast.
+    MaskedFloat shiJianXiShuFa1EndTime = 6; ///< Its period.
+    bool kongJianXi1ChuFa = false;          ///< The space spell is in force.
+    bool guangMingXi1ChuFa = false;         ///< The light spell is.
+    bool heiAnXi1ChuFa = false;             ///< The dark spell is.
+    bool leiXi1ChuFa = false;               ///< The thunder spell has been cast.
 };
 
 } // namespace morvane

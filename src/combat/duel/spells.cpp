@@ -29,6 +29,11 @@ void Spells::advance(float seconds) {
     active_.advance(seconds);
 }
 
+void Spells::fixPeriods() {
+    passive_.fixPeriods();
+    active_.fixPeriods();
+}
+
 void Spells::shuFaPanDing(Duel& duel) {
     for (const SpellPair& pair : pairs) {
         if (const Long level = passiveLevel(pair.element); level >= 1) (passive_.*pair.passive)(duel, level);

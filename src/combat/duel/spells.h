@@ -9,6 +9,9 @@ namespace morvane {
 class Spells {
 public:
     void advance(float seconds);
+    /// The periods of the spells that repeat are those of the levels when a duel begins, so a level raised
+    /// during a duel counts from the next one on. Their casting and their amounts follow the level at once.
+    void fixPeriods();
     /// Puts off the active spells that repeat.
     void delayActives(float seconds) { active_.advance(-seconds); }
     /// Casts whatever is learned and due. It runs at each action of the character, also one that misses.

@@ -8,7 +8,7 @@
 namespace morvane {
 namespace {
 
-constexpr Long fenQiangEndTime = 1; ///< Seconds between two ticks of the bleed.
+constexpr float fenQiangEndTime = 1; ///< Seconds between two ticks of the bleed.
 
 Long perItem(const Duel& duel, Long amount, float rate, int items) {
     return duel.rules->rareEffect(f32(amount) * rate * f32(items));

@@ -91,7 +91,7 @@ FightController::AfterKill WorldFight::onKill() {
         duel().say(" <color=red><size=65>已抵达{0}最深处</size></color>\n", areaName(choiceArea));
         openWhatFollows(choiceArea);
     }
-    worldFightReward(choiceArea, 1);
+    worldFightReward(choiceArea, 1); // Before the save and the result of the deepest point, which show it.
     return deepest ? AfterKill::runComplete : AfterKill::nextDuel;
 }
 

@@ -18,6 +18,7 @@ public:
     void stopForce();
     /// Leaves, and keeps it.
     void stopForce1() { leave(); }
+    using FightController::refreshWorldFight;
 
     /// Pays `cnt` kills of an area. The caller saves.
     void worldFightReward(int area, int cnt);

@@ -33,14 +33,34 @@ void rememberAges(const Ranking& ranking, DateTime now) {
 void showAges(BoardLines& top, Label& ownLine) {
     for (std::size_t i = 0; i < BoardLines::places; ++i)
         if (const std::string& age = cache().suiYueBangDays[i]; !age.empty())
-            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, shownLine(cache().suiYueBangNames[i]), age));
+            top.set(i, formatted("排名{0}:{1}({2}岁月)", i + 1, shownKeptLine(cache().suiYueBangNames[i]),
+                                 shownKeptFigure(age)));
     const int place = cache().mySuiYueLv;
     const std::string placeText = place == 0 || place == unplaced ? "50+" : std::to_string(place);
-    ownLine.set(formatted("我的排名:{0}({1}岁月)", placeText, cache().mySuiYue));
+    ownLine.set(formatted("我的排名:{0}({1}岁月)", placeText, shownKeptFigure(cache().mySuiYue.get())));
 }
 
 std::string petGrade(Long quality, std::string_view growth) {
     return formatted("({0})({1})", petQualityLabel(quality), growth);
+}
+
+/// What petGrade() made, shown again: one of its labels, and a figure.
+std::string shownKeptGrade(std::string_view kept) {
+    for (Long quality = 0; quality <= maxPetQuality + 1; ++quality) {
+        const std::string label = formatted("({0})(", petQualityLabel(quality));
+        if (kept.starts_with(label) && kept.ends_with(')') && kept.size() > label.size())
+            return petGrade(quality,
+                            shownKeptFigure(kept.substr(label.size(), kept.size() - label.size() - 1)));
+    }
+    return shownName(kept);
+}
+
+/// "我的", the pet's name and then its grade, as rememberPets() made it.
+std::string shownKeptOwnPet(std::string_view kept) {
+    constexpr std::string_view mine = "我的";
+    const std::vector<LinePart> parts = lineParts(kept);
+    if (parts.size() != 3 || parts[0].text != mine || !parts[1].name || parts[2].name) return shownName(kept);
+    return std::string(mine) + shownName(parts[1].text) + shownKeptGrade(parts[2].text);
 }
 
 /// Anything but a quality of the scale gets the label of those beyond it.
@@ -71,8 +91,9 @@ void rememberPets(const Ranking& ranking, DateTime /*now*/) {
 void showPets(BoardLines& top, Label& ownLine) {
     for (std::size_t i = 0; i < BoardLines::places; ++i)
         if (const std::string& name = cache().chongWuBangNames[i]; !name.empty())
-            top.set(i, shownLine(name + cache().chongWuBangPinZhi[i]));
-    ownLine.set(shownLine(cache().myPinZhi.get()));
+            top.set(i, shownKeptOwnerAndPet(name) + shownKeptGrade(cache().chongWuBangPinZhi[i]));
+    const std::string& own = cache().myPinZhi.get();
+    ownLine.set(own.empty() ? "" : shownKeptOwnPet(own));
 }
 
 Query oldestPlayers() {

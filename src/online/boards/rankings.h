@@ -37,4 +37,15 @@ std::string shownText(const BackendRow& row, std::string_view key);
 /// The title and then the name. Only one of the game's own titles keeps its colour.
 std::string titleAndName(const BackendRow& row);
 
+// A board's lines as the save keeps them, shown again by the rules that made them, whatever the save holds
+// now: each name as shownName() shows one, and a title as titleAndName() does. What does not have the shape
+// that the game gave it is shown as one name.
+
+/// What titleAndName() made, and then text of the game's own, such as a result.
+std::string shownKeptLine(std::string_view kept);
+/// "{title}{name}的{pet}".
+std::string shownKeptOwnerAndPet(std::string_view kept);
+/// A figure of the game's, such as an age: as it is where it is one.
+std::string shownKeptFigure(std::string_view kept);
+
 } // namespace morvane

@@ -27,16 +27,17 @@ AccountFile::AccountFile(FileSystem& files, Log& log, const std::string& dataFol
     }
 }
 
-void AccountFile::remember(SignedIn player) {
-    write(std::move(player), guestKey_);
+void AccountFile::remember(SignedIn player, bool asGuest) {
+    const std::string guestUserId = asGuest ? player.userId : guestUserId_;
+    write(std::move(player), guestKey_, guestUserId);
 }
 
 void AccountFile::forget() {
-    write(std::nullopt, guestKey_);
+    write(std::nullopt, guestKey_, guestUserId_);
 }
 
 const std::string& AccountFile::guestKey() {
-    if (guestKey_.empty()) write(player_, secrets::newToken());
+    if (guestKey_.empty()) write(player_, secrets::newToken(), guestUserId_);
     return guestKey_;
 }
 
@@ -47,6 +48,10 @@ void AccountFile::read() {
             Remembered remembered{.guestKey = json.at("guestKey")};
             if (json.contains("token"))
                 remembered.player = SignedIn{json.at("userId"), json.at("token"), json.at("minor")};
+            if (json.contains("guestUserId"))
+                remembered.guestUserId = json.at("guestUserId");
+            else if (remembered.player)
+                remembered.guestUserId = remembered.player->userId;
             return remembered;
         } catch (const wire::Json::exception& error) {
             throw DamagedFile(error.what());
@@ -56,17 +61,21 @@ void AccountFile::read() {
     if (!loaded.value) return;
     player_ = std::move(loaded.value->player);
     guestKey_ = std::move(loaded.value->guestKey);
-    if (loaded.fromFallback) write(player_, guestKey_);
+    guestUserId_ = std::move(loaded.value->guestUserId);
+    if (loaded.fromFallback) write(player_, guestKey_, guestUserId_);
 }
 
-void AccountFile::write(const std::optional<SignedIn>& player, const std::string& guestKey) {
+void AccountFile::write(const std::optional<SignedIn>& player, const std::string& guestKey,
+                        const std::string& guestUserId) {
     wire::Json json{{"guestKey", guestKey}};
+    if (!guestUserId.empty()) json["guestUserId"] = guestUserId;
     if (player) json.update({{"userId", player->userId}, {"token", player->token}, {"minor", player->minor}});
     // A token that only the fallback lacked would ask for a new sign-in, and one that only it kept would
     // outlive a sign-out.
     file_.storeTwice(sealed(kind, wire::text(json)));
     player_ = player;
     guestKey_ = guestKey;
+    guestUserId_ = guestUserId;
 }
 
 } // namespace morvane

@@ -26,12 +26,18 @@ public:
     static std::string fileName(const std::string& serverAddress);
 
     const std::optional<SignedIn>& player() const { return player_; }
-    void remember(SignedIn player);
+    /// `asGuest` when the player signed in as this device's guest, whose user id is then kept beside its key.
+    void remember(SignedIn player, bool asGuest = false);
     void forget();
 
     /// The secret of this device's guest account. It outlasts a sign-out, which would otherwise lose the
     /// account for good.
     const std::string& guestKey();
+    /// The user id of this device's guest, which outlasts a sign-out as its key does: the service inside the
+    /// game, which has only this device to go by, makes the guest again under it when its database has lost
+    /// the account. "" when the guest never signed in. A file written before it was kept names the player
+    /// who was signed in, most often the guest.
+    const std::string& guestUserId() const { return guestUserId_; }
 
     /// What the player is to be told of the reading of the file; "" when all was well.
     const std::string& notice() const { return notice_; }
@@ -39,16 +45,18 @@ public:
 private:
     struct Remembered {
         std::optional<SignedIn> player;
-        std::string guestKey;
+        std::string guestKey, guestUserId;
     };
 
     void read();
-    void write(const std::optional<SignedIn>& player, const std::string& guestKey);
+    void write(const std::optional<SignedIn>& player, const std::string& guestKey,
+               const std::string& guestUserId);
 
     Log& log_;
     KeptFile file_;
     std::optional<SignedIn> player_;
     std::string guestKey_;
+    std::string guestUserId_;
     std::string notice_;
 };
 

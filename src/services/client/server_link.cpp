@@ -37,6 +37,10 @@ Until answeredWithin(const Future<HttpResponse>& answer, int seconds) {
 
 } // namespace
 
+const std::string_view ServerLink::guestMadeAgain =
+    "游戏内置服务的数据库里已没有你的账号，已按本机记住的游客身份重新建立，用户ID不变。"
+    "只保存在那个数据库里的排行榜记录和云存档已经丢失。";
+
 ServerLink::ServerLink(Scene& scene, HttpClient& transport, EmbeddedService& embedded)
     : Component(scene, "ServerLink"), transport_(transport), embedded_(embedded) {
     if (const std::string notice = embedded_.notice(); !notice.empty()) engine().notices.push_back(notice);
@@ -98,8 +102,50 @@ Task<wire::Json> ServerLink::call(HttpRequest request, Waiting waiting) {
                            formatted("The answer ({0}) is no JSON object", response.status));
     if (response.succeeded()) co_return answer;
     const std::string reason = answer.value("error", "No reason");
-    if (reason == wire::notSignedIn) forgetSessionOf(request);
+    if (reason == wire::notSignedIn) {
+        if (co_await signedInAgain(request)) {
+            request.headers[wire::sessionHeader] = account().player()->token;
+            co_return co_await call(std::move(request), std::move(waiting));
+        }
+        forgetSessionOf(request);
+    }
     throw ServiceError(response.status, formatted("The server refused ({0}): {1}", response.status, reason));
+}
+
+wire::Json ServerLink::guestArguments(bool again) {
+    wire::Json arguments{{"guestKey", account().guestKey()}};
+    if (!account().guestUserId().empty()) arguments["userId"] = account().guestUserId();
+    if (again) arguments["again"] = true;
+    return arguments;
+}
+
+void ServerLink::tellIfMadeAgain(const wire::Json& answer) {
+    if (answer.value("madeAgain", false)) engine().notices.emplace_back(guestMadeAgain);
+}
+
+// Only the service inside the game, and only for this device's guest: it is all that the device has lost with
+// a database that was emptied or lost the end of its journal. A session that has merely lapsed, or a service
+// that still knows the guest, opens no new one, and the player signs in anew. Requests that were refused
+// together go on with the one session that the first of them opened.
+Task<bool> ServerLink::signedInAgain(const HttpRequest& refused) {
+    const auto sent = refused.headers.find(wire::sessionHeader);
+    const std::optional<SignedIn> player = account().player();
+    if (!player || sent == refused.headers.end()) co_return false;
+    if (sent->second != player->token) co_return true;
+    if (!identity_.serverAddress.empty() || player->userId != account().guestUserId()) co_return false;
+    HttpRequest again = requestTo("/api/accounts/guest", guestArguments(true));
+    again.headers.erase(wire::sessionHeader);
+    wire::Json answer;
+    try {
+        answer = co_await call(std::move(again));
+    } catch (const std::exception& error) {
+        log(formatted("The guest is not made again: {0}", error.what()));
+        co_return false;
+    }
+    if (answer.value("userId", "") != player->userId || !answer.contains("token")) co_return false;
+    account().remember({player->userId, answer.at("token"), player->minor}, true);
+    tellIfMadeAgain(answer);
+    co_return true;
 }
 
 HttpRequest ServerLink::requestTo(const std::string& url) {

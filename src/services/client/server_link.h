@@ -67,6 +67,14 @@ public:
     HttpRequest requestTo(const std::string& url);
     HttpRequest requestTo(const std::string& url, const wire::Json& arguments);
 
+    /// What a sign-in as this device's guest sends: its key, and the user id that the device knows it by.
+    /// `again` asks only for a guest whom the service has lost (see signedInAgain()).
+    wire::Json guestArguments(bool again = false);
+    /// Tells the player, once the game scene shows, when the answer to a guest's sign-in says that the
+    /// service had lost the account and made it again.
+    void tellIfMadeAgain(const wire::Json& answer);
+    static const std::string_view guestMadeAgain;
+
     /// Runs a task now, whether or not anybody awaits its result.
     template <class T>
     Future<T> begin(Task<T> task) {
@@ -77,6 +85,10 @@ public:
 
 private:
     Task<HttpResponse> exchange(HttpRequest request);
+    /// Whether a request refused for its session may go again with the player's: where another session has
+    /// been opened since it was sent, or where this signs the device's guest in again, under the same user
+    /// id, because the service inside the game has lost the account.
+    Task<bool> signedInAgain(const HttpRequest& refused);
     void forgetSessionOf(const HttpRequest& request);
 
     template <class T>

@@ -82,7 +82,9 @@ Task<User> SignInSheet::signInBy(Way way) {
     if (!sheet_.visible())
         throw ServiceError(ServiceError::signInCancelled, "The answer came after a cancel");
     User user{answer.at("userId")};
-    link_.account().remember({user.objectId, answer.at("token"), ticked || answer.at("minor").get<bool>()});
+    link_.account().remember({user.objectId, answer.at("token"), ticked || answer.at("minor").get<bool>()},
+                             way == Way::guest);
+    if (way == Way::guest) link_.tellIfMadeAgain(answer);
     co_return user;
 }
 
@@ -92,8 +94,7 @@ Task<wire::Json> SignInSheet::ask(Way way) {
         waiting_.set(formatted("服务器繁忙，{0}秒后自动重试…", seconds));
     };
     if (way == Way::guest)
-        return link_.call("/api/accounts/guest", {{"guestKey", link_.account().guestKey()}},
-                          std::move(waiting));
+        return link_.call("/api/accounts/guest", link_.guestArguments(), std::move(waiting));
     return link_.call(way == Way::signUp ? "/api/accounts/register" : "/api/accounts/sign-in",
                       {{"name", name_.text()}, {"password", password_.text()}, {"minor", minor_.visible()}},
                       std::move(waiting));

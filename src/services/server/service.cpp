@@ -62,7 +62,7 @@ struct Service::Running {
           database(options.findDatabase ? options.findDatabase() : options.databasePath,
                    {.journalBytes = journalBytesFor(options.storedBytes)}),
           routes(database, options.clock, log, options.threads, options.storedBytes,
-                 damageHandler(options, log)) {}
+                 damageHandler(options, log), options.devicesOwn) {}
 
     Routes::DamageHandler damageHandler(const ServiceOptions& options, Log& log) {
         if (!options.startedAnew) return {};

@@ -36,6 +36,11 @@ struct ServiceOptions {
     /// that cannot start makes no folder for it either.
     std::function<std::string()> findDatabase;
     std::function<Long()> clock = [] { return SystemClock().unixSeconds(); }; ///< Seconds since 1970, UTC.
+    /// Set for the service inside the game, which belongs to the one device that runs it: when it has no
+    /// account for the guest key that the device sends, as when its database was emptied or lost the end
+    /// of its journal, it makes that guest again under the user id that the device remembers for it. A
+    /// hosted service, which anybody may call, never takes a user id from a caller.
+    bool devicesOwn = false;
 };
 
 /// Where the service inside the game keeps its database.

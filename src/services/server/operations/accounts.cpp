@@ -168,21 +168,41 @@ Account accountNamed(const Call& call, const std::string& name) {
     return {textOf(row->at(0)), textOf(row->at(1)), integerOf(row->at(2)) != 0};
 }
 
+// The user id that the device remembers for its guest, where the call names one that could be a user id.
+std::optional<std::string> formerGuestId(const Call& call) {
+    if (!call.arguments.contains("userId")) return std::nullopt;
+    std::string userId = textArgument(call.arguments, "userId");
+    constexpr std::size_t userIdLength = 24; // As secrets::newObjectId() makes them.
+    const bool looksRight =
+        userId.size() == userIdLength && userId.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return looksRight ? std::optional(std::move(userId)) : std::nullopt;
+}
+
 } // namespace
 
+// A service that is the device's own takes the device's word for its guest's id, where no account has the
+// key or the id: the account was lost with the database, and the device is where it lives. `again` asks for
+// that alone, for a device whose session was refused: it opens no session for a guest that the service still
+// knows, whose session has lapsed.
 Json signInGuest(const Call& call) {
     const std::string keyHash = secrets::tokenHash(textOfLength(call, "guestKey", 32, 128));
+    const std::optional<std::string> former = formerGuestId(call);
+    const bool again = call.arguments.contains("again") && flagArgument(call.arguments, "again");
     Json session;
     call.database.transaction([&] {
         const auto known =
             call.database.firstRow("SELECT userId FROM accounts WHERE guestKeyHash = ?", {keyHash});
-        std::string userId = known ? textOf(known->at(0)) : secrets::newObjectId();
+        const bool makeAgain = !known && call.devicesOwn && former &&
+                               !call.database.firstRow("SELECT 1 FROM accounts WHERE userId = ?", {*former});
+        require(!again || makeAgain, Status::unauthorised, wire::notSignedIn);
+        std::string userId = known ? textOf(known->at(0)) : makeAgain ? *former : secrets::newObjectId();
         if (!known) {
             spendAllowance(call, accountsPerAddress, 1);
             call.database.run("INSERT INTO accounts (userId, guestKeyHash, madeAt) VALUES (?, ?, ?)",
                               {userId, keyHash, call.unixSeconds});
         }
         session = newSession(call, userId, false);
+        if (makeAgain) session["madeAgain"] = true;
     });
     return session;
 }

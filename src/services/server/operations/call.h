@@ -25,6 +25,8 @@ struct Call {
     std::string address;
     Json arguments;
     StorageBudget* storage = nullptr; ///< Null where nothing bounds what the service stores.
+    /// The service inside the game, which belongs to the one device that runs it (see ServiceOptions).
+    bool devicesOwn = false;
 };
 
 } // namespace morvane::server

@@ -82,9 +82,9 @@ std::optional<std::string> fileIdIn(std::string_view path) {
 } // namespace
 
 Routes::Routes(Database& database, UnixClock clock, Log& log, int workers, std::optional<Long> storage,
-               DamageHandler damaged)
+               DamageHandler damaged, bool devicesOwn)
     : database_(database), clock_(std::move(clock)), notices_(log), damaged_(std::move(damaged)),
-      busyPlaces_(static_cast<int>(busyWorkers * workers)) {
+      devicesOwn_(devicesOwn), busyPlaces_(static_cast<int>(busyWorkers * workers)) {
     if (storage) storage_.emplace(*storage, log);
 }
 
@@ -185,6 +185,7 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     Call call{database_, now, nextStamp(now), headerOf(request, wire::sessionHeader)};
     call.address = address;
     call.storage = storage_ ? &*storage_ : nullptr;
+    call.devicesOwn = devicesOwn_;
     if (caller == player) {
         call.userId = userOfSession(database_, call.sessionToken, now);
         noteStanding(call.sessionToken, call.userId);

@@ -21,9 +21,9 @@ public:
     using DamageHandler = std::function<void(long generation)>;
 
     /// Without a `storage`, nothing bounds what the service stores.
-    /// `workers` is how many threads run the operations.
+    /// `workers` is how many threads run the operations. `devicesOwn` as in ServiceOptions.
     Routes(Database& database, UnixClock clock, Log& log, int workers = 4,
-           std::optional<Long> storage = std::nullopt, DamageHandler damaged = {});
+           std::optional<Long> storage = std::nullopt, DamageHandler damaged = {}, bool devicesOwn = false);
 
     /// Runs the operation that the request asks for, from `address` (see Call::address). Never throws. An
     /// address that has as many operations under way as it may is told to come back in a moment.
@@ -53,6 +53,7 @@ private:
     Notices notices_;
     std::optional<StorageBudget> storage_;
     DamageHandler damaged_;
+    bool devicesOwn_;
     std::mutex placing_;
     std::unordered_map<std::string, int> placesHeld_;
     int busyPlaces_;          ///< From so many places held, only an address that holds none is let in.

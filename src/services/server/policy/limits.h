@@ -130,6 +130,11 @@ inline constexpr std::size_t rememberedSessions = 65'536;
 /// before it removes the old, so a player holds two for a moment, and a few more where an upload broke off.
 inline constexpr Long filesPerPlayer = 8;
 inline constexpr Long bytesPerPlayer = 6 * Long{largestFile};
+/// A file that no row names, as an upload that broke off between its file and its row leaves it, counts
+/// against the player for this long, and then goes at the player's next store. An upload names its file in
+/// the very next request, which the game waits 15 s for, and asks again three times at most after a busy
+/// answer, 5 s apart: no upload that is still under way takes half as long.
+inline constexpr Long unnamedFileKeptSeconds = 2 * 60;
 /// A text in a row: far more than any name or title of the game.
 inline constexpr std::size_t longestText = 1024;
 /// Rows that one query may ask for: a board shows 50, and the game asks for no more than a thousand.

@@ -46,8 +46,10 @@ constexpr auto publicRecordKeys = std::to_array<Key>({
 });
 constexpr auto banKeys = std::to_array<Key>({{"userId", text}});
 constexpr auto versionKeys = std::to_array<Key>({{"version", integer32}});
-constexpr auto cloudSaveKeys =
-    std::to_array<Key>({{"userId", text}, {"saveFile", text}, {"fileObjectId", text}, {"fileUrl", text}});
+constexpr auto cloudSaveKeys = std::to_array<Key>({{"userId", text},
+                                                   {.name = "saveFile", .type = text, .namesFile = true},
+                                                   {.name = "fileObjectId", .type = text, .namesFile = true},
+                                                   {"fileUrl", text}});
 constexpr auto worldBossKeys =
     std::to_array<Key>({{"bossId", integer32}, {"HP", integer64}, {"maxHP", integer64}});
 

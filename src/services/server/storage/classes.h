@@ -16,6 +16,8 @@ struct Key {
     Type type;
     /// Holds a player's name, which takes only what the game's rename takes.
     bool playersName = false;
+    /// Holds the id of a stored file of the row's player, which the file is kept for.
+    bool namesFile = false;
 
     /// Refuses a value that is not of the key's type. Null fits every key.
     void check(const FieldValue& value) const;

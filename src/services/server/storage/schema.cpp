@@ -70,14 +70,21 @@ constexpr std::array toVersion4{
 };
 
 constexpr std::array toVersion5{
-    // When each account was made: players made lately may fill only part of what the service stores. Those
-    // of before count as made long ago.
-    "ALTER TABLE accounts ADD COLUMN madeAt INTEGER NOT NULL DEFAULT 0",
+    // When each file was stored, so that one that no row names, left by an upload that broke off, can go
+    // once no upload can still be about to name it. Files of before count as stored long ago.
+    "ALTER TABLE files ADD COLUMN storedAt INTEGER NOT NULL DEFAULT 0",
     "PRAGMA user_version = 5",
 };
 
-constexpr std::array<std::span<const char* const>, 4> upgrades{toVersion2, toVersion3, toVersion4,
-                                                               toVersion5};
+constexpr std::array toVersion6{
+    // When each account was made: players made lately may fill only part of what the service stores. Those
+    // of before count as made long ago.
+    "ALTER TABLE accounts ADD COLUMN madeAt INTEGER NOT NULL DEFAULT 0",
+    "PRAGMA user_version = 6",
+};
+
+constexpr std::array<std::span<const char* const>, 5> upgrades{toVersion2, toVersion3, toVersion4, toVersion5,
+                                                               toVersion6};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";
