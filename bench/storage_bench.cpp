@@ -11,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -163,6 +164,103 @@ BENCHMARK_CAPTURE(costlyQueries, filterNobodyPasses,
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// A crowd of 200 addresses, each with one or four connections that it keeps, asks for the age board with a
+// filter that nobody passes over 50,000 players, as fast as it is answered, for 10 seconds. Meanwhile a
+// player of before (its account two days old), from an address of its own, reads the board, saves its record
+// and signs in, one after another, twice a second; and so does a player made that day.
+void crowdOfReaders(benchmark::State& state) {
+    constexpr int addresses = 200;
+    const auto connectionsPerAddress = static_cast<int>(state.range(0));
+    QuietLog log;
+    const TemporaryFolder folder;
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service(
+        {.databasePath = folder.path() + "/db", .threads = 32, .clock = [&] { return now.load(); }}, log);
+    server::Database(folder.path() + "/db").run(bench::boardCrowd, {Long{50'000}});
+    CallerFrom established(service.address(), 2);
+    established.registerAs("旅人", "open sesame");
+    now += 2 * 24 * 60 * 60;
+    CallerFrom newcomer(service.address(), 3);
+    newcomer.registerAs("新人", "open sesame");
+    CallerFrom crowdMember(service.address(), 10);
+    crowdMember.becomeGuest();
+    const httplib::Headers game{{wire::clientIdHeader, std::string(settings::clientId)},
+                                {wire::clientTokenHeader, std::string(settings::clientToken)},
+                                {wire::sessionHeader, crowdMember.session}};
+    wire::Json nobody = boardOrderedBy("Day", {{{"key", "Lv"}, {"test", "less"}, {"value", -5}}});
+    nobody["limit"] = 50;
+    const std::string body = nobody.dump();
+
+    const wire::Json age{{"class", "UPData"},
+                         {"where", ranked},
+                         {"order", {{{"key", "Day"}, {"descending", true}}}},
+                         {"limit", 50}};
+    // As the game does at its start, before any crowd comes.
+    for (const CallerFrom* player : {&established, &newcomer})
+        if (player->post("/api/rows/find", age).status != 200) state.SkipWithError("No board");
+
+    for ([[maybe_unused]] auto iteration : state) {
+        std::atomic<bool> stopping = false;
+        std::atomic<long> answered = 0, refused = 0, busy = 0, other = 0;
+        std::vector<std::thread> crowd;
+        for (int caller = 0; caller < addresses * connectionsPerAddress; ++caller)
+            crowd.emplace_back([&, lastByte = 10 + caller % addresses] {
+                httplib::Client client = keptClient(service.address(), lastByte);
+                while (!stopping) {
+                    const httplib::Result result =
+                        client.Post("/api/rows/find", game, body, "application/json");
+                    const int status = result ? result->status : 0;
+                    ++(status == 200 ? answered : status == 400 ? refused : status == 503 ? busy : other);
+                }
+            });
+        const Clock::time_point began = Clock::now();
+        std::this_thread::sleep_for(seconds(2));
+        const Clock::time_point end = Clock::now() + seconds(10);
+        const wire::Json record{{"class", "UPData"}, {"objectId", ""}, {"fields", {{"Lv", 7}}}};
+        struct Worst {
+            double board = 0, save = 0, signIn = 0;
+            int failures = 0;
+        };
+        // The player goes on with the session of its latest sign-in, as the game does.
+        const auto play = [&](CallerFrom& player, const std::string& name, Worst& worst) {
+            for (Clock::time_point next = Clock::now(); next < end && Clock::now() < end;
+                 next += milliseconds(500)) {
+                std::this_thread::sleep_until(next);
+                for (auto [path, request, took] :
+                     {std::tuple("/api/rows/find", age, &worst.board),
+                      {"/api/rows/save", record, &worst.save},
+                      {"/api/accounts/sign-in", wire::Json{{"name", name}, {"password", "open sesame"}},
+                       &worst.signIn}}) {
+                    const Clock::time_point start = Clock::now();
+                    const CallerFrom::Answer answer = player.post(path, request);
+                    *took = std::max(*took, millisecondsSince(start));
+                    worst.failures += answer.status != 200;
+                    if (answer.status == 200 && took == &worst.signIn)
+                        player.session = answer.json().at("token");
+                }
+            }
+        };
+        Worst ofEstablished, ofNewcomer;
+        std::thread second([&] { play(newcomer, "新人", ofNewcomer); });
+        play(established, "旅人", ofEstablished);
+        second.join();
+        stopping = true;
+        for (std::thread& caller : crowd) caller.join();
+        const double flooded = std::chrono::duration<double>(Clock::now() - began).count();
+        for (const auto& [who, worst] : {std::pair("established", ofEstablished), {"newcomer", ofNewcomer}}) {
+            state.counters[fmt::format("{} worst board ms", who)] = worst.board;
+            state.counters[fmt::format("{} worst save ms", who)] = worst.save;
+            state.counters[fmt::format("{} worst sign-in ms", who)] = worst.signIn;
+            state.counters[fmt::format("{} failures", who)] = worst.failures;
+        }
+        state.counters["crowd answered /s"] = static_cast<double>(answered) / flooded;
+        state.counters["crowd refused 400 /s"] = static_cast<double>(refused) / flooded;
+        state.counters["crowd refused 503 /s"] = static_cast<double>(busy) / flooded;
+        state.counters["crowd other"] = static_cast<double>(other);
+    }
+}
+BENCHMARK(crowdOfReaders)->Arg(1)->Arg(4)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Twenty guests on twenty addresses store the largest files, under a budget of 64 MB, until they are refused;
 // then one removes a file and stores again.

@@ -124,6 +124,26 @@ TEST_F(BackendTest, AReadThatWouldWalkTooManyRowsIsStopped) {
     EXPECT_EQ(failureOf(ann, anns.find(Query("UPData").whereLess("Lv", -5).descending("Day"))), 400);
 }
 
+// However few players there are, a read of the boards' rows may take steps only in proportion to the rows
+// that it asks for: one whose filter nobody passes, which walks an index without using it, is cut long before
+// the end of the index, as a crowd of them would otherwise keep every player's read waiting.
+TEST_F(BackendTest, AReadMayTakeOnlyTheStepsOfTheRowsThatItAsksFor) {
+    service.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+                " INSERT INTO UPData (objectId, userId, Lv, Day, worldBossPersent) SELECT printf('%024x', i),"
+                " printf('%024d', i), i % 300 + 1, i, i % 100 FROM n");
+    const Query players = Query("UPData").whereNotEqual("Lv", -1).whereLess("Day", 106386623);
+    for (const int rows : {1, 50, 1000}) {
+        EXPECT_EQ(find(ann, Query(players).descending("Day").limit(rows)).size(), rows);
+        EXPECT_EQ(find(ann, Query(players).descending("worldBossPersent").limit(rows)).size(), rows);
+        for (const Query& nobody :
+             {Query("UPData").whereLess("Lv", -5), Query("UPData").whereEqual("Lv", 999)})
+            EXPECT_EQ(failureOf(ann, anns.find(Query(nobody).descending("Day").limit(rows))), 400) << rows;
+    }
+    // Thousands of ages past belief on top of the age board cost nothing: its bound starts the walk below.
+    service.sql("UPDATE UPData SET Day = Day + 200000000 WHERE rowid % 4 = 0");
+    EXPECT_EQ(find(ann, Query(players).descending("Day").limit(50)).size(), 50);
+}
+
 TEST_F(BackendTest, APlayerChangesNothingThatIsNotTheirs) {
     const std::string record = ann.saveRecord({{"Lv", 5}});
     const std::string version = find(bob, Query("Version")).at(0).objectId;

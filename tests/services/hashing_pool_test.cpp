@@ -15,9 +15,13 @@ using server::HashingPool;
 /// Callers who each run one job on a pool of one thread, whose first job holds the thread until released.
 struct HashingPoolTest : testing::Test {
     /// Starts a caller from `address` and returns once its job runs or waits.
-    void arrive(const std::string& address, std::optional<std::int64_t> knownSince = std::nullopt) {
+    /// A known caller's name is its address's, unless `name` says otherwise.
+    void arrive(const std::string& address, std::optional<std::int64_t> knownSince = std::nullopt,
+                std::string name = "") {
+        std::optional<HashingPool::Known> known;
+        if (knownSince) known = HashingPool::Known{*knownSince, name.empty() ? address : name};
         const long arrivalsBefore = pool->arrivals();
-        outcomes.push_back(std::async(std::launch::async, [this, address, knownSince] {
+        outcomes.push_back(std::async(std::launch::async, [this, address, known] {
             try {
                 pool->run(
                     address,
@@ -27,7 +31,7 @@ struct HashingPoolTest : testing::Test {
                         started.notify_all();
                         if (order.size() == 1) released.wait(lock, [this] { return free; });
                     },
-                    knownSince);
+                    known);
                 return 200;
             } catch (const server::Refusal& refusal) {
                 EXPECT_EQ(refusal.retryAfterSeconds(), HashingPool::retryAfterSeconds);
@@ -105,6 +109,18 @@ TEST_F(HashingPoolTest, APlayerKnownLongerGoesAheadOfThoseKnownSinceLater) {
     for (const auto& [address, since] : {std::pair("L", 400), {"M", 600}, {"P", 100}}) arrive(address, since);
     EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 200, 503, 200));
     EXPECT_THAT(order, testing::ElementsAre("K", "P", "L"));
+}
+
+// A crowd that became known a moment before the players, or in the same second, and signs in over and over
+// from one address after another: its name has had turns, the players' have not, so each player takes the
+// place of one of the crowd's, and a newcomer that ranks the same as those waiting evicts none of them.
+TEST_F(HashingPoolTest, ACrowdKnownAMomentEarlierCannotTakeAKnownPlayersPlaces) {
+    pool = std::make_unique<HashingPool>(
+        HashingPool::Limits{.threads = 1, .waiting = 0, .perAddress = 2, .known = 2});
+    for (const char* address : {"X1", "X2", "X3"}) arrive(address, 99, "X");
+    for (const char* player : {"P", "Q", "R"}) arrive(player, 100);
+    EXPECT_THAT(outcomesInTheEnd(), testing::ElementsAre(200, 503, 503, 200, 200, 503));
+    EXPECT_THAT(order, testing::ElementsAre("X1", "P", "Q"));
 }
 
 TEST(HashingPool, AFailureReachesItsCallerAndTheWorkRunsOnThePool) {

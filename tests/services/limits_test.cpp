@@ -3,8 +3,8 @@
 #include "platform/text.h"
 #include "services/secrets.h"
 #include "services/server/operations/accounts.h"
+#include "services/server/operations/allowances.h"
 #include "services/server/operations/stored_files.h"
-#include "services/server/policy/allowances.h"
 #include "services/server/policy/limits.h"
 #include "services/server/service.h"
 #include "support/caller_from.h"
@@ -12,8 +12,11 @@
 #include "support/test_service.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace morvane {
@@ -62,6 +65,48 @@ TEST_F(LimitsTest, AHashThatHadNoMemoryIsNoWrongPassword) {
     // Had they counted, the name would be locked for this address, and the address for every name.
     EXPECT_EQ(signIn(2, "旅人", "a second slip").status, 401);
     EXPECT_EQ(signIn(2, "旅人", "open sesame").status, 200);
+}
+
+/// What the process has mapped, in bytes, as a limit on its address space counts it.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Under a real limit on the address space, with room for the service but not for a hash: the owner's right
+// password and an unknown name (whose hash is made on first use) are told to come back, none of it counts
+// toward a lock, and once the memory is back the owner signs in.
+TEST(HashingWithoutMemory, IsNeverAWrongPasswordUnderARealLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer reserves the address space that the limit would count";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TestService service;
+            service.unixSeconds = 1'800'000'000;
+            CallerFrom owner(service.address(), 2);
+            owner.registerAs("旅人", "open sesame");
+            const auto signIn = [&](const std::string& name) {
+                return owner.post("/api/accounts/sign-in", {{"name", name}, {"password", "open sesame"}})
+                    .status;
+            };
+            rlimit usual{};
+            ::getrlimit(RLIMIT_AS, &usual);
+            rlimit tight = usual;
+            tight.rlim_cur = addressSpace() + std::size_t{24} * 1024 * 1024;
+            ::setrlimit(RLIMIT_AS, &tight);
+            std::string statuses;
+            for (int attempt = 0; attempt < 4; ++attempt) statuses += std::to_string(signIn("旅人")) + " ";
+            statuses += std::to_string(signIn("无名")) + " ";
+            ::setrlimit(RLIMIT_AS, &usual);
+            statuses += std::to_string(signIn("旅人"));
+            std::fprintf(stderr, "statuses: %s\n", statuses.c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "statuses: 503 503 503 503 503 200\n");
 }
 
 TEST_F(LimitsTest, AGuesserIsStoppedOnEveryNameAfterFiveAndLongerEachTime) {
@@ -286,10 +331,15 @@ TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
     } log;
     const TemporaryFolder folder;
     constexpr Long megabyte = 1024 * 1024;
-    const server::Service service({.databasePath = folder.path() + "/db", .storedBytes = 6 * megabyte}, log);
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service({.databasePath = folder.path() + "/db",
+                                   .storedBytes = 6 * megabyte,
+                                   .clock = [&] { return now.load(); }},
+                                  log);
     CallerFrom ann(service.address(), 2), bob(service.address(), 3);
     ann.becomeGuest();
     bob.becomeGuest();
+    now += 2 * 24 * 60 * 60; // Players of before, who may fill all of it.
 
     const std::string file(megabyte, 'f');
     std::vector<std::string> stored;
@@ -319,6 +369,58 @@ TEST(Storage, PastTheServicesBudgetStoresAreRefusedUntilARemovalMakesRoom) {
     EXPECT_EQ(ann.store(file).status, 507);
     const std::scoped_lock lock(log.mutex);
     EXPECT_THAT(log.text, testing::HasSubstr("Stores are taken again"));
+}
+
+// Not only files: a crowd of new guests that fills the database with accounts, sessions and rows stops at
+// new players' share of the budget, database and journal together, and a player of before still saves and
+// stores its cloud save.
+TEST(Storage, ACrowdOfNewAccountsLeavesRoomForThePlayersOfBefore) {
+    const TemporaryFolder folder;
+    ConsoleLog log;
+    constexpr Long megabyte = 1024 * 1024, budget = 2 * megabyte;
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service(
+        {.databasePath = folder.path() + "/db", .storedBytes = budget, .clock = [&] { return now.load(); }},
+        log);
+    const std::string text(server::longestText, 's');
+    const Json fields{{"saveFile", text}, {"fileObjectId", text}, {"fileUrl", text}};
+    const auto save = [&](const CallerFrom& caller, const std::string& objectId) {
+        return caller.post("/api/rows/save",
+                           {{"class", "Player"}, {"objectId", objectId}, {"fields", fields}});
+    };
+    CallerFrom player(service.address(), 2);
+    player.becomeGuest();
+    const std::string saved = save(player, "").json().at("objectId");
+    now += 2 * 24 * 60 * 60;
+
+    int crowdStored = 0, crowdRefused = 0;
+    for (int address = 10; address < 22 && crowdRefused == 0; ++address)
+        for (int guest = 0; guest < 20 && crowdRefused == 0; ++guest) {
+            CallerFrom stranger(service.address(), address);
+            const CallerFrom::Answer session =
+                stranger.post("/api/accounts/guest", {{"guestKey", secrets::newToken()}});
+            crowdRefused += session.status == 507;
+            if (session.status != 200) continue;
+            stranger.session = session.json().at("token");
+            for (int row = 0; row < 8 && crowdRefused == 0; ++row) {
+                const int status = save(stranger, "").status;
+                crowdStored += status == 200;
+                crowdRefused += status == 507;
+            }
+        }
+    EXPECT_GT(crowdStored, 100);
+    EXPECT_EQ(crowdRefused, 1);
+    std::uintmax_t held = 0;
+    for (const char* file : {"/db", "/db-wal"}) held += std::filesystem::file_size(folder.path() + file);
+    EXPECT_LE(held, budget);
+
+    EXPECT_EQ(save(player, saved).status, 200);
+    EXPECT_EQ(save(player, "").status, 200);
+    EXPECT_EQ(player.store(std::string(100 * 1024, 'c')).status, 200);
+    EXPECT_EQ(CallerFrom(service.address(), 30)
+                  .post("/api/accounts/guest", {{"guestKey", secrets::newToken()}})
+                  .status,
+              507);
 }
 
 // While the writer is held elsewhere, every write waits. An address then holds no more of the workers than
@@ -381,6 +483,57 @@ TEST(WorkerShare, AnAddressHoldsOnlyItsShareOfTheWorkersAndACrowdLeavesRoomForNe
     EXPECT_EQ(other, 0);
 }
 
+// A crowd of addresses, each with one request within its share, takes every worker that it may and waits
+// for more; a player whose account is older than a day still has workers of its own, and its read goes
+// ahead of all that waits. A newcomer's waits in turn with the crowd's.
+TEST(WorkerShare, AnEstablishedPlayerKeepsWorkersThatNoCrowdTakes) {
+    const TemporaryFolder folder;
+    ConsoleLog log;
+    const std::string path = folder.path() + "/db";
+    constexpr int workers = 8, crowd = 12;
+    std::atomic<Long> now = 1'800'000'000;
+    const server::Service service(
+        {.databasePath = path, .threads = workers, .clock = [&] { return now.load(); }}, log);
+    CallerFrom player(service.address(), 2);
+    player.becomeGuest();
+    now += 2 * 24 * 60 * 60;
+    CallerFrom newcomer(service.address(), 3);
+    newcomer.becomeGuest();
+    std::vector<CallerFrom> callers;
+    for (int address = 0; address < crowd; ++address)
+        callers.emplace_back(service.address(), 10 + address).becomeGuest();
+    const Json version{
+        {"class", "Version"}, {"where", Json::array()}, {"order", Json::array()}, {"limit", 1}};
+    const auto read = [&](const CallerFrom& caller) { return caller.post("/api/rows/find", version).status; };
+    ASSERT_EQ(read(player), 200);
+
+    std::promise<void> release, held;
+    std::thread holder([&] {
+        server::Database(path).transaction([&] {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    std::vector<std::future<int>> saves;
+    for (const CallerFrom& caller : callers)
+        saves.push_back(std::async(std::launch::async, [&caller] {
+            return caller
+                .post("/api/rows/save", {{"class", "Player"}, {"objectId", ""}, {"fields", Json::object()}})
+                .status;
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // They take the workers, and then wait.
+    auto newcomers = std::async(std::launch::async, [&] { return read(newcomer); });
+    auto players = std::async(std::launch::async, [&] { return read(player); });
+    ASSERT_EQ(players.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+    EXPECT_EQ(players.get(), 200);
+    EXPECT_EQ(newcomers.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(newcomers.get(), 200);
+    for (auto& save : saves) EXPECT_EQ(save.get(), 200);
+}
+
 TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
     const std::string guestKey(32, 'g');
     std::vector<std::string> tokens;
@@ -403,9 +556,10 @@ TEST_F(LimitsTest, SigningInOverAndOverKeepsOnlyTheLatestSessions) {
 }
 
 TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
-    for (const char* statement : {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances",
-                                  "DROP INDEX fileOwner", "DROP INDEX sessionOwner", "DROP TABLE signIns",
-                                  "ALTER TABLE files DROP COLUMN storedAt", "PRAGMA user_version = 2"})
+    for (const char* statement :
+         {"DROP TABLE nameTries", "DROP TABLE addressTries", "DROP TABLE allowances", "DROP INDEX fileOwner",
+          "DROP INDEX sessionOwner", "DROP TABLE signIns", "ALTER TABLE files DROP COLUMN storedAt",
+          "ALTER TABLE accounts DROP COLUMN madeAt", "PRAGMA user_version = 2"})
         service.sql(statement);
     service.restart();
     EXPECT_EQ(signIn(50, "无名", "a guess").status, 401);
@@ -415,9 +569,12 @@ TEST_F(LimitsTest, AnOlderDatabaseGetsTheTablesOfTheLimits) {
             .post("/api/accounts/register", {{"name", "旅人"}, {"password", "open sesame"}, {"minor", false}})
             .status,
         200);
-    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(5));
+    EXPECT_EQ(service.sql("PRAGMA user_version").at(0).at(0), FieldValue(6));
     EXPECT_EQ(
         service.sql("SELECT count(*) FROM pragma_table_info('files') WHERE name = 'storedAt'").at(0).at(0),
+        FieldValue(1));
+    EXPECT_EQ(
+        service.sql("SELECT count(*) FROM pragma_table_info('accounts') WHERE name = 'madeAt'").at(0).at(0),
         FieldValue(1));
 }
 

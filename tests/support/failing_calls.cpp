@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 
 namespace morvane {
 namespace {
@@ -50,13 +51,16 @@ extern "C" SSL* SSL_new(SSL_CTX* context) {
     return real(context);
 }
 
-extern "C" int crypto_pwhash_str_verify(const char* hash, const char* password,
-                                        unsigned long long passwordLength) {
+// As under a limit on the address space: the allocation fails, and errno says EINVAL, not ENOMEM.
+extern "C" int crypto_pwhash(unsigned char* out, unsigned long long outLength, const char* password,
+                             unsigned long long passwordLength, const unsigned char* salt,
+                             unsigned long long operations, std::size_t memory, int algorithm) {
     static auto* const real =
-        morvane::library<int(const char*, const char*, unsigned long long)>("crypto_pwhash_str_verify");
+        morvane::library<int(unsigned char*, unsigned long long, const char*, unsigned long long,
+                             const unsigned char*, unsigned long long, std::size_t, int)>("crypto_pwhash");
     if (morvane::failsNow(morvane::passwordCheckFailures)) {
-        errno = ENOMEM;
+        errno = EINVAL;
         return -1;
     }
-    return real(hash, password, passwordLength);
+    return real(out, outLength, password, passwordLength, salt, operations, memory, algorithm);
 }

@@ -28,7 +28,7 @@ Options:
   --key FILE              serve: its private key, as PEM
   --memory MB             serve: the most held at once for callers' requests and answers, and half
                           as much again for their connections (256)
-  --storage MB            serve: the most that stored files may fill of the database (4096)
+  --storage MB            serve: the most that the database and its journal may hold (4096)
   --trusted-proxy ADDRESS serve: a proxy in front, or its network, whose X-Forwarded-For names the
                           caller; once for each
 )";

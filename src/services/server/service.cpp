@@ -59,7 +59,8 @@ struct Service::Running {
                                        .heldBytes = options.heldBytes,
                                        .trustedProxies = TrustedProxies(options.trustedProxies)},
                                       log),
-          database(options.findDatabase ? options.findDatabase() : options.databasePath),
+          database(options.findDatabase ? options.findDatabase() : options.databasePath,
+                   {.journalBytes = journalBytesFor(options.storedBytes)}),
           routes(database, options.clock, log, options.threads, options.storedBytes,
                  damageHandler(options, log), options.devicesOwn) {}
 
@@ -93,7 +94,8 @@ Service::Service(const ServiceOptions& options, Log& log)
                           options.threads,
                           [&routes](const Request& head, std::size_t bodySize, const std::string& address) {
                               return routes.refusalOfHead(head, bodySize, address);
-                          });
+                          },
+                          [&routes](const Request& request) { return routes.established(request); });
 }
 
 // The workers are done before the database that they use goes.

@@ -13,8 +13,6 @@
 
 namespace morvane::server {
 
-using UnixClock = std::function<Long()>;
-
 struct ServiceOptions {
     std::string databasePath;
     std::string host = "127.0.0.1";
@@ -25,7 +23,7 @@ struct ServiceOptions {
     /// answers on their way out. Beyond it a request is told to come back later. Their connections may hold
     /// half as much again.
     std::size_t heldBytes = defaultHeldBytes;
-    /// The most that the stored files may fill of the database; past it, stores are refused.
+    /// The most that the database and its journal may hold; past it, what would store more is refused.
     Long storedBytes = defaultStoredBytes;
     /// When set, a database found damaged while the service runs is set aside with its journals, as
     /// setDatabaseAside() does, and the service goes on over a new one, empty; this is told where the damaged
@@ -37,7 +35,7 @@ struct ServiceOptions {
     /// When set, asked for the database's path once the certificate and the port are had, so that a service
     /// that cannot start makes no folder for it either.
     std::function<std::string()> findDatabase;
-    UnixClock clock = [] { return SystemClock().unixSeconds(); };
+    std::function<Long()> clock = [] { return SystemClock().unixSeconds(); }; ///< Seconds since 1970, UTC.
     /// Set for the service inside the game, which belongs to the one device that runs it: when it has no
     /// account for the guest key that the device sends, as when its database was emptied or lost the end
     /// of its journal, it makes that guest again under the user id that the device remembers for it. A

@@ -1,9 +1,8 @@
 #include "services/server/front/front.h"
 
 #include "platform/text.h"
-#include "services/server/operations/stored_files.h"
+#include "services/server/front/fair_queue.h"
 #include "services/server/policy/notices.h"
-#include "services/wire.h"
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -12,7 +11,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/core/string.hpp>
@@ -147,14 +145,6 @@ void giveLargeBlocksBack() {
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
-Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
-    Answer answer(static_cast<http::status>(status), 11);
-    answer.set(http::field::content_type, "application/json; charset=utf-8");
-    if (retryAfterSeconds > 0) answer.set(http::field::retry_after, std::to_string(retryAfterSeconds));
-    answer.body() = wire::text(wire::Json{{"error", reason}});
-    return answer;
-}
-
 struct Front::Shared {
     Shared(const FrontOptions& options, asio::ssl::context* tls, Log& log)
         : options(options), tls(tls), notices(log), mostConnections(connectionsAllowed(descriptorLimit())) {}
@@ -177,9 +167,10 @@ struct Front::Shared {
     std::optional<asio::steady_timer> acceptingPaused;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running;
     std::vector<std::thread> threads;
-    std::unique_ptr<asio::thread_pool> workers;
+    std::unique_ptr<FairQueue> workers;
     Answerer answerer;
     HeadCheck checkHead;
+    Standing standing;
     std::atomic<bool> stopping = false;
 
     std::atomic<std::size_t> held = 0, heldByConnections = 0;
@@ -323,7 +314,8 @@ private:
         if (body <= largestJson || !shared_.checkHead) return admitBody(body);
         // Whether the path may have so large a body, and the caller may send it, is for the operations to
         // say; the body waits, unread, and its caller with it, for as long as the head's deadline allows.
-        asio::post(*shared_.workers, [self = shared_from_this(), head = Request(head), body]() {
+        placeInLine(head);
+        shared_.workers->post(line_, established_, [self = shared_from_this(), head = Request(head), body]() {
             std::optional<Answer> refusal;
             try {
                 refusal = self->shared_.checkHead(head, body, self->address());
@@ -404,27 +396,29 @@ private:
     // more meanwhile, so that its answers go out in the order of its requests.
     void handOver() {
         fileDeadline(Clock::time_point::max(), "");
-        asio::post(*shared_.workers, [self = shared_from_this(), request = parser_->release()]() mutable {
-            // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it closes
-            // once the last hold on it goes. Whatever the answer held goes back with it.
-            try {
-                std::optional<Made> made;
+        placeInLine(parser_->get());
+        shared_.workers->post(
+            line_, established_, [self = shared_from_this(), request = parser_->release()]() mutable {
+                // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it
+                // closes once the last hold on it goes. Whatever the answer held goes back with it.
                 try {
-                    made.emplace(self->make(request));
+                    std::optional<Made> made;
+                    try {
+                        made.emplace(self->make(request));
+                    } catch (const std::bad_alloc&) {
+                        made.reset();
+                    }
+                    request = {};
+                    asio::post(self->executor_, [self, made = std::move(made)]() mutable {
+                        self->letTheBodyGo();
+                        if (!made) return self->cut();
+                        self->answer(std::move(*made));
+                    });
                 } catch (const std::bad_alloc&) {
-                    made.reset();
+                    self->shared_.notices.note("Closed a connection unanswered: no memory is left",
+                                               self->address());
                 }
-                request = {};
-                asio::post(self->executor_, [self, made = std::move(made)]() mutable {
-                    self->letTheBodyGo();
-                    if (!made) return self->cut();
-                    self->answer(std::move(*made));
-                });
-            } catch (const std::bad_alloc&) {
-                self->shared_.notices.note("Closed a connection unanswered: no memory is left",
-                                           self->address());
-            }
-        });
+            });
         parser_.reset();
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
     }
@@ -509,8 +503,18 @@ private:
         });
     }
 
+    /// The line that the request's work waits in: its caller's, as the operations see it.
+    void placeInLine(const Request& request) {
+        line_ = caller_.addressOf(request);
+        try {
+            established_ = shared_.standing && shared_.standing(request);
+        } catch (const std::exception&) {
+            established_ = false;
+        }
+    }
+
     void readPiece() {
-        asio::post(*shared_.workers, [self = shared_from_this()]() {
+        shared_.workers->post(line_, established_, [self = shared_from_this()]() {
             try {
                 const std::size_t at = self->piecesSent_,
                                   count = std::min(answerPiece, self->pieces_->length - at);
@@ -655,6 +659,8 @@ private:
     std::size_t piecesSent_ = 0;
     Hold heldBody_, heldAnswer_;
     std::size_t bodyShare_ = 0; ///< Of its address's share.
+    std::string line_;          ///< Where the work of its latest request waits, and its pieces after it.
+    bool established_ = false;
     std::unique_ptr<std::array<char, 8192>> dropped_;
     bool answered_ = false; ///< At least once.
     bool closing_ = false, closed_ = false;
@@ -793,11 +799,13 @@ std::size_t Front::heldByConnections() const {
     return shared_->heldByConnections;
 }
 
-void Front::start(Answerer answerer, int workers, HeadCheck checkHead) {
+void Front::start(Answerer answerer, int workers, HeadCheck checkHead, Standing standing) {
     Shared& shared = *shared_;
     shared.answerer = std::move(answerer);
     shared.checkHead = std::move(checkHead);
-    shared.workers = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(workers, 1)));
+    shared.standing = std::move(standing);
+    workers = std::max(workers, 1);
+    shared.workers = std::make_unique<FairQueue>(workers, workers - workers / establishedWorkersShare);
     shared.running.emplace(shared.io->get_executor());
     accept(shared);
     for (int thread = 0; thread < ioThreads(shared.options); ++thread)

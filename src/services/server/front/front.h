@@ -12,11 +12,10 @@
 
 #include "platform/log.h"
 #include "services/server/front/caller_address.h"
+#include "services/server/http/exchange.h"
 #include "services/server/policy/limits.h"
 
 #include <boost/asio/ssl/context.hpp>
-#include <boost/beast/http/message.hpp>
-#include <boost/beast/http/string_body.hpp>
 
 #include <chrono>
 #include <functional>
@@ -27,9 +26,6 @@
 
 namespace morvane::server {
 
-using Request = boost::beast::http::request<boost::beast::http::string_body>;
-using Answer = boost::beast::http::response<boost::beast::http::string_body>;
-
 struct FrontOptions {
     Deadlines deadlines;
     /// For bodies and answers on their way; the connections themselves may hold half as much again.
@@ -37,23 +33,6 @@ struct FrontOptions {
     /// That read and write, and shake hands; operations run on the workers. 0 for one on each core.
     int threads = 0;
     TrustedProxies trustedProxies; ///< Whose requests name their callers.
-};
-
-/// An answer too large to hold whole, such as a stored file: its length, and how its bytes are read, a piece
-/// at a time, on a worker. A read may throw, and then the connection is cut.
-struct Pieces {
-    std::size_t length = 0;
-    std::function<std::string(std::size_t at, std::size_t count)> read;
-};
-
-/// What an operation answers: a whole answer, or the head of one whose body follows in pieces.
-struct Reply {
-    Reply(Answer whole)
-        : answer(std::move(whole)) {} // NOLINT(google-explicit-constructor): most replies are.
-    Reply(Answer head, Pieces body) : answer(std::move(head)), pieces(std::move(body)) {}
-
-    Answer answer;
-    std::optional<Pieces> pieces;
 };
 
 class Front {
@@ -64,6 +43,9 @@ public:
     /// the body is read or `100 Continue` goes out: the answer that refuses it, or none to read the body.
     using HeadCheck = std::function<std::optional<Answer>(const Request& head, std::size_t bodySize,
                                                           const std::string& address)>;
+    /// Asked on the front's own threads, so at once and without the database: whether a request is an
+    /// established player's, whose work goes ahead of the others' and has workers that they cannot take.
+    using Standing = std::function<bool(const Request& request)>;
 
     /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
     /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut
@@ -75,8 +57,9 @@ public:
     ~Front();
 
     int port() const;
-    /// Without `checkHead`, any path may have a body of the largest size.
-    void start(Answerer answerer, int workers, HeadCheck checkHead = {});
+    /// Without `checkHead`, any path may have a body of the largest size; without `standing`, nobody is
+    /// established.
+    void start(Answerer answerer, int workers, HeadCheck checkHead = {}, Standing standing = {});
     /// Returns once no worker answers any more; the connections are closed.
     void stop();
 
@@ -103,8 +86,5 @@ std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
 /// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
 /// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
 void giveLargeBlocksBack();
-
-/// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
-Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds = 0);
 
 } // namespace morvane::server

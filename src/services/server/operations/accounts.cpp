@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/allowances.h"
 #include "services/server/policy/hashing_pool.h"
 #include "services/server/policy/limits.h"
 
@@ -29,7 +29,8 @@ std::string textOfLength(const Call& call, const std::string& name, std::size_t 
     return text;
 }
 
-/// Runs in the transaction that signs the player in, so that each sign-in is one commit.
+/// Runs in the transaction that signs the player in, so that each sign-in is one commit, and is the last
+/// that it writes: what the sign-in stored is counted against the service's storage.
 Json newSession(const Call& call, const std::string& userId, bool minor) {
     const std::string token = secrets::newToken();
     call.database.run("INSERT INTO sessions (tokenHash, userId, lastUsed) VALUES (?, ?, ?)",
@@ -37,6 +38,7 @@ Json newSession(const Call& call, const std::string& userId, bool minor) {
     call.database.run("DELETE FROM sessions WHERE userId = ?1 AND rowid NOT IN (SELECT rowid FROM sessions"
                       " WHERE userId = ?1 ORDER BY lastUsed DESC, rowid DESC LIMIT ?2)",
                       {userId, sessionsPerPlayer});
+    requireRoom(call, userId);
     return {{"userId", userId}, {"token", token}, {"minor", minor}};
 }
 
@@ -196,7 +198,8 @@ Json signInGuest(const Call& call) {
         std::string userId = known ? textOf(known->at(0)) : makeAgain ? *former : secrets::newObjectId();
         if (!known) {
             spendAllowance(call, accountsPerAddress, 1);
-            call.database.run("INSERT INTO accounts (userId, guestKeyHash) VALUES (?, ?)", {userId, keyHash});
+            call.database.run("INSERT INTO accounts (userId, guestKeyHash, madeAt) VALUES (?, ?, ?)",
+                              {userId, keyHash, call.unixSeconds});
         }
         session = newSession(call, userId, false);
         if (makeAgain) session["madeAgain"] = true;
@@ -214,10 +217,10 @@ Json registerAccount(const Call& call) {
     hashingPool().run(call.address, [&] { hash = hashed([&] { return secrets::passwordHash(password); }); });
     Json session;
     call.database.transaction([&] {
-        const auto made =
-            call.database.firstRow("INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor)"
-                                   " VALUES (?, ?, ?, ?) RETURNING userId",
-                                   {secrets::newObjectId(), name, hash, Long{minor}});
+        const auto made = call.database.firstRow(
+            "INSERT OR IGNORE INTO accounts (userId, name, passwordHash, minor, madeAt)"
+            " VALUES (?, ?, ?, ?, ?) RETURNING userId",
+            {secrets::newObjectId(), name, hash, Long{minor}, call.unixSeconds});
         require(made.has_value(), Status::conflict, "The name is taken");
         spendAllowance(call, accountsPerAddress, 1);
         noteRightSignIn(call, textOf(made->at(0)));
@@ -239,15 +242,23 @@ Json signIn(const Call& call) {
         call.address,
         [&] {
             tries.countAsFailed();
-            account = accountNamed(call, name);
             try {
-                matches = hashed([&] { return secrets::passwordMatches(account.passwordHash, password); });
+                // The hash that a name without an account is checked against is made on its first use,
+                // and may find no memory just as the check may.
+                matches = hashed([&] {
+                    account = accountNamed(call, name);
+                    return secrets::passwordMatches(account.passwordHash, password);
+                });
             } catch (const Refusal&) {
                 tries.uncount();
                 throw;
             }
         },
-        knownHereSince(call, name));
+        [&]() -> std::optional<HashingPool::Known> {
+            const std::optional<Long> since = knownHereSince(call, name);
+            if (!since) return std::nullopt;
+            return HashingPool::Known{*since, name};
+        }());
     require(matches && !account.userId.empty(), Status::unauthorised, wrongPassword);
     Json session;
     call.database.transaction([&] {
@@ -266,6 +277,13 @@ std::optional<Long> knownHereSince(const Call& call, const std::string& name) {
         {name, addressText(call), call.unixSeconds - knownForSeconds});
     if (!row) return std::nullopt;
     return integerOf(row->at(0));
+}
+
+void requireRoom(const Call& call, const std::string& userId, Long size) {
+    if (!call.storage) return;
+    const auto made = call.database.firstRow("SELECT madeAt FROM accounts WHERE userId = ?", {userId});
+    const bool established = made && integerOf(made->at(0)) <= call.unixSeconds - establishedAfterSeconds;
+    call.storage->requireRoom(call.database, size, established);
 }
 
 namespace {

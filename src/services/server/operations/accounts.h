@@ -20,6 +20,11 @@ Json signOut(const Call& call);
 /// there gains nothing. Nothing when it is no such player.
 std::optional<Long> knownHereSince(const Call& call, const std::string& name);
 
+/// In the transaction that stores `size` bytes more for `userId`, or has written them: refuses with 507 when
+/// the service has no room for them, or when the account was made within the last day and new players'
+/// share is full. Nothing where nothing bounds what the service stores.
+void requireRoom(const Call& call, const std::string& userId, Long size = 0);
+
 /// Lapsed sessions are forgotten when they come back, and those that never do when the service starts, with
 /// the addresses where players signed in too long ago to be known there.
 void forgetLapsedSessions(Database& database, Long unixSeconds);

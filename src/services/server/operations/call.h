@@ -3,10 +3,15 @@
 
 #include "services/server/operations/arguments.h"
 #include "services/server/policy/refusal.h"
-#include "services/server/policy/storage_budget.h"
 #include "services/server/storage/database.h"
+#include "services/server/storage/storage_budget.h"
+
+#include <functional>
 
 namespace morvane::server {
+
+/// Seconds since 1970 in UTC, as the service's clock tells them.
+using UnixClock = std::function<Long()>;
 
 struct Call {
     Database& database;

@@ -3,7 +3,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "services/secrets.h"
-#include "services/server/policy/bans.h"
+#include "services/server/storage/bans.h"
 #include "services/server/storage/schema.h"
 
 #include <charconv>

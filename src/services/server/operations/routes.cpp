@@ -158,7 +158,11 @@ Reply Routes::route(const Request& request, const std::string& address) {
         if (operation != operations.end()) {
             Call call = admit(request, operation->caller, address);
             call.arguments = parseArguments(request.body());
-            return answerOf(operation->run(call));
+            const Json result = operation->run(call);
+            // A sign-in's new session is an established player's from its first request on.
+            if (result.contains("token") && result.contains("userId"))
+                noteStanding(result.at("token").get<std::string>(), result.at("userId").get<std::string>());
+            return answerOf(result);
         }
     } else if (const auto fileId = fileIdIn(path); request.method() == http::verb::get && fileId) {
         const Call call = admit(request, player, address);
@@ -182,8 +186,38 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     call.address = address;
     call.storage = storage_ ? &*storage_ : nullptr;
     call.devicesOwn = devicesOwn_;
-    if (caller == player) call.userId = userOfSession(database_, call.sessionToken, now);
+    if (caller == player) {
+        call.userId = userOfSession(database_, call.sessionToken, now);
+        noteStanding(call.sessionToken, call.userId);
+    }
     return call;
+}
+
+bool Routes::established(const Request& request) const {
+    try {
+        const std::string token = headerOf(request, wire::sessionHeader);
+        if (token.empty()) return false;
+        const std::string hash = secrets::tokenHash(token);
+        const std::scoped_lock lock(standing_);
+        const auto found = establishedAt_.find(hash);
+        return found != establishedAt_.end() && found->second <= clock_();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Routes::noteStanding(const std::string& token, const std::string& userId) {
+    std::string hash = secrets::tokenHash(token);
+    {
+        const std::scoped_lock lock(standing_);
+        if (establishedAt_.contains(hash)) return;
+    }
+    const auto made = database_.firstRow("SELECT madeAt FROM accounts WHERE userId = ?", {userId});
+    if (!made) return;
+    const std::scoped_lock lock(standing_);
+    // Forgetting them all costs each player no more than a request's wait in the line of the others.
+    if (establishedAt_.size() >= rememberedSessions) establishedAt_.clear();
+    establishedAt_.emplace(std::move(hash), integerOf(made->at(0)) + establishedAfterSeconds);
 }
 
 Long Routes::nextStamp(Long unixSeconds) {

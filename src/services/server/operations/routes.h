@@ -1,10 +1,10 @@
 // Which path leads to which operation, who may call it, and how its result or refusal is answered.
 #pragma once
 
-#include "services/server/front/front.h"
+#include "services/server/http/exchange.h"
 #include "services/server/operations/call.h"
 #include "services/server/policy/notices.h"
-#include "services/server/service.h"
+#include "services/server/storage/storage_budget.h"
 
 #include <functional>
 #include <mutex>
@@ -32,6 +32,9 @@ public:
     /// and only a signed-in player's. The refusal, or none. Never throws.
     std::optional<Answer> refusalOfHead(const Request& head, std::size_t bodySize,
                                         const std::string& address);
+    /// Whether the request comes with the session of an account older than a day, as far as the sessions
+    /// seen lately tell: at once, without the database. Never throws.
+    bool established(const Request& request) const;
 
 private:
     /// Holds one of the address's places on the workers, for as long as it lives.
@@ -40,6 +43,8 @@ private:
     Reply route(const Request& request, const std::string& address);
     Call admit(const Request& request, Caller caller, const std::string& address);
     Long nextStamp(Long unixSeconds);
+    /// Notes when a session that was found good becomes established, unless it is noted already.
+    void noteStanding(const std::string& token, const std::string& userId);
     /// Tells the operator, a line now and then for each kind.
     Answer failure(const std::exception_ptr& failure, const std::string& address);
 
@@ -55,6 +60,9 @@ private:
     int placesHeldInAll_ = 0; ///< By the addresses that are counted.
     std::mutex stamping_;
     Long lastStamp_ = 0;
+    mutable std::mutex standing_;
+    /// By the hash of a session's token, when its account is a day old; only sessions found good are noted.
+    std::unordered_map<std::string, Long> establishedAt_;
 };
 
 } // namespace morvane::server

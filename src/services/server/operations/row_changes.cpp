@@ -2,8 +2,9 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
+#include "services/server/operations/accounts.h"
 #include "services/server/operations/stored_files.h"
-#include "services/server/policy/bans.h"
+#include "services/server/storage/bans.h"
 #include "services/server/storage/classes.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ Json saveRow(const Call& call) {
         requireRightToChange(call, kind, objectId);
         writeFields(call, kind, objectId);
         if (kind.name == "Ban") markBannedRecord(call.database, call.userId);
+        requireRoom(call, call.userId);
     });
     return {{"objectId", objectId}};
 }

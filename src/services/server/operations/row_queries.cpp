@@ -32,9 +32,12 @@ constexpr std::array<std::span<const Ordering>, 4> indexedOrders{ageOrder, petOr
                                                                  sharedBossOrder};
 
 // In the order of wire::testNames. The "+" keeps SQLite from choosing an index for a filter that nearly every
-// row passes, when it should walk the index of the ordering and stop at the limit.
+// row passes, when it should walk the index of the ordering and stop at the limit. A bound on the key that
+// the rows are ordered by first is the same index's, and lets SQLite begin the walk at it, past every row
+// above it (the age board's players whose age is past belief).
 constexpr std::array<std::string_view, 3> testPatterns{" AND {0} IS ?", " AND +{0} IS NOT ?",
                                                        " AND +{0} < ?"};
+constexpr std::string_view boundOfTheOrder = " AND {0} < ?";
 
 const Json& terms(const Call& call, const std::string& name) {
     const Json& list = argument(call.arguments, name, Json::value_t::array);
@@ -42,12 +45,15 @@ const Json& terms(const Call& call, const std::string& name) {
     return list;
 }
 
-std::string filterSql(const BackendClass& kind, const Json& filter, Database::Values& parameters) {
+std::string filterSql(const BackendClass& kind, const Json& filter, std::string_view firstOrder,
+                      Database::Values& parameters) {
     const Key& key = kind.readableKey(textArgument(filter, "key"));
     const auto* test = std::ranges::find(wire::testNames, textArgument(filter, "test"));
     require(test != wire::testNames.end(), Status::badRequest, "Unknown test");
     key.check(parameters.emplace_back(fieldArgument(filter, "value")));
-    return formatted(fmt::runtime(testPatterns.at(test - wire::testNames.begin())), key.name);
+    const std::string_view pattern = testPatterns.at(test - wire::testNames.begin());
+    const bool bound = pattern == testPatterns.back() && key.name == firstOrder;
+    return formatted(fmt::runtime(bound ? boundOfTheOrder : pattern), key.name);
 }
 
 bool growsWithItsPlayers(const BackendClass& kind) {
@@ -80,7 +86,9 @@ void requireIndexed(const Call& call, const BackendClass& kind) {
 std::string whereSql(const Call& call, const BackendClass& kind, Database::Values& parameters) {
     std::string sql = kind.readByAll ? "TRUE" : "userId = ?";
     if (!kind.readByAll) parameters.emplace_back(call.userId);
-    for (const Json& filter : terms(call, "where")) sql += filterSql(kind, filter, parameters);
+    const Json& orderings = terms(call, "order");
+    const std::string firstOrder = orderings.empty() ? "" : textArgument(orderings.front(), "key");
+    for (const Json& filter : terms(call, "where")) sql += filterSql(kind, filter, firstOrder, parameters);
     return sql;
 }
 
@@ -99,6 +107,15 @@ Long limitOf(const Call& call) {
     const Long limit = integerArgument(call.arguments, "limit");
     require(limit >= 0 && limit <= mostRows, Status::badRequest, "The limit must be 0 to 1000");
     return limit;
+}
+
+// A board's filters are ones that nearly every player passes, so that its query takes some steps for each
+// row that it asks for and stops. One whose filter few pass would walk the index over every player, and a
+// crowd of them would keep the players' reads waiting: such a query is cut at the steps that a board of its
+// rows takes, and refused.
+std::optional<long> stepsFor(const Call& call, const BackendClass& kind) {
+    if (!growsWithItsPlayers(kind) || namesOnePlayer(terms(call, "where"))) return std::nullopt;
+    return stepsForAnyRead + stepsForEachRow * limitOf(call);
 }
 
 Json toJson(const std::vector<Database::Values>& rows) {
@@ -124,7 +141,7 @@ Json findRows(const Call& call) {
     parameters.emplace_back(limitOf(call));
     const std::string sql = fmt::format("SELECT {} FROM {} WHERE {} ORDER BY {} LIMIT ?",
                                         fmt::join(keys, ", "), kind.name, where, orderSql(call, kind));
-    return {{"keys", keys}, {"rows", toJson(call.database.run(sql, parameters))}};
+    return {{"keys", keys}, {"rows", toJson(call.database.run(sql, parameters, stepsFor(call, kind)))}};
 }
 
 } // namespace morvane::server

@@ -2,7 +2,8 @@
 
 #include "platform/text.h"
 #include "services/secrets.h"
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/accounts.h"
+#include "services/server/operations/allowances.h"
 #include "services/server/storage/classes.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ Json storeFile(const Call& call, const std::string& name, const std::string& byt
             throw Refusal(Status::tooManyTries, "The player holds too many files",
                           secondsUntilAnUnnamedFileGoes(call));
         spendAllowance(call, bytesStoredPerAddress, size);
-        if (call.storage) call.storage->requireRoom(call.database, size);
+        requireRoom(call, call.userId, size);
         call.database.run("INSERT INTO files (objectId, userId, name, bytes, storedAt)"
                           " VALUES (?, ?, ?, CAST(? AS BLOB), ?)",
                           {objectId, call.userId, name, bytes, call.unixSeconds});

@@ -21,6 +21,7 @@ struct HashingPool::Job {
     std::function<void()> work;
     bool known = false;           ///< In one of the places kept for known callers.
     std::uint64_t knownSince = 0; ///< When a known caller became known.
+    std::string name;             ///< A known caller's.
     State state = State::waiting;
     std::exception_ptr failure;
 };
@@ -42,11 +43,11 @@ HashingPool::~HashingPool() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void HashingPool::run(const std::string& address, std::function<void()> work,
-                      std::optional<std::int64_t> knownSince) {
+void HashingPool::run(const std::string& address, std::function<void()> work, std::optional<Known> known) {
     const auto job = std::make_shared<Job>(
-        Job{address, std::move(work), knownSince.has_value(),
-            static_cast<std::uint64_t>(std::max<std::int64_t>(knownSince.value_or(0), 0))});
+        Job{address, std::move(work), known.has_value(),
+            static_cast<std::uint64_t>(std::max<std::int64_t>(known ? known->since : 0, 0)),
+            known ? std::move(known->name) : std::string()});
     std::unique_lock lock(mutex_);
     admit(job);
     queued_.notify_one();
@@ -63,7 +64,8 @@ long HashingPool::arrivals() const {
 // A known caller waits in a place kept for such callers, and otherwise as anyone. Into full places, a caller
 // takes the place of the one of its kind who would go last, if it would go no earlier itself: among
 // addresses never served, which a crowd that rotates its addresses always brings, a newcomer is not refused
-// for having come last.
+// for having come last. A known caller, though, keeps its place against one that ranks the same: a crowd
+// whose names are all new would otherwise take turns at evicting the one who waited.
 void HashingPool::admit(const std::shared_ptr<Job>& job) {
     ++arrivals_;
     Address& own = addresses_[job->address];
@@ -83,12 +85,13 @@ void HashingPool::admit(const std::shared_ptr<Job>& job) {
 
 bool HashingPool::takePlace(const Job& newcomer, bool known) {
     auto latest = waiting_.end();
-    std::uint64_t latestRank = 0;
+    Rank latestRank{};
     for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting)
-        if (const std::uint64_t rank = rankOf(**waiting);
+        if (const Rank rank = rankOf(**waiting);
             (*waiting)->known == known && (*waiting)->address != newcomer.address && rank >= latestRank)
             std::tie(latest, latestRank) = std::pair(waiting, rank);
-    if (latest == waiting_.end() || latestRank < rankOf(newcomer)) return false;
+    const Rank own = rankOf(newcomer);
+    if (latest == waiting_.end() || latestRank < own || (known && latestRank == own)) return false;
     (*latest)->state = Job::State::turnedAway;
     if (known) --knownWaiting_;
     release((*latest)->address);
@@ -116,14 +119,16 @@ void HashingPool::serve() {
     }
 }
 
-std::uint64_t HashingPool::rankOf(const Job& job) const {
-    return job.known ? job.knownSince : addresses_.at(job.address).lastTurn;
+HashingPool::Rank HashingPool::rankOf(const Job& job) const {
+    if (!job.known) return {addresses_.at(job.address).lastTurn, 0};
+    const auto name = namesLastTurn_.find(job.name);
+    return {name == namesLastTurn_.end() ? 0 : name->second, job.knownSince};
 }
 
-// Of strangers, the address whose last turn lies furthest back goes first; of known callers, the one known
-// longest; of equals, the earliest. Between the two, the address served longer ago goes first, as for all
-// callers, but a crowd that rotates its addresses always looks quieter than a player: once strangers have had
-// a few turns in a row, a known caller has the next.
+// Of strangers, the address whose last turn lies furthest back goes first; of known callers, the name whose
+// last turn lies furthest back, then the one known longest; of equals, the earliest. Between the two, the
+// address served longer ago goes first, as for all callers, but a crowd that rotates its addresses always
+// looks quieter than a player: once strangers have had a few turns in a row, a known caller has the next.
 std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
     auto known = waiting_.end(), stranger = waiting_.end();
     for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting) {
@@ -140,6 +145,11 @@ std::shared_ptr<HashingPool::Job> HashingPool::nextJob() {
     if (toKnown) --knownWaiting_;
     strangerTurnsInARow_ = toKnown ? 0 : strangerTurnsInARow_ + 1;
     addresses_.at(job->address).lastTurn = ++turns_;
+    if (!job->name.empty()) {
+        // Forgetting them all ranks every name alike, as at the start, rather than the crowd's first.
+        if (namesLastTurn_.size() >= rememberedAddresses) namesLastTurn_.clear();
+        namesLastTurn_[job->name] = turns_;
+    }
     job->state = Job::State::running;
     return job;
 }

@@ -5,8 +5,9 @@
 // a quiet address goes ahead of a flooder's next try, even into a full queue. A player who signed in from its
 // address before has places of its own, which no crowd of strangers can take, however many addresses it
 // brings: strangers may be anyone, and a rotating crowd looks like a quiet address at every try. Among known
-// players, the one known there the longest goes first, since a crowd that signs in rightly from address after
-// address becomes known at each of them only as it goes.
+// players, the one whose name was hashed longest ago goes first, and of those never hashed since the pool
+// began, the one known there the longest: a crowd that signs in rightly over and over has its names hashed
+// all the time, and one that became known a moment before a player still waits behind it.
 #pragma once
 
 #include "services/server/policy/limits.h"
@@ -21,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace morvane::server {
@@ -30,6 +32,13 @@ public:
     using Limits = HashingLimits;
     static constexpr int retryAfterSeconds = hashingRetryAfterSeconds;
 
+    /// A caller whose name signed in rightly from its address lately: since when (in seconds of any one
+    /// clock) it has done so, and the name, whose turns are counted over all its addresses.
+    struct Known {
+        std::int64_t since = 0;
+        std::string name;
+    };
+
     explicit HashingPool(const Limits& limits);
     HashingPool(const HashingPool&) = delete;
     HashingPool& operator=(const HashingPool&) = delete;
@@ -38,11 +47,10 @@ public:
 
     /// Runs `work` on one of the pool's threads and returns once it has run, rethrowing what it threw. Throws
     /// a Refusal (503, with a Retry-After) when the address or the queue is full, or when a player from a
-    /// quieter address took this caller's place. A caller whose name signed in rightly from this address
-    /// lately, and has done so first at `knownSince` (in seconds of any one clock), waits in the places kept
-    /// for such callers while there is one, and otherwise as anyone.
+    /// quieter address took this caller's place. A `known` caller waits in the places kept for such callers
+    /// while there is one, and otherwise as anyone.
     void run(const std::string& address, std::function<void()> work,
-             std::optional<std::int64_t> knownSince = std::nullopt);
+             std::optional<Known> known = std::nullopt);
     /// How many callers have come, whether they were let in or not.
     long arrivals() const;
 
@@ -57,9 +65,10 @@ private:
     /// Turns away the caller of the kind (`known` or not) who would go last, for `newcomer`, unless the
     /// newcomer would go later still.
     bool takePlace(const Job& newcomer, bool known);
-    /// Of callers of one kind, the lowest goes first: a stranger's address's last turn, or when a known
-    /// caller became known.
-    std::uint64_t rankOf(const Job& job) const;
+    /// Of callers of one kind, the lowest goes first: a stranger's address's last turn, or a known caller's
+    /// name's last turn and then when it became known.
+    using Rank = std::pair<std::uint64_t, std::uint64_t>;
+    Rank rankOf(const Job& job) const;
     void serve();
     std::shared_ptr<Job> nextJob();
     void release(const std::string& address);
@@ -71,6 +80,7 @@ private:
     int knownWaiting_ = 0; ///< Of those waiting, in the places kept for known callers.
     int strangerTurnsInARow_ = 0;
     std::unordered_map<std::string, Address> addresses_;
+    std::unordered_map<std::string, std::uint64_t> namesLastTurn_; ///< Of known callers.
     std::uint64_t turns_ = 0;
     long arrivals_ = 0;
     bool stopping_ = false;

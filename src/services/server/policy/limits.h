@@ -27,6 +27,11 @@ inline constexpr int workersPerAddress = 8;
 /// player's one request queued behind all of theirs.
 inline constexpr double busyWorkers = 0.75;
 
+/// Of the workers, established players (signed in with an account older than a day) keep an eighth that the
+/// others cannot take, and their work goes first: however many new or anonymous callers come, a player of
+/// before waits for no more than what runs.
+inline constexpr int establishedWorkersShare = 8;
+
 /// Password hashes, on threads of their own: each takes 64 MB and tens of milliseconds.
 struct HashingLimits {
     /// Two hashes at once hold 128 MB and two cores; a flood of sign-ins can take no more of the machine.
@@ -111,6 +116,16 @@ struct Deadlines {
 /// players' full cloud saves (4 MB each, where most are far smaller). It must stay below the free space of
 /// the disk, which `serve --storage` lets the operator match.
 inline constexpr long long defaultStoredBytes = 4LL * 1024 * 1024 * 1024;
+/// Of what the whole service stores, what players made within the last day may fill: a crowd of new accounts
+/// stops there, and the rest stays for the saves of the players of before. A quarter of the smallest budget
+/// (`--storage 64`) holds a few cloud saves at once.
+inline constexpr double newPlayersStorage = 0.75;
+/// A player whose account is so old is one of before: it keeps its room in what the service stores, and its
+/// share of the workers.
+inline constexpr Long establishedAfterSeconds = 24 * 60 * 60;
+/// Sessions whose standing the front remembers, so that it can tell an established player's request without
+/// the database; beyond them, all are forgotten, and noted again at their next request.
+inline constexpr std::size_t rememberedSessions = 65'536;
 /// What one player may hold. The cloud save is one file, which the game replaces by storing the new copy
 /// before it removes the old, so a player holds two for a moment, and a few more where an upload broke off.
 inline constexpr Long filesPerPlayer = 8;
@@ -138,7 +153,23 @@ struct DatabaseLimits {
     /// over 100,000 players, takes 35,000, where walking all of a board's index for a filter that nobody
     /// passes takes 400,000. A query beyond it is refused whatever the load.
     long readSteps = 200'000;
+    /// What the journal keeps once its pages are back in the database; it gives them back once it holds
+    /// half as much. What the service stores keeps room for it.
+    Long journalBytes = 8 * 1024 * 1024;
 };
+
+/// A query of the rows that every player reads may take this many steps, and as many more for each row that
+/// it asks for: a board takes 37 for each row and 150 besides, where walking the index of a board for a
+/// filter that few pass takes 4 for each player it passes by, some 0.75 µs each. A board of 50 rows is thus
+/// cut after some 1,500 players that its filters leave out (banned players, or ages past belief, on top of
+/// the board), some 5 ms: few enough that 200 callers at once make a fraction of a second of it.
+inline constexpr long stepsForAnyRead = 5'000;
+inline constexpr long stepsForEachRow = 40;
+
+/// The journal of a service that stores at most `storedBytes`: an eighth of them, and no more than usual.
+constexpr Long journalBytesFor(Long storedBytes) {
+    return std::min(DatabaseLimits{}.journalBytes, storedBytes / 8);
+}
 
 // ---- Accounts and sign-ins ----
 
@@ -201,6 +232,9 @@ inline constexpr std::chrono::seconds noticeGap(10);
 
 // Sign-ins hold at most as many workers as the hashing has places, and must leave most of them to the rest.
 static_assert(HashingLimits{}.threads + HashingLimits{}.waiting + HashingLimits{}.known < serveWorkers / 2);
+// Beyond the workers that a crowd of addresses may fill, and short of those kept for established players,
+// there is room for newcomers.
+static_assert(serveWorkers - serveWorkers / establishedWorkersShare > serveWorkers * busyWorkers);
 // An address's share of the workers leaves room for the others even when it is full.
 static_assert(workersPerAddress < serveWorkers * busyWorkers);
 // A JSON request is always a small body, never one that counts against the large bodies' share.
@@ -213,8 +247,10 @@ static_assert(answerPiece + 2 * std::size_t{sendBuffer} < largestFile);
 // A player can always hold the cloud save and its replacement, and an address can store one of them.
 static_assert(bytesPerPlayer >= 2 * Long{largestFile} && filesPerPlayer >= 2);
 static_assert(bytesStoredPerAddress.most >= Long{largestFile});
-// The largest query that a board makes, at some 35 steps a row, stays well within a read's steps.
-static_assert(mostRows * 35 < DatabaseLimits{}.readSteps);
+// The largest query that a board makes, at some 37 steps a row, stays within its own steps, and those within
+// any read's.
+static_assert(mostRows * 37 + 150 < stepsForAnyRead + stepsForEachRow * mostRows);
+static_assert(stepsForAnyRead + stepsForEachRow * mostRows < DatabaseLimits{}.readSteps);
 // A lockout never outlasts the quiet day after which its failures are forgotten.
 static_assert(nameLockout.secondsAfter(100) < failuresForgottenAfterSeconds &&
               addressLockout.secondsAfter(100) < failuresForgottenAfterSeconds);

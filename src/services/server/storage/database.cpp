@@ -120,9 +120,9 @@ struct Database::Connection {
         readChecks = limits.readSteps / stepsBetweenChecks;
     }
 
-    void startRead() {
+    void startRead(std::optional<long> steps = std::nullopt) {
         deadline = std::chrono::steady_clock::now() + readTime;
-        checksLeft = readChecks;
+        checksLeft = steps ? std::min(readChecks, *steps / stepsBetweenChecks) : readChecks;
         outOfSteps = false;
     }
 
@@ -152,8 +152,13 @@ void Database::open() {
     write("PRAGMA journal_mode = WAL", {});
     write("PRAGMA synchronous = FULL", {});
     // In bytes. Once its pages are back in the database, the journal shrinks to this; otherwise it would keep
-    // the size of the largest burst of stores, beyond what the service may store.
-    write("PRAGMA journal_size_limit = 8388608", {});
+    // the size of the largest burst of stores, beyond what the service may store. Its pages go back once it
+    // holds half as much.
+    write(fmt::format("PRAGMA journal_size_limit = {}", limits_.journalBytes), {});
+    const Long pageSize = integerOf(write("PRAGMA page_size", {}).at(0).at(0));
+    write(
+        fmt::format("PRAGMA wal_autocheckpoint = {}", std::max<Long>(1, limits_.journalBytes / 2 / pageSize)),
+        {});
     write("PRAGMA cache_size = -32768", {}); // In KB: enough for the rows at the top of every board.
     const auto checked = write(quickCheck, {});
     if (checked.size() != 1 || checked.front().at(0) != FieldValue(std::string("ok")))
@@ -217,7 +222,8 @@ void Database::giveBack(Connection& reader) {
     returned_.notify_all();
 }
 
-std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters) {
+std::vector<Database::Values> Database::run(const std::string& sql, const Values& parameters,
+                                            std::optional<long> steps) {
     if (writingThread_ == std::this_thread::get_id()) return write(sql, parameters);
     const std::shared_lock open(opening_);
     if (readers_.empty()) return write(sql, parameters);
@@ -229,7 +235,7 @@ std::vector<Database::Values> Database::run(const std::string& sql, const Values
         sqlite3_finalize(statement);
         std::vector<Values> rows;
         if (reads) {
-            reader.startRead();
+            reader.startRead(steps);
             rows = runOn(reader, sql, parameters);
         }
         giveBack(reader);
@@ -289,6 +295,11 @@ std::optional<Database::Values> Database::firstRow(const std::string& sql, const
     std::vector<Values> rows = run(sql, parameters);
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
+}
+
+Long Database::bytesHeld() {
+    const auto pages = [&](const char* pragma) { return integerOf(run(pragma).at(0).at(0)); };
+    return (pages("PRAGMA page_count") - pages("PRAGMA freelist_count")) * pages("PRAGMA page_size");
 }
 
 std::optional<std::string> Database::startAnew(long seen) {

@@ -41,10 +41,15 @@ public:
     ~Database();
 
     /// Runs one statement, with a value for each "?", and gives its rows. Throws when it fails:
-    /// DamagedDatabase when SQLite finds damage, a Refusal (503) when a read runs out of time,
-    /// std::runtime_error otherwise.
-    std::vector<Values> run(const std::string& sql, const Values& parameters = {});
+    /// DamagedDatabase when SQLite finds damage, a Refusal (503) when a read runs out of time, or (400) out
+    /// of its steps, std::runtime_error otherwise. A read outside a transaction may take as many of SQLite's
+    /// steps as the limits allow, or `steps` when it is fewer.
+    std::vector<Values> run(const std::string& sql, const Values& parameters = {},
+                            std::optional<long> steps = std::nullopt);
     std::optional<Values> firstRow(const std::string& sql, const Values& parameters = {});
+    /// What the database's pages that hold something hold, as the statements of this thread see them: in a
+    /// transaction, with its own changes.
+    Long bytesHeld();
     /// Up to `count` bytes, from byte `at`, of the blob in `column` of `table` in the row whose rowid
     /// `findRow` gives: only these are read, not the whole value. Nothing when there is no such row.
     std::optional<std::string> blobPiece(const char* table, const char* column, const std::string& findRow,

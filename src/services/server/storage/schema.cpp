@@ -76,8 +76,15 @@ constexpr std::array toVersion5{
     "PRAGMA user_version = 5",
 };
 
-constexpr std::array<std::span<const char* const>, 4> upgrades{toVersion2, toVersion3, toVersion4,
-                                                               toVersion5};
+constexpr std::array toVersion6{
+    // When each account was made: players made lately may fill only part of what the service stores. Those
+    // of before count as made long ago.
+    "ALTER TABLE accounts ADD COLUMN madeAt INTEGER NOT NULL DEFAULT 0",
+    "PRAGMA user_version = 6",
+};
+
+constexpr std::array<std::span<const char* const>, 5> upgrades{toVersion2, toVersion3, toVersion4, toVersion5,
+                                                               toVersion6};
 
 std::string_view columnType(Key::Type type) {
     if (type == Key::Type::text) return "TEXT";

@@ -1,4 +1,4 @@
-#include "services/server/policy/bans.h"
+#include "services/server/storage/bans.h"
 
 #include "services/secrets.h"
 

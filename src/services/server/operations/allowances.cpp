@@ -1,4 +1,4 @@
-#include "services/server/policy/allowances.h"
+#include "services/server/operations/allowances.h"
 
 #include <fmt/format.h>
 
