@@ -11,6 +11,7 @@
 #include "support/test_device.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -981,6 +982,126 @@ TEST_F(EchoTest, IdleConnectionsCostWhatTheyHoldAndNoMoreThanTheirShare) {
         for (const int socket : idle) ::close(socket);
         EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
     }
+}
+
+// A caller's text in a refusal is no kind of its own: a flood of names that no class has is one line, and
+// what it sent is cut and escaped there, so that no name can forge a line of its own or colour the terminal.
+TEST_F(FrontTest, ACallersTextIsCutAndEscapedAndCountedUnderItsRefusalsKind) {
+    const auto service = start();
+    CallerFrom player(service->address(), 41);
+    player.becomeGuest();
+    for (int name = 0; name < 40; ++name) {
+        const std::string forged = fmt::format("X{}\n2026-12-30T00:00:00Z 10.0.0.1 Forged\r\x1b[31m{}", name,
+                                               std::string(20'000, 'n'));
+        EXPECT_EQ(player.post("/api/rows/find", {{"class", forged}, {"limit", 1}}).status, 404);
+    }
+    EXPECT_EQ(log.countOf("Refused a request: 404 Unknown class: X0\\n2026"), 1);
+    EXPECT_EQ(log.countOf("Unknown class"), 1);
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 1024u);
+    }
+}
+
+// Every thread's lines reach standard error whole, however long, and none runs into another.
+TEST(ConsoleLogTest, LongLinesFromManyThreadsStayWhole) {
+    const TemporaryFolder folder;
+    const std::string written = folder.path() + "/log";
+    const int file = ::open(written.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    {
+        ConsoleLog log;
+        std::vector<std::jthread> writers;
+        for (char letter = 'a'; letter < 'i'; ++letter)
+            writers.emplace_back([&log, letter] {
+                const std::string line(20'000, letter);
+                for (int time = 0; time < 50; ++time) log.write(line);
+            });
+    }
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    ::close(file);
+    std::ifstream read(written);
+    int lines = 0;
+    for (std::string line; std::getline(read, line); ++lines)
+        EXPECT_EQ(line, std::string(20'000, line.empty() ? '?' : line[0])) << lines;
+    EXPECT_EQ(lines, 8 * 50);
+}
+
+// A handshake that TLS refuses is the operator's news, as any refusal is, a line now and then.
+TEST_F(EchoTest, RefusedHandshakesAreLoggedAFewLinesAtATime) {
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    for (int caller = 0; caller < 20; ++caller) readToEnd(call("GET / HTTP/1.1\r\nHost: a\r\n\r\n", 30));
+    EXPECT_EQ(heard.countOf("127.0.0.30 Refused a TLS handshake: "), 1);
+    // One who only leaves is no news.
+    for (int caller = 0; caller < 5; ++caller) ::close(call("", 31));
+    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_EQ(heard.countOf("127.0.0.31"), 0);
+}
+
+// Behind a trusted proxy every line names the caller that the proxy names, the lines written before an
+// operation as well as the front's; on this machine, without one, the lines say so rather than give an
+// address that counts for nobody.
+TEST_F(FrontTest, EveryLineNamesTheCallerBehindATrustedProxy) {
+    const std::string base = folder.path() + "/";
+    const server::Service service({.databasePath = base + "db",
+                                   .deadlines = {.head = milliseconds(300), .request = milliseconds(300)},
+                                   .trustedProxies = {"127.0.0.1"}},
+                                  log);
+    port = std::stoi(service.address().substr(service.address().rfind(':') + 1));
+    const std::string storing = fmt::format(
+        "POST /api/files/store HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\nContent-Length: {}\r\n",
+        wire::clientIdHeader, settings::clientId, wire::clientTokenHeader, settings::clientToken,
+        server::largestFile);
+    EXPECT_EQ(statusOf(call(storing + "X-Forwarded-For: 203.0.113.9\r\n\r\n")), "HTTP/1.1 401");
+    EXPECT_EQ(log.countOf("203.0.113.9 Refused a request: 401 Not signed in"), 1);
+    readToEnd(call(headOfAnnouncement + "X-Forwarded-For: 203.0.113.10\r\nContent-Length: 22\r\n\r\n"));
+    EXPECT_EQ(log.countOf("203.0.113.10 Cut a connection at the deadline of its request"), 1);
+    // Without a name, the request is the proxy's own, on this machine.
+    readToEnd(call("GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(log.countOf("this machine Cut a connection at the deadline of its head"), 0);
+    EXPECT_EQ(statusOf(call(std::string(20 * 1024, 'h'))), "HTTP/1.1 431");
+    EXPECT_EQ(log.countOf("this machine Refused a request: 431"), 1);
+    for (const std::string& line : log.lines) EXPECT_THAT(line, testing::Not(HasSubstr("127.0.0.1"))) << line;
+}
+
+// A caller who renews its TLS keys in a loop is cut after a few renewals, where one who renews them now
+// and then is answered.
+TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    for (const int renewals : {2, 100}) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval patience{3, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in to = serviceAddress();
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+        const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(client.get(), socket);
+        ASSERT_EQ(SSL_connect(client.get()), 1);
+        for (int renewal = 0; renewal < renewals; ++renewal) {
+            SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
+            SSL_do_handshake(client.get());
+        }
+        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+        std::size_t count = 0;
+        std::string answer;
+        std::array<char, 4096> chunk{};
+        if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
+            while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
+                answer.append(chunk.data(), count);
+        ::close(socket);
+        if (renewals == 2)
+            EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+        else
+            EXPECT_EQ(answer, "") << "Answered after " << renewals << " renewals";
+    }
+    EXPECT_EQ(heard.countOf("this machine Cut a connection: it renewed its keys too often"), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -25,8 +26,10 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <malloc.h>
+#include <openssl/ssl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <atomic>
@@ -255,6 +258,13 @@ public:
 
 private:
     const std::string& address() const { return admission_.address(); }
+
+    /// Who the operator's log names: behind a trusted proxy, once a head has come, the caller that it names;
+    /// this machine as such.
+    std::string who() const {
+        const std::string& caller = named_ ? *named_ : caller_.address;
+        return caller.empty() ? "this machine" : caller;
+    }
     tcp::socket& socket() { return tls_ ? tls_->next_layer() : plain_; }
 
     /// Runs `operation` on the stream that the connection speaks over.
@@ -271,29 +281,54 @@ private:
             take(shared_.heldByConnections, shared_.connectionsBudget(), heldForAHandshake);
         if (!handshake) {
             shared_.notices.note("Refused a handshake: the connections hold as much memory as they may",
-                                 address());
+                                 who());
             return close();
         }
         try {
             tls_.emplace(std::move(plain_), *shared_.tls);
         } catch (const std::exception& error) {
             // As when the library has no memory left for it: this caller goes, the others stay.
-            shared_.notices.note("Closed a connection: its TLS could not be set up", address(),
+            shared_.notices.note("Closed a connection: its TLS could not be set up", who(),
                                  std::string(": ") + error.what());
             return close();
         }
+        SSL_set_msg_callback(tls_->native_handle(), &Connection::heardTls);
+        SSL_set_msg_callback_arg(tls_->native_handle(), this);
         tlsHeld_ = std::move(*handshake);
         tls_->async_handshake(asio::ssl::stream_base::server,
                               [self = shared_from_this()](const error_code& error) {
                                   if (self->closed_) return;
-                                  if (error) return self->close();
+                                  if (error) return self->handshakeFailed(error);
                                   // What the handshake took is given back, beyond what the stream keeps.
                                   self->tlsHeld_ = count(self->shared_.heldByConnections, heldForTls);
                                   self->readHead();
                               });
     }
 
+    // Each KeyUpdate takes locks that every connection's TLS shares, so a caller who sends them in a loop
+    // would slow every other; past a few, its connection is shut, the read under way ends as if it had left,
+    // and whatever came with the renewals is dropped. Runs inside the TLS stream's own work, on the
+    // connection's strand.
+    static void heardTls(int sent, int, int contentType, const void* bytes, std::size_t length, SSL* tls,
+                         void* connection) {
+        if (sent != 0 || contentType != SSL3_RT_HANDSHAKE || length == 0 ||
+            *static_cast<const unsigned char*>(bytes) != SSL3_MT_KEY_UPDATE)
+            return;
+        auto& self = *static_cast<Connection*>(connection);
+        if (++self.keyUpdates_ != keyUpdatesPerConnection + 1) return;
+        self.shared_.notices.note("Cut a connection: it renewed its keys too often", self.who());
+        ::shutdown(SSL_get_fd(tls), SHUT_RDWR);
+    }
+
+    // A caller who only left is no news; one whom TLS refused, for what it offered or sent, is.
+    void handshakeFailed(const error_code& error) {
+        if (error.category() == asio::error::get_ssl_category())
+            shared_.notices.note("Refused a TLS handshake", who(), ": " + error.message());
+        close();
+    }
+
     void readHead() {
+        named_.reset();
         parser_.emplace();
         parser_->header_limit(largestHead);
         parser_->body_limit(largestFile);
@@ -304,8 +339,12 @@ private:
         });
     }
 
+    /// Whether the caller has renewed its keys past what it may: what came with the renewals is not read.
+    bool renewedTooOften() const { return keyUpdates_ > keyUpdatesPerConnection; }
+
     void headRead(const error_code& error) {
         if (closed_) return;
+        if (renewedTooOften()) return cut();
         if (error == http::error::header_limit || error == http::error::buffer_overflow)
             return refuse(431, "The head is too large");
         if (error == http::error::body_limit) return refuse(413, "The body is too large");
@@ -316,6 +355,7 @@ private:
 
         // A body that the head does not measure plainly is refused before it is read, so none is waited for.
         const Request& head = parser_->get();
+        named_ = caller_.addressOf(head);
         if (parser_->chunked() || head.count(http::field::content_encoding) > 0 ||
             (head.method() != http::verb::get && !parser_->content_length()))
             return refuse(411, "A body needs a Content-Length and no encoding");
@@ -326,7 +366,7 @@ private:
         asio::post(*shared_.workers, [self = shared_from_this(), head = Request(head), body]() {
             std::optional<Answer> refusal;
             try {
-                refusal = self->shared_.checkHead(head, body, self->address());
+                refusal = self->shared_.checkHead(head, body, self->caller_.addressOf(head));
             } catch (const std::exception&) {
                 refusal = refusalAnswer(500, "The service failed");
             }
@@ -394,7 +434,7 @@ private:
             http::async_read(stream, buffer_, *parser_,
                              [self = shared_from_this()](const error_code& error, std::size_t) {
                                  if (self->closed_) return;
-                                 if (error) return self->close();
+                                 if (error || self->renewedTooOften()) return self->close();
                                  self->handOver();
                              });
         });
@@ -421,8 +461,7 @@ private:
                     self->answer(std::move(*made));
                 });
             } catch (const std::bad_alloc&) {
-                self->shared_.notices.note("Closed a connection unanswered: no memory is left",
-                                           self->address());
+                self->shared_.notices.note("Closed a connection unanswered: no memory is left", self->who());
             }
         });
         parser_.reset();
@@ -454,8 +493,7 @@ private:
             made = Made{refusalAnswer(500, "The service failed")};
         }
         if (full)
-            shared_.notices.note("Refused a request: the bytes held for callers are at their budget",
-                                 address());
+            shared_.notices.note("Refused a request: the bytes held for callers are at their budget", who());
         made.reply.answer.keep_alive(request.keep_alive() && !shared_.stopping);
         return made;
     }
@@ -465,7 +503,7 @@ private:
         shared_.notices.note(status == 503
                                  ? "Refused a request: the bytes held for callers are at their budget"
                                  : formatted("Refused a request: {0} {1}", status, reason),
-                             address());
+                             who());
         Answer answer = refusalAnswer(status, reason, retryAfter);
         answer.keep_alive(false);
         write(std::move(answer));
@@ -606,7 +644,7 @@ private:
         if (!closing_ && stage_ == std::string_view("head") && answered_ && buffer_.size() == 0)
             return close();
         if (!closing_) {
-            shared_.notices.note(formatted("Cut a connection at the deadline of its {0}", stage_), address());
+            shared_.notices.note(formatted("Cut a connection at the deadline of its {0}", stage_), who());
             return cut();
         }
         // The caller may still be taking the answer that the system holds for it, until the answer's
@@ -638,7 +676,9 @@ private:
     std::optional<beast::ssl_stream<tcp::socket>> tls_;
     Admission admission_;
     Caller caller_;
+    std::optional<std::string> named_; ///< The caller of the request under way, from its head.
     Hold tlsHeld_;
+    int keyUpdates_ = 0; ///< That the caller sent.
     asio::steady_timer deadline_;
     const char* stage_ = "";
     Clock::time_point requestStarted_, answerDeadline_;
@@ -681,7 +721,7 @@ void admit(Front::Shared& shared, tcp::socket socket) {
             refusal = "Refused a connection: the connections hold as much memory as they may";
         if (refusal) {
             if (counted && shared.connectionsOf[address] == 0) shared.connectionsOf.erase(address);
-            shared.notices.note(refusal, address);
+            shared.notices.note(refusal, caller.address.empty() ? "this machine" : caller.address);
             return;
         }
         ++shared.connections;

@@ -78,6 +78,9 @@ inline constexpr std::size_t largeBodyShares = 8;
 /// file.
 inline constexpr std::size_t answerPiece = 128 * 1024;
 inline constexpr int sendBuffer = 128 * 1024;
+/// TLS 1.3 KeyUpdates that one connection may send: a client renews its keys after gigabytes, where a
+/// connection here carries a few megabytes, and each renewal takes locks that every connection shares.
+inline constexpr int keyUpdatesPerConnection = 8;
 /// How soon a caller who was told that the bytes held are at their budget may come back.
 inline constexpr int fullBudgetRetryAfterSeconds = 5;
 
