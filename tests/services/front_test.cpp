@@ -20,12 +20,14 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -420,7 +422,7 @@ TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks on purpose";
 #endif
-    server::giveLargeBlocksBack();
+    server::keepTheAllocatorLean();
     std::vector<std::string> large, small;
     // One larger than those that follow has come and gone before them.
     large.emplace_back(2 * server::largestFile, 'e');
@@ -433,6 +435,43 @@ TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
     EXPECT_GT(residentMegabytes() - before, 200);
     large.clear();
     EXPECT_LT(residentMegabytes() - before, 16);
+}
+
+/// The allocator's arenas, as it reports them.
+int arenas() {
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* written = ::open_memstream(&report, &size);
+    ::malloc_info(0, written);
+    std::fclose(written);
+    const std::string text(report, size);
+    std::free(report); // NOLINT(cppcoreguidelines-no-malloc): open_memstream's own.
+    int count = 0;
+    for (std::size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1))
+        ++count;
+    return count;
+}
+
+// Many threads that allocate at once share a few arenas, rather than reserve 64 MB of address space each.
+TEST(LargeBlocksTest, ManyThreadsShareAFewArenas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer has an allocator of its own";
+#endif
+    const int before = arenas();
+    // The allocator settles how many arenas it may make once it has made eight.
+    if (before > 8) GTEST_SKIP() << "Earlier tests in this process made " << before << " arenas";
+    server::keepTheAllocatorLean();
+    std::barrier allThere(32);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 32; ++thread)
+        threads.emplace_back([&allThere] {
+            std::vector<std::string> held;
+            allThere.arrive_and_wait();
+            for (int block = 0; block < 200; ++block) held.emplace_back(1000, 'a');
+            allThere.arrive_and_wait();
+        });
+    threads.clear();
+    EXPECT_LE(arenas(), std::max(before, server::mallocArenas));
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
@@ -902,7 +941,7 @@ TEST_F(FrontTest, AStoredFileLeftUntakenHoldsOnlyAPieceOfIt) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The sanitizer's allocator is not the one measured";
 #endif
-    server::giveLargeBlocksBack();
+    server::keepTheAllocatorLean();
     const auto service = start();
     CallerFrom player(service->address(), 30);
     player.becomeGuest();
@@ -1102,6 +1141,22 @@ TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
             EXPECT_EQ(answer, "") << "Answered after " << renewals << " renewals";
     }
     EXPECT_EQ(heard.countOf("this machine Cut a connection: it renewed its keys too often"), 1);
+}
+
+// A database that cannot have its memory tells the caller to come back, as a full budget does: the request
+// may well go through in a moment, and nothing has failed for good.
+TEST_F(FrontTest, ADatabaseShortOfMemoryIsBusyRatherThanFailed) {
+    const auto service = start();
+    const CallerFrom player(service->address(), 42);
+    const auto find = [&] { return player.post("/api/announcement", {{"template", "marquee"}}); };
+    ASSERT_EQ(find().status, 200);
+    const sqlite3_int64 before = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1024);
+    const CallerFrom::Answer starved = find();
+    sqlite3_hard_heap_limit64(before);
+    EXPECT_EQ(starved.status, 503) << starved.body;
+    EXPECT_EQ(starved.retryAfter, std::to_string(server::fullBudgetRetryAfterSeconds));
+    EXPECT_EQ(find().status, 200);
+    EXPECT_EQ(log.countOf("Refused a request: 503 The service is short of memory"), 1);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/core/string.hpp>
@@ -137,6 +136,35 @@ bool callerHasGone(const error_code& error) {
            error.category() != make_error_code(http::error::end_of_stream).category();
 }
 
+/// The threads that run the operations, on a context of their own. A start that cannot have them all lets go
+/// of those it had and says why, rather than wait for them.
+struct Workers {
+    explicit Workers(int count) {
+        busy.emplace(context.get_executor());
+        try {
+            for (int thread = 0; thread < count; ++thread) threads.emplace_back([this] { context.run(); });
+        } catch (const std::system_error& error) {
+            finish();
+            throw std::runtime_error(
+                formatted("Cannot start {0} threads for the operations: {1}", count, error.what()));
+        }
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() { finish(); }
+
+    /// Returns once the work given them so far is done.
+    void finish() {
+        busy.reset();
+        for (std::thread& thread : threads) thread.join();
+        threads.clear();
+    }
+
+    asio::io_context context;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+    std::vector<std::thread> threads;
+};
+
 } // namespace
 
 std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
@@ -144,10 +172,11 @@ std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
     return *descriptorLimit - std::min(otherDescriptors, *descriptorLimit / 4);
 }
 
-void giveLargeBlocksBack() {
+void keepTheAllocatorLean() {
     // Setting the threshold at all also keeps it from rising as blocks are freed.
     constexpr int largeBlock = 128 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    ::mallopt(M_ARENA_MAX, mallocArenas);
 }
 
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds) {
@@ -177,10 +206,10 @@ struct Front::Shared {
     asio::ssl::context* tls;
     Notices notices;
     std::optional<tcp::acceptor> acceptor;
-    std::optional<asio::steady_timer> acceptingPaused;
+    std::optional<asio::steady_timer> acceptingPaused, trimming;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running;
     std::vector<std::thread> threads;
-    std::unique_ptr<asio::thread_pool> workers;
+    std::unique_ptr<Workers> workers;
     Answerer answerer;
     HeadCheck checkHead;
     std::atomic<bool> stopping = false;
@@ -190,6 +219,7 @@ struct Front::Shared {
     std::size_t connections = 0, mostConnections;
     std::unordered_map<std::string, int> connectionsOf;
     std::unordered_map<std::string, std::size_t> largeBodiesOf; ///< Bytes, by address.
+    std::atomic<std::size_t> closedSinceTrimmed = 0;
 };
 
 namespace {
@@ -207,6 +237,7 @@ public:
     Admission& operator=(Admission&&) = delete;
     ~Admission() {
         if (!shared_) return;
+        ++shared_->closedSinceTrimmed;
         const std::scoped_lock lock(shared_->counting);
         --shared_->connections;
         if (const auto found = shared_->connectionsOf.find(address_);
@@ -363,7 +394,7 @@ private:
         if (body <= largestJson || !shared_.checkHead) return admitBody(body);
         // Whether the path may have so large a body, and the caller may send it, is for the operations to
         // say; the body waits, unread, and its caller with it, for as long as the head's deadline allows.
-        asio::post(*shared_.workers, [self = shared_from_this(), head = Request(head), body]() {
+        asio::post(shared_.workers->context, [self = shared_from_this(), head = Request(head), body]() {
             std::optional<Answer> refusal;
             try {
                 refusal = self->shared_.checkHead(head, body, self->caller_.addressOf(head));
@@ -444,7 +475,7 @@ private:
     // more meanwhile, so that its answers go out in the order of its requests.
     void handOver() {
         fileDeadline(Clock::time_point::max(), "");
-        asio::post(*shared_.workers, [self = shared_from_this(), request = parser_->release()]() mutable {
+        asio::post(shared_.workers->context, [self = shared_from_this(), request = parser_->release()]() mutable {
             // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it closes
             // once the last hold on it goes. Whatever the answer held goes back with it.
             try {
@@ -548,7 +579,7 @@ private:
     }
 
     void readPiece() {
-        asio::post(*shared_.workers, [self = shared_from_this()]() {
+        asio::post(shared_.workers->context, [self = shared_from_this()]() {
             try {
                 const std::size_t at = self->piecesSent_,
                                   count = std::min(answerPiece, self->pieces_->length - at);
@@ -781,6 +812,19 @@ void accept(Front::Shared& shared) {
     });
 }
 
+/// Once a crowd has come and gone, the pages that its connections took and freed are handed back to the
+/// system: the allocator keeps them otherwise, among the few blocks that outlive the crowd.
+void trimNowAndThen(Front::Shared& shared) {
+    /// A crowd rather than a few players.
+    constexpr std::size_t crowd = 64;
+    shared.trimming->expires_after(trimmingGap);
+    shared.trimming->async_wait([&shared](const error_code& cancelled) {
+        if (cancelled || shared.stopping) return;
+        if (shared.closedSinceTrimmed.exchange(0) >= crowd) ::malloc_trim(0);
+        trimNowAndThen(shared);
+    });
+}
+
 // An exception that reaches the top of a thread would end the service, and with it every player's game:
 // whatever it was, the connection whose work threw is gone, and the others go on.
 void runIo(Front::Shared& shared) {
@@ -804,6 +848,7 @@ Front::Front(const std::string& host, int port, asio::ssl::context* tls, const F
     shared_->io = std::make_unique<asio::io_context>(ioThreads(options));
     shared_->acceptor.emplace(listenAt(*shared_->io, host, port));
     shared_->acceptingPaused.emplace(shared_->acceptor->get_executor());
+    shared_->trimming.emplace(asio::make_strand(*shared_->io));
     error_code unknown;
     shared_->port = shared_->acceptor->local_endpoint(unknown).port();
     if (unknown) throw std::runtime_error(formatted("Cannot listen on {0}:{1}", host, port));
@@ -812,6 +857,7 @@ Front::Front(const std::string& host, int port, asio::ssl::context* tls, const F
 Front::~Front() {
     stop();
     shared_->acceptingPaused.reset();
+    shared_->trimming.reset();
     shared_->acceptor.reset();
     shared_->io.reset();
 }
@@ -837,25 +883,33 @@ void Front::start(Answerer answerer, int workers, HeadCheck checkHead) {
     Shared& shared = *shared_;
     shared.answerer = std::move(answerer);
     shared.checkHead = std::move(checkHead);
-    shared.workers = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(std::max(workers, 1)));
+    shared.workers = std::make_unique<Workers>(std::max(workers, 1));
     shared.running.emplace(shared.io->get_executor());
     accept(shared);
-    for (int thread = 0; thread < ioThreads(shared.options); ++thread)
-        shared.threads.emplace_back([&shared] { runIo(shared); });
+    trimNowAndThen(shared);
+    try {
+        for (int thread = 0; thread < ioThreads(shared.options); ++thread)
+            shared.threads.emplace_back([&shared] { runIo(shared); });
+    } catch (const std::system_error& error) {
+        stop();
+        throw std::runtime_error(formatted("Cannot start the threads that speak to callers: {0}", error.what()));
+    }
 }
 
 void Front::stop() {
     Shared& shared = *shared_;
-    if (shared.threads.empty()) return;
+    if (!shared.workers) return;
     shared.stopping = true;
     shared.io->stop();
     for (std::thread& thread : shared.threads) thread.join();
     shared.threads.clear();
     // The operations under way finish; their answers are left unsent, and the connections close as the
     // context lets go of them.
-    shared.workers->join();
+    shared.workers->finish();
+    shared.workers.reset();
     shared.running.reset();
     shared.acceptingPaused.reset();
+    shared.trimming.reset();
     shared.acceptor.reset();
     shared.io.reset();
 }

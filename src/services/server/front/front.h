@@ -98,11 +98,14 @@ private:
 /// quarter of a low limit, so that a crowd of callers can never leave it unable to open a file.
 std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
 
-/// Has every block as large as a body or an answer come from the system and go back to it once freed. Left to
-/// itself, the allocator would keep blocks of the size of the largest freed so far among its own, where the
-/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
-/// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
-void giveLargeBlocksBack();
+/// Keeps what the allocator holds near what the process uses. Every block as large as a body or an answer
+/// comes from the system and goes back to it once freed: left to itself, the allocator would keep blocks of
+/// the size of the largest freed so far among its own, where the small ones that outlive them hold on to
+/// them, and after a crowd had come and gone the service would keep much of what the crowd took. And the
+/// threads share a few arenas rather than have one each, each of which reserves 64 MB of address space, so
+/// that a limit on it is spent on what the service holds. Affects the whole process; the hosting program
+/// calls it before it serves.
+void keepTheAllocatorLean();
 
 /// A refusal as the service words it: `{"error": reason}`, with a Retry-After when it is above 0.
 Answer refusalAnswer(int status, std::string_view reason, int retryAfterSeconds = 0);

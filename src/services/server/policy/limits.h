@@ -81,6 +81,13 @@ inline constexpr int sendBuffer = 128 * 1024;
 /// TLS 1.3 KeyUpdates that one connection may send: a client renews its keys after gigabytes, where a
 /// connection here carries a few megabytes, and each renewal takes locks that every connection shares.
 inline constexpr int keyUpdatesPerConnection = 8;
+/// The allocator's arenas, which the process's threads share: each reserves 64 MB of address space, and
+/// with one for each of some fifty threads a limit on it would be spent long before memory is; with four, a
+/// thread seldom waits for another's allocation.
+inline constexpr int mallocArenas = 4;
+/// Once callers have let go of what they held, free pages are handed back to the system, at most this often:
+/// the allocator would otherwise keep much of what a crowd took after it has gone.
+inline constexpr std::chrono::seconds trimmingGap(10);
 /// How soon a caller who was told that the bytes held are at their budget may come back.
 inline constexpr int fullBudgetRetryAfterSeconds = 5;
 

@@ -1,6 +1,8 @@
 // A request that the service turns down. The caller is told the status and the reason, and nothing changes.
 #pragma once
 
+#include "services/server/policy/limits.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +44,13 @@ private:
     int retryAfterSeconds_;
     std::size_t kindLength_;
 };
+
+/// When the memory that a request needs cannot be had, from the system or the database's own: once others'
+/// requests have let theirs go it may well go through, so the caller is told to come back, not that the
+/// service failed.
+inline Refusal shortOfMemory() {
+    return {Status::unavailable, "The service is short of memory; try again soon", fullBudgetRetryAfterSeconds};
+}
 
 inline void require(bool holds, Status otherwise, std::string_view reason) {
     if (!holds) throw Refusal(otherwise, reason);
