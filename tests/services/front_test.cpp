@@ -1017,7 +1017,11 @@ TEST_F(EchoTest, IdleConnectionsCostWhatTheyHoldAndNoMoreThanTheirShare) {
         std::this_thread::sleep_for(milliseconds(200));
         EXPECT_GE(front->connections(), 500u) << withTls;
         EXPECT_LE(front->connections(), 512u) << withTls;
-        EXPECT_GE(heard.countOf("Refused a connection: the connections hold as much memory as they may"), 1);
+        // Those past the budget are refused, or cut the idle ones that have waited longest, should the
+        // machine have been slow enough for them to have waited a second.
+        EXPECT_GE(heard.countOf("Refused a connection: the connections hold as much memory as they may") +
+                      heard.countOf("to make room for another"),
+                  1);
         for (const int socket : idle) ::close(socket);
         EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
     }
@@ -1157,6 +1161,90 @@ TEST_F(FrontTest, ADatabaseShortOfMemoryIsBusyRatherThanFailed) {
     EXPECT_EQ(starved.retryAfter, std::to_string(server::fullBudgetRetryAfterSeconds));
     EXPECT_EQ(find().status, 200);
     EXPECT_EQ(log.countOf("Refused a request: 503 The service is short of memory"), 1);
+}
+
+/// Long enough for those who came first to have waited past what a player's step takes.
+const milliseconds pastAPlayersStep(1200);
+
+// Connections that hold the whole budget and send nothing, idle or in the middle of a ClientHello, are cut
+// for a player, the ones that waited longest first, rather than the player refused.
+TEST_F(EchoTest, AFullBudgetOfConnectionsCutsThoseWhoWaitedLongestForAPlayer) {
+    const auto tls = certified();
+    // A ClientHello's record header, and nothing of the hello: the handshake begins, and waits.
+    const std::string stalledHello("\x16\x03\x01\x02\x00", 5);
+    for (const bool withTls : {false, true}) {
+        heard.lines.clear();
+        // Half of 8 MB: 512 idle connections, or some 40 handshakes.
+        begin({.heldBytes = 8 * 1024 * 1024}, 2, withTls ? tls.get() : nullptr);
+        std::vector<int> crowd;
+        for (int caller = 0; caller < (withTls ? 64 : 600); ++caller)
+            crowd.push_back(call(withTls ? stalledHello : "", 50 + caller / 16));
+        std::this_thread::sleep_for(pastAPlayersStep);
+        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+        for (int player = 0; player < 3; ++player) {
+            const Clock::time_point asked = Clock::now();
+            EXPECT_THAT(withTls ? tlsExchange(request) : readToEnd(call(request, 9)).bytes,
+                        StartsWith("HTTP/1.1 200"))
+                << withTls;
+            EXPECT_LT(since(asked), milliseconds(1000)) << withTls;
+        }
+        EXPECT_GE(heard.countOf("Cut a connection that waited longest, to make room for another"), 1);
+        EXPECT_LE(front->heldByConnections(), 4u * 1024 * 1024 + server::heldForAHandshake) << withTls;
+        for (const int socket : crowd) ::close(socket);
+        EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
+    }
+}
+
+// Heads that announce bodies and never send them hold the requests' budget until they are cut for a
+// player's request, the ones that waited longest first; and so do large bodies that stall, from a few
+// addresses that each hold their share: a player's upload from another address is stored.
+TEST_F(EchoTest, StalledBodiesThatHoldTheBudgetAreCutForAPlayersRequest) {
+    const struct {
+        std::size_t budget, body;
+        int stalled, perAddress;
+    } crowds[] = {
+        {4 * 1024 * 1024, 30 * 1024, 150, 16},                   // Small bodies: the whole budget.
+        {32 * 1024 * 1024, server::largestFile, 6, 1},           // Large ones: the large bodies' share.
+    };
+    for (const auto& crowd : crowds) {
+        heard.lines.clear();
+        begin({.heldBytes = crowd.budget});
+        std::vector<int> stalled;
+        for (int caller = 0; caller < crowd.stalled; ++caller)
+            stalled.push_back(call(post(crowd.body) + "x", 60 + caller / crowd.perAddress));
+        ASSERT_TRUE(eventually([&] { return front->heldBytes() + crowd.body > crowd.budget / 4 * 3; }))
+            << front->heldBytes();
+        std::this_thread::sleep_for(pastAPlayersStep);
+        for (const std::size_t size : {std::size_t{100}, std::size_t{100 * 1024}}) {
+            const std::string body(size, 'p');
+            const Clock::time_point asked = Clock::now();
+            EXPECT_THAT(readToEnd(call(post(size, "Connection: close\r\n") + body, 9)).bytes,
+                        StartsWith("HTTP/1.1 200"))
+                << crowd.body << " " << size;
+            EXPECT_LT(since(asked), milliseconds(1000));
+        }
+        EXPECT_GE(heard.countOf("Cut a connection that waited longest, to make room for another"), 1);
+        for (const int socket : stalled) ::close(socket);
+        EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+    }
+}
+
+// A head is counted at what its fields hold, each a block of its own, and one of more fields than any
+// client sends is refused.
+TEST_F(EchoTest, AHeadCountsWhatItsFieldsHold) {
+    begin({});
+    std::string fields;
+    for (int field = 0; field < 90; ++field) fields += fmt::format("F{}: v\r\n", field);
+    const int stalled = call(post(100, fields), 70);
+    ASSERT_TRUE(eventually([&] { return front->heldBytes() == 100; }));
+    EXPECT_GE(front->heldByConnections(), server::heldPerConnection + 90 * server::heldPerField);
+    std::string many;
+    for (int field = 0; field < 3000; ++field) many += "a:b\r\n";
+    const std::string refused = readToEnd(call(post(0, many), 71)).bytes;
+    EXPECT_THAT(refused, StartsWith("HTTP/1.1 431"));
+    EXPECT_THAT(refused, HasSubstr("too many fields"));
+    ::close(stalled);
+    EXPECT_TRUE(eventually([&] { return front->heldByConnections() == 0; })) << front->heldByConnections();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "services/server/front/front.h"
 
+#include "services/server/front/holders.h"
+
 #include "platform/text.h"
 #include "services/server/operations/stored_files.h"
 #include "services/server/policy/notices.h"
@@ -220,6 +222,7 @@ struct Front::Shared {
     std::unordered_map<std::string, int> connectionsOf;
     std::unordered_map<std::string, std::size_t> largeBodiesOf; ///< Bytes, by address.
     std::atomic<std::size_t> closedSinceTrimmed = 0;
+    Holders holders;
 };
 
 namespace {
@@ -274,9 +277,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    ~Connection() { letTheBodyGo(); }
+    ~Connection() {
+        letTheBodyGo();
+        if (ticket_) shared_.holders.leave(*ticket_);
+    }
 
     void start() {
+        waitOnTheCaller(true);
         requestStarted_ = Clock::now();
         fileDeadline(requestStarted_ + shared_.options.deadlines.head, "head");
         if (!shared_.tls) return readHead();
@@ -298,6 +305,52 @@ private:
     }
     tcp::socket& socket() { return tls_ ? tls_->next_layer() : plain_; }
 
+    /// What it holds now, of the connections' bytes and the requests'.
+    Holders::Held held() const { return {heldPerConnection + tlsBytes_ + headBytes_, bodyBytes_}; }
+
+    /// Waits on its caller, among the holders whom a full budget may cut; from now, once the caller has
+    /// taken a `step`.
+    void waitOnTheCaller(bool step) {
+        if (!ticket_) {
+            ticket_ = shared_.holders.wait(held(), answered_, [connection = weak_from_this(), executor = executor_] {
+                asio::post(executor, [connection] {
+                    if (const auto self = connection.lock()) self->makeRoom();
+                });
+            });
+        } else if (step) {
+            shared_.holders.stepped(*ticket_, held(), answered_);
+        } else {
+            shared_.holders.holds(*ticket_, held());
+        }
+    }
+
+    /// Waits on a worker, not on the caller: nothing that cutting it would free.
+    void onAWorker() {
+        if (ticket_) shared_.holders.leave(*ticket_);
+        ticket_.reset();
+    }
+
+    /// Cut for a newcomer, having waited longest without a step: a connection kept open between requests is
+    /// only closed, as the caller's client expects one to be at some point.
+    void makeRoom() {
+        if (closed_) return;
+        shared_.notices.note("Cut a connection that waited longest, to make room for another", who());
+        if (answered_ && stage_ == std::string_view("head") && buffer_.size() == 0) return close();
+        cut();
+    }
+
+    /// Of the budget `budget` in the counter `counter`, `bytes`, if need be by cutting those who have waited
+    /// longest; none when even that would not make room.
+    std::optional<Hold> takeOrMakeRoom(std::atomic<std::size_t>& counter, std::size_t budget, std::size_t bytes,
+                                       Holders::Budget holders) {
+        if (std::optional<Hold> taken = take(counter, budget, bytes)) return taken;
+        const std::vector<Holders::Cut> cuts = shared_.holders.makeRoom(holders, bytes);
+        if (cuts.empty()) return std::nullopt;
+        for (const Holders::Cut& cut : cuts) cut();
+        // Counted at once: what those cut hold comes back as soon as they have gone.
+        return count(counter, bytes);
+    }
+
     /// Runs `operation` on the stream that the connection speaks over.
     template <typename Operation>
     void onStream(Operation operation) {
@@ -308,8 +361,10 @@ private:
     }
 
     void shakeHands() {
-        std::optional<Hold> handshake =
-            take(shared_.heldByConnections, shared_.connectionsBudget(), heldForAHandshake);
+        // Its first bytes are a step: a handshake of a caller who waited longer is not cut for its own room.
+        waitOnTheCaller(true);
+        std::optional<Hold> handshake = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(),
+                                                       heldForAHandshake, Holders::Budget::bytesOfConnections);
         if (!handshake) {
             shared_.notices.note("Refused a handshake: the connections hold as much memory as they may",
                                  who());
@@ -326,12 +381,16 @@ private:
         SSL_set_msg_callback(tls_->native_handle(), &Connection::heardTls);
         SSL_set_msg_callback_arg(tls_->native_handle(), this);
         tlsHeld_ = std::move(*handshake);
+        tlsBytes_ = heldForAHandshake;
+        waitOnTheCaller(false);
         tls_->async_handshake(asio::ssl::stream_base::server,
                               [self = shared_from_this()](const error_code& error) {
                                   if (self->closed_) return;
                                   if (error) return self->handshakeFailed(error);
                                   // What the handshake took is given back, beyond what the stream keeps.
                                   self->tlsHeld_ = count(self->shared_.heldByConnections, heldForTls);
+                                  self->tlsBytes_ = heldForTls;
+                                  self->waitOnTheCaller(true);
                                   self->readHead();
                               });
     }
@@ -360,6 +419,8 @@ private:
 
     void readHead() {
         named_.reset();
+        headHeld_.giveBack();
+        headBytes_ = 0;
         parser_.emplace();
         parser_->header_limit(largestHead);
         parser_->body_limit(largestFile);
@@ -387,6 +448,10 @@ private:
         // A body that the head does not measure plainly is refused before it is read, so none is waited for.
         const Request& head = parser_->get();
         named_ = caller_.addressOf(head);
+        waitOnTheCaller(true);
+        if (!holdHead(head)) return refuse(503, busy, fullBudgetRetryAfterSeconds);
+        if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(mostFields))
+            return refuse(431, "The head has too many fields");
         if (parser_->chunked() || head.count(http::field::content_encoding) > 0 ||
             (head.method() != http::verb::get && !parser_->content_length()))
             return refuse(411, "A body needs a Content-Length and no encoding");
@@ -409,6 +474,20 @@ private:
                 self->write(std::move(*refusal));
             });
         });
+    }
+
+    /// A head holds what it came in, and each of its fields apart, until the next one comes; its fields are
+    /// many small blocks, which cost far more than their bytes.
+    bool holdHead(const Request& head) {
+        std::size_t bytes = buffer_.capacity() + head.target().size();
+        for (const auto& field : head) bytes += field.name_string().size() + field.value().size() + heldPerField;
+        std::optional<Hold> held = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(), bytes,
+                                                  Holders::Budget::bytesOfConnections);
+        if (!held) return false;
+        headHeld_ = std::move(*held);
+        headBytes_ = bytes;
+        waitOnTheCaller(false);
+        return true;
     }
 
     // Only once the body is counted, within the budget and within its address's share of it, does the caller
@@ -439,18 +518,22 @@ private:
             }
             ofAddress += body;
         }
-        std::optional<Hold> held = take(shared_.held, shared_.budgetFor(body), body);
+        std::optional<Hold> held =
+            takeOrMakeRoom(shared_.held, shared_.budgetFor(body), body, Holders::Budget::bytesOfRequests);
         bodyShare_ = shared ? body : 0;
         if (!held) {
             letTheBodyGo();
             return false;
         }
         heldBody_ = std::move(*held);
+        bodyBytes_ = body;
+        waitOnTheCaller(false);
         return true;
     }
 
     void letTheBodyGo() noexcept {
         heldBody_.giveBack();
+        bodyBytes_ = 0;
         if (bodyShare_ == 0) return;
         const std::scoped_lock lock(shared_.counting);
         if (const auto found = shared_.largeBodiesOf.find(address()); found != shared_.largeBodiesOf.end()) {
@@ -474,6 +557,7 @@ private:
     // The operation may take its time: the connection waits for it without a deadline, and reads nothing
     // more meanwhile, so that its answers go out in the order of its requests.
     void handOver() {
+        onAWorker();
         fileDeadline(Clock::time_point::max(), "");
         asio::post(shared_.workers->context, [self = shared_from_this(), request = parser_->release()]() mutable {
             // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it closes
@@ -488,6 +572,7 @@ private:
                 request = {};
                 asio::post(self->executor_, [self, made = std::move(made)]() mutable {
                     self->letTheBodyGo();
+                    if (!self->closed_) self->waitOnTheCaller(true);
                     if (!made) return self->cut();
                     self->answer(std::move(*made));
                 });
@@ -505,12 +590,18 @@ private:
     Made make(const Request& request) {
         Made made{refusalAnswer(503, busy, fullBudgetRetryAfterSeconds)};
         bool full = shared_.held >= shared_.options.heldBytes;
+        if (full) {
+            const std::vector<Holders::Cut> cuts = shared_.holders.makeRoom(Holders::Budget::bytesOfRequests, smallBody);
+            for (const Holders::Cut& cut : cuts) cut();
+            full = cuts.empty();
+        }
         try {
             if (!full) {
                 made.reply = shared_.answerer(request, caller_.addressOf(request));
                 const std::size_t bytes = made.reply.pieces ? std::min(answerPiece, made.reply.pieces->length)
                                                             : made.reply.answer.body().size();
-                if (std::optional<Hold> held = take(shared_.held, shared_.options.heldBytes, bytes)) {
+                if (std::optional<Hold> held = takeOrMakeRoom(shared_.held, shared_.options.heldBytes, bytes,
+                                                              Holders::Budget::bytesOfRequests)) {
                     made.held = std::move(*held);
                     if (made.reply.pieces) made.piece = made.reply.pieces->read(0, bytes);
                 } else {
@@ -629,6 +720,7 @@ private:
         if (error) return cut();
         if (!keep) return finish();
         answered_ = true;
+        waitOnTheCaller(true);
         requestStarted_ = Clock::now();
         fileDeadline(requestStarted_ + shared_.options.deadlines.head, "head");
         readHead();
@@ -710,6 +802,10 @@ private:
     std::optional<std::string> named_; ///< The caller of the request under way, from its head.
     Hold tlsHeld_;
     int keyUpdates_ = 0; ///< That the caller sent.
+    Hold headHeld_;
+    /// What it holds of the budgets, beside its own place: for its TLS, its head, its body.
+    std::size_t tlsBytes_ = 0, headBytes_ = 0, bodyBytes_ = 0;
+    std::optional<Holders::Ticket> ticket_; ///< While it waits on its caller.
     asio::steady_timer deadline_;
     const char* stage_ = "";
     Clock::time_point requestStarted_, answerDeadline_;
@@ -742,13 +838,25 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     std::optional<Admission> admission;
     {
         const std::scoped_lock lock(shared.counting);
+        // A full service, or connections at their budget, cut those who have waited longest for the
+        // newcomer; only an address at its own share is refused outright. The cuts only post work, so they
+        // may go out under the lock.
         const char* refusal = nullptr;
         std::optional<Hold> held;
-        if (shared.connections >= shared.mostConnections)
-            refusal = "Refused a connection: the service holds as many as it may";
-        else if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
+        const auto makeRoom = [&shared](Holders::Budget budget, std::size_t bytes) {
+            const std::vector<Holders::Cut> cuts = shared.holders.makeRoom(budget, bytes);
+            for (const Holders::Cut& cut : cuts) cut();
+            return !cuts.empty();
+        };
+        if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
             refusal = "Refused a connection: its address holds as many as it may";
-        else if (held = take(shared.heldByConnections, shared.connectionsBudget(), heldPerConnection); !held)
+        else if (shared.connections >= shared.mostConnections && !makeRoom(Holders::Budget::connections, 1))
+            refusal = "Refused a connection: the service holds as many as it may";
+        else if (held = take(shared.heldByConnections, shared.connectionsBudget(), heldPerConnection); held)
+            ;
+        else if (makeRoom(Holders::Budget::bytesOfConnections, heldPerConnection))
+            held = count(shared.heldByConnections, heldPerConnection);
+        else
             refusal = "Refused a connection: the connections hold as much memory as they may";
         if (refusal) {
             if (counted && shared.connectionsOf[address] == 0) shared.connectionsOf.erase(address);

@@ -66,6 +66,10 @@ inline constexpr std::size_t largestFile = 4 * 1024 * 1024;
 /// that it sends. A TLS connection holds more, once its first bytes have come and the stream for them is
 /// made: much more while it shakes hands, and a little once it has.
 inline constexpr std::size_t heldPerConnection = 8 * 1024;
+/// A head's fields are small blocks of their own, each costing far more than its bytes; the game sends a
+/// dozen, and a proxy adds a few.
+inline constexpr std::size_t heldPerField = 128;
+inline constexpr std::size_t mostFields = 100;
 inline constexpr std::size_t heldForAHandshake = 96 * 1024;
 inline constexpr std::size_t heldForTls = 16 * 1024;
 /// A body of the size of the game's JSON requests, rather than a file.
