@@ -407,6 +407,9 @@ private:
         auto& self = *static_cast<Connection*>(connection);
         if (++self.keyUpdates_ != keyUpdatesPerConnection + 1) return;
         self.shared_.notices.note("Cut a connection: it renewed its keys too often", self.who());
+        // As if the caller had said it was done: the library throws away what else it has read, and the
+        // read ends; the system takes no more for it either.
+        SSL_set_shutdown(tls, SSL_get_shutdown(tls) | SSL_RECEIVED_SHUTDOWN);
         ::shutdown(SSL_get_fd(tls), SHUT_RDWR);
     }
 
@@ -449,9 +452,9 @@ private:
         const Request& head = parser_->get();
         named_ = caller_.addressOf(head);
         waitOnTheCaller(true);
-        if (!holdHead(head)) return refuse(503, busy, fullBudgetRetryAfterSeconds);
         if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(mostFields))
             return refuse(431, "The head has too many fields");
+        if (!holdHead(head)) return refuse(503, busy, fullBudgetRetryAfterSeconds);
         if (parser_->chunked() || head.count(http::field::content_encoding) > 0 ||
             (head.method() != http::verb::get && !parser_->content_length()))
             return refuse(411, "A body needs a Content-Length and no encoding");
@@ -628,6 +631,10 @@ private:
                              who());
         Answer answer = refusalAnswer(status, reason, retryAfter);
         answer.keep_alive(false);
+        // Nothing more is read: what the head holds goes now, not once the connection has closed.
+        parser_.reset();
+        headHeld_.giveBack();
+        headBytes_ = 0;
         write(std::move(answer));
     }
 

@@ -38,9 +38,11 @@ public:
     };
     using Ticket = std::list<Entry>::iterator;
 
-    /// A holder need have waited so long since its last step before it is cut for another: every step of a
-    /// player's, on the poorest of networks, takes less.
-    explicit Holders(std::chrono::milliseconds leastWait = std::chrono::seconds(1)) : leastWait_(leastWait) {}
+    /// A holder need have waited so long since its last step before it is cut for another, so that a crowd
+    /// that comes all at once cuts none of the players who came a moment before it; a player's step that
+    /// takes longer is still cut only after everyone who waited longer than it.
+    explicit Holders(std::chrono::milliseconds leastWait = std::chrono::milliseconds(250))
+        : leastWait_(leastWait) {}
 
     /// Waits on its caller from now, holding `held`; `served` once it has had an answer.
     Ticket wait(Held held, bool served, Cut cut);
