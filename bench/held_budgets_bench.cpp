@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -295,7 +296,8 @@ BENCHMARK(headsOfManyFields)
     ->UseRealTime()
     ->Iterations(1);
 
-/// 1,260 TLS connections, 16 from each of 79 addresses, that begin a ClientHello and send no more.
+/// 1,300 TLS connections, 16 from each of 82 addresses, more than the connections' budget holds, that begin a
+/// ClientHello and send no more.
 void stalledClientHellos(benchmark::State& state) {
     crowdHolding(state, true, static_cast<int>(state.range(0)), std::string("\x16\x03\x01\x02\x00", 5),
                  std::chrono::seconds(6));
@@ -356,10 +358,18 @@ BENCHMARK(stalledUploads)
     ->UseRealTime()
     ->Iterations(1);
 
+/// Whether the service has closed or reset `socket`; what it sent is left unread.
+bool closedByTheService(int socket) {
+    char byte = 0;
+    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 /// TLS 1.3 connections, 16 from each of `state.range(0)` addresses, that renew their keys in a loop until
 /// they are cut or their deadline comes.
 void keyUpdateLoops(benchmark::State& state) {
     allowAllDescriptors();
+    std::signal(SIGPIPE, SIG_IGN); // Renewals written after a cut break the pipe.
     for ([[maybe_unused]] auto iteration : state) {
         const Served served(true);
         Player player(served);
@@ -382,7 +392,7 @@ void keyUpdateLoops(benchmark::State& state) {
                     SSL_set_fd(tls.get(), socket);
                     if (SSL_connect(tls.get()) == 1)
                         while (!stop && SSL_key_update(tls.get(), SSL_KEY_UPDATE_REQUESTED) == 1 &&
-                               SSL_do_handshake(tls.get()) == 1)
+                               SSL_do_handshake(tls.get()) == 1 && !closedByTheService(socket))
                             ++renewals;
                     ::close(socket);
                 }

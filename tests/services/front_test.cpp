@@ -29,6 +29,7 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -447,7 +448,8 @@ int arenas() {
     const std::string text(report, size);
     std::free(report); // NOLINT(cppcoreguidelines-no-malloc): open_memstream's own.
     int count = 0;
-    for (std::size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1))
+    for (std::size_t at = text.find("<heap nr="); at != std::string::npos;
+         at = text.find("<heap nr=", at + 1))
         ++count;
     return count;
 }
@@ -1113,6 +1115,8 @@ TEST_F(FrontTest, EveryLineNamesTheCallerBehindATrustedProxy) {
 // A caller who renews its TLS keys in a loop is cut after a few renewals, where one who renews them now
 // and then is answered.
 TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
+    // Renewals written after the cut break the pipe.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto tls = certified();
     begin({}, 2, tls.get());
     for (const int renewals : {2, 100}) {
@@ -1203,8 +1207,8 @@ TEST_F(EchoTest, StalledBodiesThatHoldTheBudgetAreCutForAPlayersRequest) {
         std::size_t budget, body;
         int stalled, perAddress;
     } crowds[] = {
-        {4 * 1024 * 1024, 30 * 1024, 150, 16},                   // Small bodies: the whole budget.
-        {32 * 1024 * 1024, server::largestFile, 6, 1},           // Large ones: the large bodies' share.
+        {4 * 1024 * 1024, 30 * 1024, 150, 16},         // Small bodies: the whole budget.
+        {32 * 1024 * 1024, server::largestFile, 6, 1}, // Large ones: the large bodies' share.
     };
     for (const auto& crowd : crowds) {
         heard.lines.clear();

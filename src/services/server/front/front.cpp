@@ -1,8 +1,7 @@
 #include "services/server/front/front.h"
 
-#include "services/server/front/holders.h"
-
 #include "platform/text.h"
+#include "services/server/front/holders.h"
 #include "services/server/operations/stored_files.h"
 #include "services/server/policy/notices.h"
 #include "services/wire.h"
@@ -312,11 +311,12 @@ private:
     /// taken a `step`.
     void waitOnTheCaller(bool step) {
         if (!ticket_) {
-            ticket_ = shared_.holders.wait(held(), answered_, [connection = weak_from_this(), executor = executor_] {
-                asio::post(executor, [connection] {
-                    if (const auto self = connection.lock()) self->makeRoom();
-                });
-            });
+            ticket_ = shared_.holders.wait(held(), answered_,
+                                           [connection = weak_from_this(), executor = executor_] {
+                                               asio::post(executor, [connection] {
+                                                   if (const auto self = connection.lock()) self->makeRoom();
+                                               });
+                                           });
         } else if (step) {
             shared_.holders.stepped(*ticket_, held(), answered_);
         } else {
@@ -341,8 +341,8 @@ private:
 
     /// Of the budget `budget` in the counter `counter`, `bytes`, if need be by cutting those who have waited
     /// longest; none when even that would not make room.
-    std::optional<Hold> takeOrMakeRoom(std::atomic<std::size_t>& counter, std::size_t budget, std::size_t bytes,
-                                       Holders::Budget holders) {
+    std::optional<Hold> takeOrMakeRoom(std::atomic<std::size_t>& counter, std::size_t budget,
+                                       std::size_t bytes, Holders::Budget holders) {
         if (std::optional<Hold> taken = take(counter, budget, bytes)) return taken;
         const std::vector<Holders::Cut> cuts = shared_.holders.makeRoom(holders, bytes);
         if (cuts.empty()) return std::nullopt;
@@ -363,8 +363,9 @@ private:
     void shakeHands() {
         // Its first bytes are a step: a handshake of a caller who waited longer is not cut for its own room.
         waitOnTheCaller(true);
-        std::optional<Hold> handshake = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(),
-                                                       heldForAHandshake, Holders::Budget::bytesOfConnections);
+        std::optional<Hold> handshake =
+            takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(), heldForAHandshake,
+                           Holders::Budget::bytesOfConnections);
         if (!handshake) {
             shared_.notices.note("Refused a handshake: the connections hold as much memory as they may",
                                  who());
@@ -427,11 +428,40 @@ private:
         parser_.emplace();
         parser_->header_limit(largestHead);
         parser_->body_limit(largestFile);
-        onStream([this](auto& stream) {
-            http::async_read_header(
-                stream, buffer_, *parser_,
-                [self = shared_from_this()](const error_code& error, std::size_t) { self->headRead(error); });
+        // The head is read whole before it is parsed, so that one of more fields than any client sends is
+        // refused for the count of its lines, before each field becomes a block of its own.
+        scanned_ = 0;
+        awaitHead();
+    }
+
+    void awaitHead() {
+        const std::string_view came(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+        if (const std::size_t end = came.find("\r\n\r\n", scanned_); end != std::string_view::npos)
+            return headCame({}, end + 4);
+        if (buffer_.size() >= buffer_.max_size()) return headCame(asio::error::not_found, 0);
+        scanned_ = came.size() < 3 ? 0 : came.size() - 3;
+        const std::size_t piece = std::min(std::size_t{4096}, buffer_.max_size() - buffer_.size());
+        onStream([this, piece](auto& stream) {
+            stream.async_read_some(buffer_.prepare(piece),
+                                   [self = shared_from_this()](const error_code& error, std::size_t count) {
+                                       if (self->closed_) return;
+                                       self->buffer_.commit(count);
+                                       if (error) return self->headCame(error, 0);
+                                       self->awaitHead();
+                                   });
         });
+    }
+
+    void headCame(error_code error, std::size_t length) {
+        if (closed_) return;
+        if (error == asio::error::not_found) return refuse(431, "The head is too large");
+        if (!error) {
+            const auto* bytes = static_cast<const char*>(buffer_.data().data());
+            if (std::count(bytes, bytes + length, '\n') > static_cast<std::ptrdiff_t>(mostFields) + 2)
+                return refuse(431, "The head has too many fields");
+            buffer_.consume(parser_->put(asio::buffer(buffer_.data(), length), error));
+        }
+        headRead(error);
     }
 
     /// Whether the caller has renewed its keys past what it may: what came with the renewals is not read.
@@ -452,8 +482,6 @@ private:
         const Request& head = parser_->get();
         named_ = caller_.addressOf(head);
         waitOnTheCaller(true);
-        if (std::distance(head.begin(), head.end()) > static_cast<std::ptrdiff_t>(mostFields))
-            return refuse(431, "The head has too many fields");
         if (!holdHead(head)) return refuse(503, busy, fullBudgetRetryAfterSeconds);
         if (parser_->chunked() || head.count(http::field::content_encoding) > 0 ||
             (head.method() != http::verb::get && !parser_->content_length()))
@@ -483,9 +511,10 @@ private:
     /// many small blocks, which cost far more than their bytes.
     bool holdHead(const Request& head) {
         std::size_t bytes = buffer_.capacity() + head.target().size();
-        for (const auto& field : head) bytes += field.name_string().size() + field.value().size() + heldPerField;
-        std::optional<Hold> held = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(), bytes,
-                                                  Holders::Budget::bytesOfConnections);
+        for (const auto& field : head)
+            bytes += field.name_string().size() + field.value().size() + heldPerField;
+        std::optional<Hold> held = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(),
+                                                  bytes, Holders::Budget::bytesOfConnections);
         if (!held) return false;
         headHeld_ = std::move(*held);
         headBytes_ = bytes;
@@ -562,7 +591,8 @@ private:
     void handOver() {
         onAWorker();
         fileDeadline(Clock::time_point::max(), "");
-        asio::post(shared_.workers->context, [self = shared_from_this(), request = parser_->release()]() mutable {
+        asio::post(shared_.workers->context, [self = shared_from_this(),
+                                              request = parser_->release()]() mutable {
             // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it closes
             // once the last hold on it goes. Whatever the answer held goes back with it.
             try {
@@ -594,7 +624,8 @@ private:
         Made made{refusalAnswer(503, busy, fullBudgetRetryAfterSeconds)};
         bool full = shared_.held >= shared_.options.heldBytes;
         if (full) {
-            const std::vector<Holders::Cut> cuts = shared_.holders.makeRoom(Holders::Budget::bytesOfRequests, smallBody);
+            const std::vector<Holders::Cut> cuts =
+                shared_.holders.makeRoom(Holders::Budget::bytesOfRequests, smallBody);
             for (const Holders::Cut& cut : cuts) cut();
             full = cuts.empty();
         }
@@ -633,6 +664,8 @@ private:
         answer.keep_alive(false);
         // Nothing more is read: what the head holds goes now, not once the connection has closed.
         parser_.reset();
+        buffer_.clear();
+        buffer_.shrink_to_fit();
         headHeld_.giveBack();
         headBytes_ = 0;
         write(std::move(answer));
@@ -817,6 +850,7 @@ private:
     const char* stage_ = "";
     Clock::time_point requestStarted_, answerDeadline_;
     beast::flat_buffer buffer_{largestHead + 1024};
+    std::size_t scanned_ = 0; ///< Of the buffer, where the end of the head was looked for in vain.
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::empty_body> continue_{http::status::continue_, 11};
     Answer answer_;
@@ -1007,7 +1041,8 @@ void Front::start(Answerer answerer, int workers, HeadCheck checkHead) {
             shared.threads.emplace_back([&shared] { runIo(shared); });
     } catch (const std::system_error& error) {
         stop();
-        throw std::runtime_error(formatted("Cannot start the threads that speak to callers: {0}", error.what()));
+        throw std::runtime_error(
+            formatted("Cannot start the threads that speak to callers: {0}", error.what()));
     }
 }
 
