@@ -114,12 +114,9 @@ public:
     const std::string& base() const { return base_; }
 
     /// The service's resident memory now, in MB.
-    double residentMegabytes() const {
-        std::ifstream status(fmt::format("/proc/{}/status", child_));
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        return 0;
-    }
+    double residentMegabytes() const { return statusMegabytes("VmRSS:"); }
+    /// The most address space that it has had, in MB.
+    double addressSpaceMegabytes() const { return statusMegabytes("VmPeak:"); }
     /// The bytes of its log.
     double logBytes() const {
         std::error_code unknown;
@@ -127,6 +124,13 @@ public:
     }
 
 private:
+    double statusMegabytes(std::string_view field) const {
+        std::ifstream status(fmt::format("/proc/{}/status", child_));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+        return 0;
+    }
+
     static int freePort() {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -211,6 +215,7 @@ public:
         state.counters["slowest (ms)"] = slowest_;
         state.counters["service resident (MB)"] = resident_;
         state.counters["log (KB)"] = served_.logBytes() / 1024;
+        state.counters["service address space (MB)"] = served_.addressSpaceMegabytes();
     }
 
 private:
@@ -303,8 +308,8 @@ void stalledClientHellos(benchmark::State& state) {
                  std::chrono::seconds(6));
 }
 BENCHMARK(stalledClientHellos)
-    ->Arg(126)
-    ->Arg(1260)
+    ->Arg(130)
+    ->Arg(1300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -412,6 +417,76 @@ BENCHMARK(keyUpdateLoops)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+/// One answer's status on a connection kept open, its body read and dropped; 0 when none came.
+int statusOfNext(int socket) {
+    std::string came;
+    std::array<char, 4096> chunk{};
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = came.find("\r\n\r\n")) == std::string::npos) {
+        const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+        if (count <= 0) return 0;
+        came.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    const std::size_t at = came.find("Content-Length: ");
+    const std::size_t length = at == std::string::npos ? 0 : std::stoul(came.substr(at + 16));
+    while (came.size() < headEnd + 4 + length) {
+        const ssize_t count = ::recv(socket, chunk.data(), chunk.size(), 0);
+        if (count <= 0) return 0;
+        came.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return std::atoi(came.c_str() + 9);
+}
+
+/// 64 signed-in guests, one on each of 64 addresses, ask as fast as they are answered for rows of classes
+/// that do not exist, each named by 2 KB of its own with newlines, returns and escapes in it, for 10 s; the
+/// player plays meanwhile. Reports the refusals, and the service's log and memory before and after.
+void callersTextInTheLog(benchmark::State& state) {
+    allowAllDescriptors();
+    for ([[maybe_unused]] auto iteration : state) {
+        const Served served(false);
+        Player player(served);
+        if (!served.running() || !player.signedIn()) {
+            state.SkipWithError("No service");
+            continue;
+        }
+        const double before = served.residentMegabytes();
+        std::atomic<bool> stop = false;
+        std::atomic<long> refused = 0;
+        std::vector<std::jthread> crowd;
+        for (int caller = 0; caller < 64; ++caller)
+            crowd.emplace_back([&, caller] {
+                CallerFrom guest(served.url(), static_cast<int>(crowdAddress(caller) - (127u << 24)));
+                guest.becomeGuest();
+                const int socket = connectFrom(crowdAddress(caller), served.port(), "");
+                for (long asked = 0; socket >= 0 && !stop; ++asked) {
+                    const std::string body = wire::Json{
+                        {"class", fmt::format("{}-{}\n2026-01-01T00:00:00Z 10.0.0.1 Forged\r\x1b[31m{}",
+                                              caller, asked, std::string(2000, 'n'))},
+                        {"limit", 1}}.dump();
+                    const std::string request = fmt::format(
+                        "POST /api/rows/find HTTP/1.1\r\nHost: a\r\n{}: {}\r\n{}: {}\r\n{}: {}\r\nContent-Type: "
+                        "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                        wire::clientIdHeader, settings::clientId, wire::clientTokenHeader,
+                        settings::clientToken, wire::sessionHeader, guest.session, body.size(), body);
+                    if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) <= 0 ||
+                        statusOfNext(socket) == 0)
+                        break;
+                    ++refused;
+                }
+                if (socket >= 0) ::close(socket);
+            });
+        player.play(std::chrono::seconds(10));
+        stop = true;
+        crowd.clear();
+        std::this_thread::sleep_for(std::chrono::seconds(12)); // For the allocator's pages to go back.
+        player.report(state);
+        state.counters["crowd's requests"] = static_cast<double>(refused);
+        state.counters["resident before (MB)"] = before;
+        state.counters["resident after (MB)"] = served.residentMegabytes();
+    }
+}
+BENCHMARK(callersTextInTheLog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 } // namespace morvane

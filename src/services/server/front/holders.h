@@ -41,7 +41,7 @@ public:
     /// A holder need have waited so long since its last step before it is cut for another, so that a crowd
     /// that comes all at once cuts none of the players who came a moment before it; a player's step that
     /// takes longer is still cut only after everyone who waited longer than it.
-    explicit Holders(std::chrono::milliseconds leastWait = std::chrono::milliseconds(250))
+    explicit Holders(std::chrono::milliseconds leastWait = std::chrono::milliseconds(100))
         : leastWait_(leastWait) {}
 
     /// Waits on its caller from now, holding `held`; `served` once it has had an answer.
