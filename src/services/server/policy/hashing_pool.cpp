@@ -31,7 +31,8 @@ HashingPool::HashingPool(const Limits& limits) : limits_(limits) {
         for (int thread = 0; thread < limits_.threads; ++thread) threads_.emplace_back([this] { serve(); });
     } catch (const std::system_error& error) {
         stop();
-        throw std::runtime_error(formatted("Cannot start the threads that hash passwords: {0}", error.what()));
+        throw std::runtime_error(
+            formatted("Cannot start the threads that hash passwords: {0}", error.what()));
     }
 }
 

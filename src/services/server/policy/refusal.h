@@ -49,7 +49,8 @@ private:
 /// requests have let theirs go it may well go through, so the caller is told to come back, not that the
 /// service failed.
 inline Refusal shortOfMemory() {
-    return {Status::unavailable, "The service is short of memory; try again soon", fullBudgetRetryAfterSeconds};
+    return {Status::unavailable, "The service is short of memory; try again soon",
+            fullBudgetRetryAfterSeconds};
 }
 
 inline void require(bool holds, Status otherwise, std::string_view reason) {
