@@ -6,8 +6,9 @@
 // What the front guards is ours: each stage of a connection has a deadline for the whole of it, each address
 // beyond this machine may hold only a few connections, the connections together hold only so much memory,
 // and all the bytes held for requests (their bodies, and answers that their callers have not yet taken) stay
-// within a budget, of which each address may hold only a share. A caller beyond it is told to come back
-// later.
+// within a budget, of which each address may hold only a share. A caller beyond its address's share is told
+// to come back later; one for whom the whole budget has no room has the connections that waited longest
+// without a step cut for it (Holders), so that a crowd that takes much and sends nothing keeps nobody out.
 #pragma once
 
 #include "platform/log.h"
