@@ -97,6 +97,9 @@ TEST(Serve, ABrokenPipeDoesNotEndTheService) {
 // Short of the memory for its threads, the service does not wait for them for ever: it ends at once, saying
 // why, as it does for any other start that fails.
 TEST(Serve, AStartThatCannotHaveItsThreadsEndsWithItsReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer reserves far more address space for itself than the limit";
+#endif
     const TemporaryFolder folder;
     const std::string errors = folder.path() + "/errors";
     Served service(folder.path() + "/hosted.db", {"--port", "0"}, "", rlim_t{200} * 1024 * 1024, errors);
