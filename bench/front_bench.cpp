@@ -155,7 +155,7 @@ struct Hosted {
         // As the hosting program does; here the callers too write with write(), through OpenSSL, and a cut
         // connection must not end the run.
         std::signal(SIGPIPE, SIG_IGN);
-        server::giveLargeBlocksBack();
+        server::keepTheAllocatorLean();
         const std::string base = folder.path() + "/";
         const std::string makeCertificate =
             "openssl req -x509 -newkey ed25519 -nodes -subj /CN=bench -keyout " + base + "key -out " + base +

@@ -11,6 +11,7 @@
 #include "support/test_device.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -19,13 +20,16 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <barrier>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -419,7 +423,7 @@ TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks on purpose";
 #endif
-    server::giveLargeBlocksBack();
+    server::keepTheAllocatorLean();
     std::vector<std::string> large, small;
     // One larger than those that follow has come and gone before them.
     large.emplace_back(2 * server::largestFile, 'e');
@@ -432,6 +436,44 @@ TEST(LargeBlocksTest, GoBackToTheSystemOnceFreed) {
     EXPECT_GT(residentMegabytes() - before, 200);
     large.clear();
     EXPECT_LT(residentMegabytes() - before, 16);
+}
+
+/// The allocator's arenas, as it reports them.
+int arenas() {
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* written = ::open_memstream(&report, &size);
+    ::malloc_info(0, written);
+    std::fclose(written);
+    const std::string text(report, size);
+    std::free(report); // NOLINT(cppcoreguidelines-no-malloc): open_memstream's own.
+    int count = 0;
+    for (std::size_t at = text.find("<heap nr="); at != std::string::npos;
+         at = text.find("<heap nr=", at + 1))
+        ++count;
+    return count;
+}
+
+// Many threads that allocate at once share a few arenas, rather than reserve 64 MB of address space each.
+TEST(LargeBlocksTest, ManyThreadsShareAFewArenas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer has an allocator of its own";
+#endif
+    const int before = arenas();
+    // The allocator settles how many arenas it may make once it has made eight.
+    if (before > 8) GTEST_SKIP() << "Earlier tests in this process made " << before << " arenas";
+    server::keepTheAllocatorLean();
+    std::barrier allThere(32);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 32; ++thread)
+        threads.emplace_back([&allThere] {
+            std::vector<std::string> held;
+            allThere.arrive_and_wait();
+            for (int block = 0; block < 200; ++block) held.emplace_back(1000, 'a');
+            allThere.arrive_and_wait();
+        });
+    threads.clear();
+    EXPECT_LE(arenas(), std::max(before, server::mallocArenas));
 }
 
 TEST_F(FrontTest, NoDescriptorOutlivesItsCallerOrTheService) {
@@ -901,7 +943,7 @@ TEST_F(FrontTest, AStoredFileLeftUntakenHoldsOnlyAPieceOfIt) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The sanitizer's allocator is not the one measured";
 #endif
-    server::giveLargeBlocksBack();
+    server::keepTheAllocatorLean();
     const auto service = start();
     CallerFrom player(service->address(), 30);
     player.becomeGuest();
@@ -977,10 +1019,236 @@ TEST_F(EchoTest, IdleConnectionsCostWhatTheyHoldAndNoMoreThanTheirShare) {
         std::this_thread::sleep_for(milliseconds(200));
         EXPECT_GE(front->connections(), 500u) << withTls;
         EXPECT_LE(front->connections(), 512u) << withTls;
-        EXPECT_GE(heard.countOf("Refused a connection: the connections hold as much memory as they may"), 1);
+        // Those past the budget are refused, or cut the idle ones that have waited longest, should the
+        // machine have been slow enough for them to have waited a second.
+        EXPECT_GE(heard.countOf("Refused a connection: the connections hold as much memory as they may") +
+                      heard.countOf("to make room for another"),
+                  1);
         for (const int socket : idle) ::close(socket);
         EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
     }
+}
+
+// A caller's text in a refusal is no kind of its own: a flood of names that no class has is one line, and
+// what it sent is cut and escaped there, so that no name can forge a line of its own or colour the terminal.
+TEST_F(FrontTest, ACallersTextIsCutAndEscapedAndCountedUnderItsRefusalsKind) {
+    const auto service = start();
+    CallerFrom player(service->address(), 41);
+    player.becomeGuest();
+    for (int name = 0; name < 40; ++name) {
+        const std::string forged = fmt::format("X{}\n2026-12-30T00:00:00Z 10.0.0.1 Forged\r\x1b[31m{}", name,
+                                               std::string(20'000, 'n'));
+        EXPECT_EQ(player.post("/api/rows/find", {{"class", forged}, {"limit", 1}}).status, 404);
+    }
+    EXPECT_EQ(log.countOf("Refused a request: 404 Unknown class: X0\\n2026"), 1);
+    EXPECT_EQ(log.countOf("Unknown class"), 1);
+    for (const std::string& line : log.lines) {
+        EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 1024u);
+    }
+}
+
+// Every thread's lines reach standard error whole, however long, and none runs into another.
+TEST(ConsoleLogTest, LongLinesFromManyThreadsStayWhole) {
+    const TemporaryFolder folder;
+    const std::string written = folder.path() + "/log";
+    const int file = ::open(written.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    const int standardError = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    {
+        ConsoleLog log;
+        std::vector<std::jthread> writers;
+        for (char letter = 'a'; letter < 'i'; ++letter)
+            writers.emplace_back([&log, letter] {
+                const std::string line(20'000, letter);
+                for (int time = 0; time < 50; ++time) log.write(line);
+            });
+    }
+    ::dup2(standardError, STDERR_FILENO);
+    ::close(standardError);
+    ::close(file);
+    std::ifstream read(written);
+    int lines = 0;
+    for (std::string line; std::getline(read, line); ++lines)
+        EXPECT_EQ(line, std::string(20'000, line.empty() ? '?' : line[0])) << lines;
+    EXPECT_EQ(lines, 8 * 50);
+}
+
+// A handshake that TLS refuses is the operator's news, as any refusal is, a line now and then.
+TEST_F(EchoTest, RefusedHandshakesAreLoggedAFewLinesAtATime) {
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    for (int caller = 0; caller < 20; ++caller) readToEnd(call("GET / HTTP/1.1\r\nHost: a\r\n\r\n", 30));
+    EXPECT_EQ(heard.countOf("127.0.0.30 Refused a TLS handshake: "), 1);
+    // One who only leaves is no news.
+    for (int caller = 0; caller < 5; ++caller) ::close(call("", 31));
+    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_EQ(heard.countOf("127.0.0.31"), 0);
+}
+
+// Behind a trusted proxy every line names the caller that the proxy names, the lines written before an
+// operation as well as the front's; on this machine, without one, the lines say so rather than give an
+// address that counts for nobody.
+TEST_F(FrontTest, EveryLineNamesTheCallerBehindATrustedProxy) {
+    const std::string base = folder.path() + "/";
+    const server::Service service({.databasePath = base + "db",
+                                   .deadlines = {.head = milliseconds(300), .request = milliseconds(300)},
+                                   .trustedProxies = {"127.0.0.1"}},
+                                  log);
+    port = std::stoi(service.address().substr(service.address().rfind(':') + 1));
+    const std::string storing = fmt::format(
+        "POST /api/files/store HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\n{}: {}\r\nContent-Length: {}\r\n",
+        wire::clientIdHeader, settings::clientId, wire::clientTokenHeader, settings::clientToken,
+        server::largestFile);
+    EXPECT_EQ(statusOf(call(storing + "X-Forwarded-For: 203.0.113.9\r\n\r\n")), "HTTP/1.1 401");
+    EXPECT_EQ(log.countOf("203.0.113.9 Refused a request: 401 Not signed in"), 1);
+    readToEnd(call(headOfAnnouncement + "X-Forwarded-For: 203.0.113.10\r\nContent-Length: 22\r\n\r\n"));
+    EXPECT_EQ(log.countOf("203.0.113.10 Cut a connection at the deadline of its request"), 1);
+    // Without a name, the request is the proxy's own, on this machine.
+    readToEnd(call("GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(log.countOf("this machine Cut a connection at the deadline of its head"), 0);
+    EXPECT_EQ(statusOf(call(std::string(20 * 1024, 'h'))), "HTTP/1.1 431");
+    EXPECT_EQ(log.countOf("this machine Refused a request: 431"), 1);
+    for (const std::string& line : log.lines) EXPECT_THAT(line, testing::Not(HasSubstr("127.0.0.1"))) << line;
+}
+
+// A caller who renews its TLS keys in a loop is cut after a few renewals, where one who renews them now
+// and then is answered.
+TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
+    // Renewals written after the cut break the pipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    for (const int renewals : {2, 100}) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval patience{3, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in to = serviceAddress();
+        ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+        const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(client.get(), socket);
+        ASSERT_EQ(SSL_connect(client.get()), 1);
+        for (int renewal = 0; renewal < renewals; ++renewal) {
+            SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
+            SSL_do_handshake(client.get());
+        }
+        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+        std::size_t count = 0;
+        std::string answer;
+        std::array<char, 4096> chunk{};
+        if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
+            while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
+                answer.append(chunk.data(), count);
+        ::close(socket);
+        if (renewals == 2)
+            EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+        else
+            EXPECT_EQ(answer, "") << "Answered after " << renewals << " renewals";
+    }
+    EXPECT_EQ(heard.countOf("this machine Cut a connection: it renewed its keys too often"), 1);
+}
+
+// A database that cannot have its memory tells the caller to come back, as a full budget does: the request
+// may well go through in a moment, and nothing has failed for good.
+TEST_F(FrontTest, ADatabaseShortOfMemoryIsBusyRatherThanFailed) {
+    const auto service = start();
+    const CallerFrom player(service->address(), 42);
+    const auto find = [&] { return player.post("/api/announcement", {{"template", "marquee"}}); };
+    ASSERT_EQ(find().status, 200);
+    const sqlite3_int64 before = sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1024);
+    const CallerFrom::Answer starved = find();
+    sqlite3_hard_heap_limit64(before);
+    EXPECT_EQ(starved.status, 503) << starved.body;
+    EXPECT_EQ(starved.retryAfter, std::to_string(server::fullBudgetRetryAfterSeconds));
+    EXPECT_EQ(find().status, 200);
+    EXPECT_EQ(log.countOf("Refused a request: 503 The service is short of memory"), 1);
+}
+
+/// Long enough for those who came first to have waited past what a player's step takes.
+const milliseconds pastAPlayersStep(1200);
+
+// Connections that hold the whole budget and send nothing, idle or in the middle of a ClientHello, are cut
+// for a player, the ones that waited longest first, rather than the player refused.
+TEST_F(EchoTest, AFullBudgetOfConnectionsCutsThoseWhoWaitedLongestForAPlayer) {
+    const auto tls = certified();
+    // A ClientHello's record header, and nothing of the hello: the handshake begins, and waits.
+    const std::string stalledHello("\x16\x03\x01\x02\x00", 5);
+    for (const bool withTls : {false, true}) {
+        heard.lines.clear();
+        // Half of 8 MB: 512 idle connections, or some 40 handshakes.
+        begin({.heldBytes = 8 * 1024 * 1024}, 2, withTls ? tls.get() : nullptr);
+        std::vector<int> crowd;
+        for (int caller = 0; caller < (withTls ? 64 : 600); ++caller)
+            crowd.push_back(call(withTls ? stalledHello : "", 50 + caller / 16));
+        std::this_thread::sleep_for(pastAPlayersStep);
+        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+        for (int player = 0; player < 3; ++player) {
+            const Clock::time_point asked = Clock::now();
+            EXPECT_THAT(withTls ? tlsExchange(request) : readToEnd(call(request, 9)).bytes,
+                        StartsWith("HTTP/1.1 200"))
+                << withTls;
+            EXPECT_LT(since(asked), milliseconds(1000)) << withTls;
+        }
+        EXPECT_GE(heard.countOf("Cut a connection that waited longest, to make room for another"), 1);
+        EXPECT_LE(front->heldByConnections(), 4u * 1024 * 1024 + server::heldForAHandshake) << withTls;
+        for (const int socket : crowd) ::close(socket);
+        EXPECT_TRUE(eventually([&] { return front->connections() == 0; })) << withTls;
+    }
+}
+
+// Heads that announce bodies and never send them hold the requests' budget until they are cut for a
+// player's request, the ones that waited longest first; and so do large bodies that stall, from a few
+// addresses that each hold their share: a player's upload from another address is stored.
+TEST_F(EchoTest, StalledBodiesThatHoldTheBudgetAreCutForAPlayersRequest) {
+    const struct {
+        std::size_t budget, body;
+        int stalled, perAddress;
+    } crowds[] = {
+        {4 * 1024 * 1024, 30 * 1024, 150, 16},         // Small bodies: the whole budget.
+        {32 * 1024 * 1024, server::largestFile, 6, 1}, // Large ones: the large bodies' share.
+    };
+    for (const auto& crowd : crowds) {
+        heard.lines.clear();
+        begin({.heldBytes = crowd.budget});
+        std::vector<int> stalled;
+        for (int caller = 0; caller < crowd.stalled; ++caller)
+            stalled.push_back(call(post(crowd.body) + "x", 60 + caller / crowd.perAddress));
+        ASSERT_TRUE(eventually([&] { return front->heldBytes() + crowd.body > crowd.budget / 4 * 3; }))
+            << front->heldBytes();
+        std::this_thread::sleep_for(pastAPlayersStep);
+        for (const std::size_t size : {std::size_t{100}, std::size_t{100 * 1024}}) {
+            const std::string body(size, 'p');
+            const Clock::time_point asked = Clock::now();
+            EXPECT_THAT(readToEnd(call(post(size, "Connection: close\r\n") + body, 9)).bytes,
+                        StartsWith("HTTP/1.1 200"))
+                << crowd.body << " " << size;
+            EXPECT_LT(since(asked), milliseconds(1000));
+        }
+        EXPECT_GE(heard.countOf("Cut a connection that waited longest, to make room for another"), 1);
+        for (const int socket : stalled) ::close(socket);
+        EXPECT_TRUE(eventually([&] { return front->heldBytes() == 0; })) << front->heldBytes();
+    }
+}
+
+// A head is counted at what its fields hold, each a block of its own, and one of more fields than any
+// client sends is refused.
+TEST_F(EchoTest, AHeadCountsWhatItsFieldsHold) {
+    begin({});
+    std::string fields;
+    for (int field = 0; field < 90; ++field) fields += fmt::format("F{}: v\r\n", field);
+    const int stalled = call(post(100, fields), 70);
+    ASSERT_TRUE(eventually([&] { return front->heldBytes() == 100; }));
+    EXPECT_GE(front->heldByConnections(), server::heldPerConnection + 90 * server::heldPerField);
+    std::string many;
+    for (int field = 0; field < 3000; ++field) many += "a:b\r\n";
+    const std::string refused = readToEnd(call(post(0, many), 71)).bytes;
+    EXPECT_THAT(refused, StartsWith("HTTP/1.1 431"));
+    EXPECT_THAT(refused, HasSubstr("too many fields"));
+    ::close(stalled);
+    EXPECT_TRUE(eventually([&] { return front->heldByConnections() == 0; })) << front->heldByConnections();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,8 +28,10 @@ namespace {
 class Served {
 public:
     /// With `more` words after the database, and `openSslConfiguration` for the library's, when given.
+    /// Under an address-space limit of `mostBytes` when given, its errors written to `errors`.
     explicit Served(const std::string& database, std::vector<std::string> more = {"--port", "0"},
-                    const std::string& openSslConfiguration = "") {
+                    const std::string& openSslConfiguration = "", rlim_t mostBytes = 0,
+                    const std::string& errors = "/dev/null") {
         std::vector<std::string> words{MORVANE_SERVICES_PROGRAM, "serve", "--database", database};
         words.insert(words.end(), more.begin(), more.end());
         std::vector<char*> arguments;
@@ -38,7 +41,12 @@ public:
         if (child_ != 0) return;
         const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         ::dup2(nowhere, STDOUT_FILENO);
-        ::dup2(nowhere, STDERR_FILENO);
+        const int told = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(told, STDERR_FILENO);
+        if (mostBytes > 0) {
+            const rlimit space{mostBytes, mostBytes};
+            ::setrlimit(RLIMIT_AS, &space);
+        }
         if (!openSslConfiguration.empty()) ::setenv("OPENSSL_CONF", openSslConfiguration.c_str(), 1);
         ::execv(MORVANE_SERVICES_PROGRAM, arguments.data());
         ::_exit(127);
@@ -84,6 +92,27 @@ TEST(Serve, ABrokenPipeDoesNotEndTheService) {
     service.signal(SIGTERM);
     ASSERT_TRUE(service.ended(0));
     EXPECT_TRUE(WIFEXITED(service.status()) && WEXITSTATUS(service.status()) == 0) << service.status();
+}
+
+// Short of the memory for its threads, the service does not wait for them for ever: it ends at once, saying
+// why, as it does for any other start that fails.
+TEST(Serve, AStartThatCannotHaveItsThreadsEndsWithItsReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer reserves far more address space for itself than the limit";
+#endif
+    const TemporaryFolder folder;
+    const std::string errors = folder.path() + "/errors";
+    Served service(folder.path() + "/hosted.db", {"--port", "0"}, "", rlim_t{200} * 1024 * 1024, errors);
+    for (int tries = 0; tries < 1000 && !service.ended(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    service.signal(SIGTERM);
+    for (int tries = 0; tries < 300 && !service.ended(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(service.ended()) << "It waits, deaf to SIGTERM";
+    EXPECT_TRUE(WIFEXITED(service.status()) && WEXITSTATUS(service.status()) == 1) << service.status();
+    std::ifstream told(errors);
+    const std::string reason((std::istreambuf_iterator<char>(told)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(reason, testing::StartsWith("Cannot start ")) << reason;
 }
 
 /// A port that nobody listens on just now.

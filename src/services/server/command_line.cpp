@@ -94,7 +94,7 @@ void serve(const Invocation& invocation, std::ostream& out) {
     // A caller who leaves while its answer is written must cost a failed write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
     allowAllDescriptors();
-    giveLargeBlocksBack();
+    keepTheAllocatorLean();
     ConsoleLog log;
     constexpr Long megabyte = 1024 * 1024;
     const Service service(

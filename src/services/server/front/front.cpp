@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "services/server/front/fair_queue.h"
+#include "services/server/front/holders.h"
 #include "services/server/policy/notices.h"
 
 #include <boost/asio/bind_executor.hpp>
@@ -9,6 +10,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -23,8 +25,10 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <malloc.h>
+#include <openssl/ssl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <atomic>
@@ -139,10 +143,11 @@ std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit) {
     return *descriptorLimit - std::min(otherDescriptors, *descriptorLimit / 4);
 }
 
-void giveLargeBlocksBack() {
+void keepTheAllocatorLean() {
     // Setting the threshold at all also keeps it from rising as blocks are freed.
     constexpr int largeBlock = 128 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    ::mallopt(M_ARENA_MAX, mallocArenas);
 }
 
 struct Front::Shared {
@@ -164,7 +169,7 @@ struct Front::Shared {
     asio::ssl::context* tls;
     Notices notices;
     std::optional<tcp::acceptor> acceptor;
-    std::optional<asio::steady_timer> acceptingPaused;
+    std::optional<asio::steady_timer> acceptingPaused, trimming;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running;
     std::vector<std::thread> threads;
     std::unique_ptr<FairQueue> workers;
@@ -178,6 +183,8 @@ struct Front::Shared {
     std::size_t connections = 0, mostConnections;
     std::unordered_map<std::string, int> connectionsOf;
     std::unordered_map<std::string, std::size_t> largeBodiesOf; ///< Bytes, by address.
+    std::atomic<std::size_t> closedSinceTrimmed = 0;
+    Holders holders;
 };
 
 namespace {
@@ -195,6 +202,7 @@ public:
     Admission& operator=(Admission&&) = delete;
     ~Admission() {
         if (!shared_) return;
+        ++shared_->closedSinceTrimmed;
         const std::scoped_lock lock(shared_->counting);
         --shared_->connections;
         if (const auto found = shared_->connectionsOf.find(address_);
@@ -231,9 +239,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    ~Connection() { letTheBodyGo(); }
+    ~Connection() {
+        letTheBodyGo();
+        if (ticket_) shared_.holders.leave(*ticket_);
+    }
 
     void start() {
+        waitOnTheCaller(true);
         requestStarted_ = Clock::now();
         fileDeadline(requestStarted_ + shared_.options.deadlines.head, "head");
         if (!shared_.tls) return readHead();
@@ -246,7 +258,61 @@ public:
 
 private:
     const std::string& address() const { return admission_.address(); }
+
+    /// Who the operator's log names: behind a trusted proxy, once a head has come, the caller that it names;
+    /// this machine as such.
+    std::string who() const {
+        const std::string& caller = named_ ? *named_ : caller_.address;
+        return caller.empty() ? "this machine" : caller;
+    }
     tcp::socket& socket() { return tls_ ? tls_->next_layer() : plain_; }
+
+    /// What it holds now, of the connections' bytes and the requests'.
+    Holders::Held held() const { return {heldPerConnection + tlsBytes_ + headBytes_, bodyBytes_}; }
+
+    /// Waits on its caller, among the holders whom a full budget may cut; from now, once the caller has
+    /// taken a `step`.
+    void waitOnTheCaller(bool step) {
+        if (!ticket_) {
+            ticket_ = shared_.holders.wait(held(), answered_,
+                                           [connection = weak_from_this(), executor = executor_] {
+                                               asio::post(executor, [connection] {
+                                                   if (const auto self = connection.lock()) self->makeRoom();
+                                               });
+                                           });
+        } else if (step) {
+            shared_.holders.stepped(*ticket_, held(), answered_);
+        } else {
+            shared_.holders.holds(*ticket_, held());
+        }
+    }
+
+    /// Waits on a worker, not on the caller: nothing that cutting it would free.
+    void onAWorker() {
+        if (ticket_) shared_.holders.leave(*ticket_);
+        ticket_.reset();
+    }
+
+    /// Cut for a newcomer, having waited longest without a step: a connection kept open between requests is
+    /// only closed, as the caller's client expects one to be at some point.
+    void makeRoom() {
+        if (closed_) return;
+        shared_.notices.note("Cut a connection that waited longest, to make room for another", who());
+        if (answered_ && stage_ == std::string_view("head") && buffer_.size() == 0) return close();
+        cut();
+    }
+
+    /// Of the budget `budget` in the counter `counter`, `bytes`, if need be by cutting those who have waited
+    /// longest; none when even that would not make room.
+    std::optional<Hold> takeOrMakeRoom(std::atomic<std::size_t>& counter, std::size_t budget,
+                                       std::size_t bytes, Holders::Budget holders) {
+        if (std::optional<Hold> taken = take(counter, budget, bytes)) return taken;
+        const std::vector<Holders::Cut> cuts = shared_.holders.makeRoom(holders, bytes);
+        if (cuts.empty()) return std::nullopt;
+        for (const Holders::Cut& cut : cuts) cut();
+        // Counted at once: what those cut hold comes back as soon as they have gone.
+        return count(counter, bytes);
+    }
 
     /// Runs `operation` on the stream that the connection speaks over.
     template <typename Operation>
@@ -258,45 +324,115 @@ private:
     }
 
     void shakeHands() {
+        // Its first bytes are a step: a handshake of a caller who waited longer is not cut for its own room.
+        waitOnTheCaller(true);
         std::optional<Hold> handshake =
-            take(shared_.heldByConnections, shared_.connectionsBudget(), heldForAHandshake);
+            takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(), heldForAHandshake,
+                           Holders::Budget::bytesOfConnections);
         if (!handshake) {
             shared_.notices.note("Refused a handshake: the connections hold as much memory as they may",
-                                 address());
+                                 who());
             return close();
         }
         try {
             tls_.emplace(std::move(plain_), *shared_.tls);
         } catch (const std::exception& error) {
             // As when the library has no memory left for it: this caller goes, the others stay.
-            shared_.notices.note("Closed a connection: its TLS could not be set up", address(),
+            shared_.notices.note("Closed a connection: its TLS could not be set up", who(),
                                  std::string(": ") + error.what());
             return close();
         }
+        SSL_set_msg_callback(tls_->native_handle(), &Connection::heardTls);
+        SSL_set_msg_callback_arg(tls_->native_handle(), this);
         tlsHeld_ = std::move(*handshake);
+        tlsBytes_ = heldForAHandshake;
+        waitOnTheCaller(false);
         tls_->async_handshake(asio::ssl::stream_base::server,
                               [self = shared_from_this()](const error_code& error) {
                                   if (self->closed_) return;
-                                  if (error) return self->close();
+                                  if (error) return self->handshakeFailed(error);
                                   // What the handshake took is given back, beyond what the stream keeps.
                                   self->tlsHeld_ = count(self->shared_.heldByConnections, heldForTls);
+                                  self->tlsBytes_ = heldForTls;
+                                  self->waitOnTheCaller(true);
                                   self->readHead();
                               });
     }
 
+    // Each KeyUpdate takes locks that every connection's TLS shares, so a caller who sends them in a loop
+    // would slow every other; past a few, its connection is shut, the read under way ends as if it had left,
+    // and whatever came with the renewals is dropped. Runs inside the TLS stream's own work, on the
+    // connection's strand.
+    static void heardTls(int sent, int, int contentType, const void* bytes, std::size_t length, SSL* tls,
+                         void* connection) {
+        if (sent != 0 || contentType != SSL3_RT_HANDSHAKE || length == 0 ||
+            *static_cast<const unsigned char*>(bytes) != SSL3_MT_KEY_UPDATE)
+            return;
+        auto& self = *static_cast<Connection*>(connection);
+        if (++self.keyUpdates_ != keyUpdatesPerConnection + 1) return;
+        self.shared_.notices.note("Cut a connection: it renewed its keys too often", self.who());
+        // As if the caller had said it was done: the library throws away what else it has read, and the
+        // read ends; the system takes no more for it either.
+        SSL_set_shutdown(tls, SSL_get_shutdown(tls) | SSL_RECEIVED_SHUTDOWN);
+        ::shutdown(SSL_get_fd(tls), SHUT_RDWR);
+    }
+
+    // A caller who only left is no news; one whom TLS refused, for what it offered or sent, is.
+    void handshakeFailed(const error_code& error) {
+        if (error.category() == asio::error::get_ssl_category())
+            shared_.notices.note("Refused a TLS handshake", who(), ": " + error.message());
+        close();
+    }
+
     void readHead() {
+        named_.reset();
+        headHeld_.giveBack();
+        headBytes_ = 0;
         parser_.emplace();
         parser_->header_limit(largestHead);
         parser_->body_limit(largestFile);
-        onStream([this](auto& stream) {
-            http::async_read_header(
-                stream, buffer_, *parser_,
-                [self = shared_from_this()](const error_code& error, std::size_t) { self->headRead(error); });
+        // The head is read whole before it is parsed, so that one of more fields than any client sends is
+        // refused for the count of its lines, before each field becomes a block of its own.
+        scanned_ = 0;
+        awaitHead();
+    }
+
+    void awaitHead() {
+        const std::string_view came(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+        if (const std::size_t end = came.find("\r\n\r\n", scanned_); end != std::string_view::npos)
+            return headCame({}, end + 4);
+        if (buffer_.size() >= buffer_.max_size()) return headCame(asio::error::not_found, 0);
+        scanned_ = came.size() < 3 ? 0 : came.size() - 3;
+        const std::size_t piece = std::min(std::size_t{4096}, buffer_.max_size() - buffer_.size());
+        onStream([this, piece](auto& stream) {
+            stream.async_read_some(buffer_.prepare(piece),
+                                   [self = shared_from_this()](const error_code& error, std::size_t count) {
+                                       if (self->closed_) return;
+                                       self->buffer_.commit(count);
+                                       if (error) return self->headCame(error, 0);
+                                       self->awaitHead();
+                                   });
         });
     }
 
+    void headCame(error_code error, std::size_t length) {
+        if (closed_) return;
+        if (error == asio::error::not_found) return refuse(431, "The head is too large");
+        if (!error) {
+            const auto* bytes = static_cast<const char*>(buffer_.data().data());
+            if (std::count(bytes, bytes + length, '\n') > static_cast<std::ptrdiff_t>(mostFields) + 2)
+                return refuse(431, "The head has too many fields");
+            buffer_.consume(parser_->put(asio::buffer(buffer_.data(), length), error));
+        }
+        headRead(error);
+    }
+
+    /// Whether the caller has renewed its keys past what it may: what came with the renewals is not read.
+    bool renewedTooOften() const { return keyUpdates_ > keyUpdatesPerConnection; }
+
     void headRead(const error_code& error) {
         if (closed_) return;
+        if (renewedTooOften()) return cut();
         if (error == http::error::header_limit || error == http::error::buffer_overflow)
             return refuse(431, "The head is too large");
         if (error == http::error::body_limit) return refuse(413, "The body is too large");
@@ -307,6 +443,9 @@ private:
 
         // A body that the head does not measure plainly is refused before it is read, so none is waited for.
         const Request& head = parser_->get();
+        named_ = caller_.addressOf(head);
+        waitOnTheCaller(true);
+        if (!holdHead(head)) return refuse(503, busy, fullBudgetRetryAfterSeconds);
         if (parser_->chunked() || head.count(http::field::content_encoding) > 0 ||
             (head.method() != http::verb::get && !parser_->content_length()))
             return refuse(411, "A body needs a Content-Length and no encoding");
@@ -318,7 +457,7 @@ private:
         shared_.workers->post(line_, established_, [self = shared_from_this(), head = Request(head), body]() {
             std::optional<Answer> refusal;
             try {
-                refusal = self->shared_.checkHead(head, body, self->address());
+                refusal = self->shared_.checkHead(head, body, self->caller_.addressOf(head));
             } catch (const std::exception&) {
                 refusal = refusalAnswer(500, "The service failed");
             }
@@ -330,6 +469,21 @@ private:
                 self->write(std::move(*refusal));
             });
         });
+    }
+
+    /// A head holds what it came in, and each of its fields apart, until the next one comes; its fields are
+    /// many small blocks, which cost far more than their bytes.
+    bool holdHead(const Request& head) {
+        std::size_t bytes = buffer_.capacity() + head.target().size();
+        for (const auto& field : head)
+            bytes += field.name_string().size() + field.value().size() + heldPerField;
+        std::optional<Hold> held = takeOrMakeRoom(shared_.heldByConnections, shared_.connectionsBudget(),
+                                                  bytes, Holders::Budget::bytesOfConnections);
+        if (!held) return false;
+        headHeld_ = std::move(*held);
+        headBytes_ = bytes;
+        waitOnTheCaller(false);
+        return true;
     }
 
     // Only once the body is counted, within the budget and within its address's share of it, does the caller
@@ -360,18 +514,22 @@ private:
             }
             ofAddress += body;
         }
-        std::optional<Hold> held = take(shared_.held, shared_.budgetFor(body), body);
+        std::optional<Hold> held =
+            takeOrMakeRoom(shared_.held, shared_.budgetFor(body), body, Holders::Budget::bytesOfRequests);
         bodyShare_ = shared ? body : 0;
         if (!held) {
             letTheBodyGo();
             return false;
         }
         heldBody_ = std::move(*held);
+        bodyBytes_ = body;
+        waitOnTheCaller(false);
         return true;
     }
 
     void letTheBodyGo() noexcept {
         heldBody_.giveBack();
+        bodyBytes_ = 0;
         if (bodyShare_ == 0) return;
         const std::scoped_lock lock(shared_.counting);
         if (const auto found = shared_.largeBodiesOf.find(address()); found != shared_.largeBodiesOf.end()) {
@@ -386,7 +544,7 @@ private:
             http::async_read(stream, buffer_, *parser_,
                              [self = shared_from_this()](const error_code& error, std::size_t) {
                                  if (self->closed_) return;
-                                 if (error) return self->close();
+                                 if (error || self->renewedTooOften()) return self->close();
                                  self->handOver();
                              });
         });
@@ -395,30 +553,33 @@ private:
     // The operation may take its time: the connection waits for it without a deadline, and reads nothing
     // more meanwhile, so that its answers go out in the order of its requests.
     void handOver() {
+        onAWorker();
         fileDeadline(Clock::time_point::max(), "");
         placeInLine(parser_->get());
-        shared_.workers->post(
-            line_, established_, [self = shared_from_this(), request = parser_->release()]() mutable {
-                // Short of memory, the connection is cut unanswered; if even that cannot be asked for, it
-                // closes once the last hold on it goes. Whatever the answer held goes back with it.
-                try {
-                    std::optional<Made> made;
-                    try {
-                        made.emplace(self->make(request));
-                    } catch (const std::bad_alloc&) {
-                        made.reset();
-                    }
-                    request = {};
-                    asio::post(self->executor_, [self, made = std::move(made)]() mutable {
-                        self->letTheBodyGo();
-                        if (!made) return self->cut();
-                        self->answer(std::move(*made));
-                    });
-                } catch (const std::bad_alloc&) {
-                    self->shared_.notices.note("Closed a connection unanswered: no memory is left",
-                                               self->address());
-                }
-            });
+        shared_.workers->post(line_, established_,
+                              [self = shared_from_this(), request = parser_->release()]() mutable {
+                                  // Short of memory, the connection is cut unanswered; if even that cannot be
+                                  // asked for, it closes once the last hold on it goes. Whatever the answer
+                                  // held goes back with it.
+                                  try {
+                                      std::optional<Made> made;
+                                      try {
+                                          made.emplace(self->make(request));
+                                      } catch (const std::bad_alloc&) {
+                                          made.reset();
+                                      }
+                                      request = {};
+                                      asio::post(self->executor_, [self, made = std::move(made)]() mutable {
+                                          self->letTheBodyGo();
+                                          if (!self->closed_) self->waitOnTheCaller(true);
+                                          if (!made) return self->cut();
+                                          self->answer(std::move(*made));
+                                      });
+                                  } catch (const std::bad_alloc&) {
+                                      self->shared_.notices.note(
+                                          "Closed a connection unanswered: no memory is left", self->who());
+                                  }
+                              });
         parser_.reset();
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
     }
@@ -429,12 +590,19 @@ private:
     Made make(const Request& request) {
         Made made{refusalAnswer(503, busy, fullBudgetRetryAfterSeconds)};
         bool full = shared_.held >= shared_.options.heldBytes;
+        if (full) {
+            const std::vector<Holders::Cut> cuts =
+                shared_.holders.makeRoom(Holders::Budget::bytesOfRequests, smallBody);
+            for (const Holders::Cut& cut : cuts) cut();
+            full = cuts.empty();
+        }
         try {
             if (!full) {
                 made.reply = shared_.answerer(request, caller_.addressOf(request));
                 const std::size_t bytes = made.reply.pieces ? std::min(answerPiece, made.reply.pieces->length)
                                                             : made.reply.answer.body().size();
-                if (std::optional<Hold> held = take(shared_.held, shared_.options.heldBytes, bytes)) {
+                if (std::optional<Hold> held = takeOrMakeRoom(shared_.held, shared_.options.heldBytes, bytes,
+                                                              Holders::Budget::bytesOfRequests)) {
                     made.held = std::move(*held);
                     if (made.reply.pieces) made.piece = made.reply.pieces->read(0, bytes);
                 } else {
@@ -448,8 +616,7 @@ private:
             made = Made{refusalAnswer(500, "The service failed")};
         }
         if (full)
-            shared_.notices.note("Refused a request: the bytes held for callers are at their budget",
-                                 address());
+            shared_.notices.note("Refused a request: the bytes held for callers are at their budget", who());
         made.reply.answer.keep_alive(request.keep_alive() && !shared_.stopping);
         return made;
     }
@@ -459,9 +626,15 @@ private:
         shared_.notices.note(status == 503
                                  ? "Refused a request: the bytes held for callers are at their budget"
                                  : formatted("Refused a request: {0} {1}", status, reason),
-                             address());
+                             who());
         Answer answer = refusalAnswer(status, reason, retryAfter);
         answer.keep_alive(false);
+        // Nothing more is read: what the head holds goes now, not once the connection has closed.
+        parser_.reset();
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+        headHeld_.giveBack();
+        headBytes_ = 0;
         write(std::move(answer));
     }
 
@@ -564,6 +737,7 @@ private:
         if (error) return cut();
         if (!keep) return finish();
         answered_ = true;
+        waitOnTheCaller(true);
         requestStarted_ = Clock::now();
         fileDeadline(requestStarted_ + shared_.options.deadlines.head, "head");
         readHead();
@@ -610,7 +784,7 @@ private:
         if (!closing_ && stage_ == std::string_view("head") && answered_ && buffer_.size() == 0)
             return close();
         if (!closing_) {
-            shared_.notices.note(formatted("Cut a connection at the deadline of its {0}", stage_), address());
+            shared_.notices.note(formatted("Cut a connection at the deadline of its {0}", stage_), who());
             return cut();
         }
         // The caller may still be taking the answer that the system holds for it, until the answer's
@@ -642,11 +816,18 @@ private:
     std::optional<beast::ssl_stream<tcp::socket>> tls_;
     Admission admission_;
     Caller caller_;
+    std::optional<std::string> named_; ///< The caller of the request under way, from its head.
     Hold tlsHeld_;
+    int keyUpdates_ = 0; ///< That the caller sent.
+    Hold headHeld_;
+    /// What it holds of the budgets, beside its own place: for its TLS, its head, its body.
+    std::size_t tlsBytes_ = 0, headBytes_ = 0, bodyBytes_ = 0;
+    std::optional<Holders::Ticket> ticket_; ///< While it waits on its caller.
     asio::steady_timer deadline_;
     const char* stage_ = "";
     Clock::time_point requestStarted_, answerDeadline_;
     beast::flat_buffer buffer_{largestHead + 1024};
+    std::size_t scanned_ = 0; ///< Of the buffer, where the end of the head was looked for in vain.
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::empty_body> continue_{http::status::continue_, 11};
     Answer answer_;
@@ -677,17 +858,29 @@ void admit(Front::Shared& shared, tcp::socket socket) {
     std::optional<Admission> admission;
     {
         const std::scoped_lock lock(shared.counting);
+        // A full service, or connections at their budget, cut those who have waited longest for the
+        // newcomer; only an address at its own share is refused outright. The cuts only post work, so they
+        // may go out under the lock.
         const char* refusal = nullptr;
         std::optional<Hold> held;
-        if (shared.connections >= shared.mostConnections)
-            refusal = "Refused a connection: the service holds as many as it may";
-        else if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
+        const auto makeRoom = [&shared](Holders::Budget budget, std::size_t bytes) {
+            const std::vector<Holders::Cut> cuts = shared.holders.makeRoom(budget, bytes);
+            for (const Holders::Cut& cut : cuts) cut();
+            return !cuts.empty();
+        };
+        if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
             refusal = "Refused a connection: its address holds as many as it may";
-        else if (held = take(shared.heldByConnections, shared.connectionsBudget(), heldPerConnection); !held)
+        else if (shared.connections >= shared.mostConnections && !makeRoom(Holders::Budget::connections, 1))
+            refusal = "Refused a connection: the service holds as many as it may";
+        else if (held = take(shared.heldByConnections, shared.connectionsBudget(), heldPerConnection); held)
+            ;
+        else if (makeRoom(Holders::Budget::bytesOfConnections, heldPerConnection))
+            held = count(shared.heldByConnections, heldPerConnection);
+        else
             refusal = "Refused a connection: the connections hold as much memory as they may";
         if (refusal) {
             if (counted && shared.connectionsOf[address] == 0) shared.connectionsOf.erase(address);
-            shared.notices.note(refusal, address);
+            shared.notices.note(refusal, caller.address.empty() ? "this machine" : caller.address);
             return;
         }
         ++shared.connections;
@@ -747,6 +940,19 @@ void accept(Front::Shared& shared) {
     });
 }
 
+/// Once a crowd has come and gone, the pages that its connections took and freed are handed back to the
+/// system: the allocator keeps them otherwise, among the few blocks that outlive the crowd.
+void trimNowAndThen(Front::Shared& shared) {
+    /// A crowd rather than a few players.
+    constexpr std::size_t crowd = 64;
+    shared.trimming->expires_after(trimmingGap);
+    shared.trimming->async_wait([&shared](const error_code& cancelled) {
+        if (cancelled || shared.stopping) return;
+        if (shared.closedSinceTrimmed.exchange(0) >= crowd) ::malloc_trim(0);
+        trimNowAndThen(shared);
+    });
+}
+
 // An exception that reaches the top of a thread would end the service, and with it every player's game:
 // whatever it was, the connection whose work threw is gone, and the others go on.
 void runIo(Front::Shared& shared) {
@@ -770,6 +976,7 @@ Front::Front(const std::string& host, int port, asio::ssl::context* tls, const F
     shared_->io = std::make_unique<asio::io_context>(ioThreads(options));
     shared_->acceptor.emplace(listenAt(*shared_->io, host, port));
     shared_->acceptingPaused.emplace(shared_->acceptor->get_executor());
+    shared_->trimming.emplace(asio::make_strand(*shared_->io));
     error_code unknown;
     shared_->port = shared_->acceptor->local_endpoint(unknown).port();
     if (unknown) throw std::runtime_error(formatted("Cannot listen on {0}:{1}", host, port));
@@ -778,6 +985,7 @@ Front::Front(const std::string& host, int port, asio::ssl::context* tls, const F
 Front::~Front() {
     stop();
     shared_->acceptingPaused.reset();
+    shared_->trimming.reset();
     shared_->acceptor.reset();
     shared_->io.reset();
 }
@@ -808,13 +1016,20 @@ void Front::start(Answerer answerer, int workers, HeadCheck checkHead, Standing 
     shared.workers = std::make_unique<FairQueue>(workers, workers - workers / establishedWorkersShare);
     shared.running.emplace(shared.io->get_executor());
     accept(shared);
-    for (int thread = 0; thread < ioThreads(shared.options); ++thread)
-        shared.threads.emplace_back([&shared] { runIo(shared); });
+    trimNowAndThen(shared);
+    try {
+        for (int thread = 0; thread < ioThreads(shared.options); ++thread)
+            shared.threads.emplace_back([&shared] { runIo(shared); });
+    } catch (const std::system_error& error) {
+        stop();
+        throw std::runtime_error(
+            formatted("Cannot start the threads that speak to callers: {0}", error.what()));
+    }
 }
 
 void Front::stop() {
     Shared& shared = *shared_;
-    if (shared.threads.empty()) return;
+    if (!shared.workers) return;
     shared.stopping = true;
     shared.io->stop();
     for (std::thread& thread : shared.threads) thread.join();
@@ -822,8 +1037,10 @@ void Front::stop() {
     // The operations under way finish; their answers are left unsent, and the connections close as the
     // context lets go of them.
     shared.workers->join();
+    shared.workers.reset();
     shared.running.reset();
     shared.acceptingPaused.reset();
+    shared.trimming.reset();
     shared.acceptor.reset();
     shared.io.reset();
 }

@@ -6,8 +6,9 @@
 // What the front guards is ours: each stage of a connection has a deadline for the whole of it, each address
 // beyond this machine may hold only a few connections, the connections together hold only so much memory,
 // and all the bytes held for requests (their bodies, and answers that their callers have not yet taken) stay
-// within a budget, of which each address may hold only a share. A caller beyond it is told to come back
-// later.
+// within a budget, of which each address may hold only a share. A caller beyond its address's share is told
+// to come back later; one for whom the whole budget has no room has the connections that waited longest
+// without a step cut for it (Holders), so that a crowd that takes much and sends nothing keeps nobody out.
 #pragma once
 
 #include "platform/log.h"
@@ -81,10 +82,13 @@ private:
 /// quarter of a low limit, so that a crowd of callers can never leave it unable to open a file.
 std::size_t connectionsAllowed(std::optional<std::size_t> descriptorLimit);
 
-/// Has every block as large as a body or an answer come from the system and go back to it once freed. Left to
-/// itself, the allocator would keep blocks of the size of the largest freed so far among its own, where the
-/// small ones that outlive them hold on to them: after a crowd had come and gone, the service would keep much
-/// of what the crowd took. Affects the whole process; the hosting program calls it before it serves.
-void giveLargeBlocksBack();
+/// Keeps what the allocator holds near what the process uses. Every block as large as a body or an answer
+/// comes from the system and goes back to it once freed: left to itself, the allocator would keep blocks of
+/// the size of the largest freed so far among its own, where the small ones that outlive them hold on to
+/// them, and after a crowd had come and gone the service would keep much of what the crowd took. And the
+/// threads share a few arenas rather than have one each, each of which reserves 64 MB of address space, so
+/// that a limit on it is spent on what the service holds. Affects the whole process; the hosting program
+/// calls it before it serves.
+void keepTheAllocatorLean();
 
 } // namespace morvane::server

@@ -231,8 +231,11 @@ Answer Routes::failure(const std::exception_ptr& failure, const std::string& add
     const std::string caller = address.empty() ? "this machine" : address;
     try {
         std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return Routes::failure(std::make_exception_ptr(shortOfMemory()), address);
     } catch (const Refusal& refusal) {
-        notices_.note(formatted("Refused a request: {0} {1}", refusal.status(), refusal.what()), caller);
+        notices_.note(formatted("Refused a request: {0} {1}", refusal.status(), refusal.kind()), caller,
+                      refusal.quoted());
         return refusalAnswer(refusal.status(), refusal.what(), refusal.retryAfterSeconds());
     } catch (const std::exception& error) {
         notices_.note("The service failed", caller, std::string(": ") + error.what());

@@ -1,5 +1,6 @@
 #include "services/server/policy/hashing_pool.h"
 
+#include "platform/text.h"
 #include "services/server/policy/refusal.h"
 
 #include <algorithm>
@@ -27,10 +28,20 @@ struct HashingPool::Job {
 };
 
 HashingPool::HashingPool(const Limits& limits) : limits_(limits) {
-    for (int thread = 0; thread < limits_.threads; ++thread) threads_.emplace_back([this] { serve(); });
+    try {
+        for (int thread = 0; thread < limits_.threads; ++thread) threads_.emplace_back([this] { serve(); });
+    } catch (const std::system_error& error) {
+        stop();
+        throw std::runtime_error(
+            formatted("Cannot start the threads that hash passwords: {0}", error.what()));
+    }
 }
 
 HashingPool::~HashingPool() {
+    stop();
+}
+
+void HashingPool::stop() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
@@ -41,6 +52,7 @@ HashingPool::~HashingPool() {
     queued_.notify_all();
     ended_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
 }
 
 void HashingPool::run(const std::string& address, std::function<void()> work, std::optional<Known> known) {

@@ -72,6 +72,8 @@ private:
     void serve();
     std::shared_ptr<Job> nextJob();
     void release(const std::string& address);
+    /// Turns away whoever waits, and joins the threads.
+    void stop();
 
     Limits limits_;
     mutable std::mutex mutex_;

@@ -71,6 +71,10 @@ inline constexpr std::size_t largestFile = 4 * 1024 * 1024;
 /// that it sends. A TLS connection holds more, once its first bytes have come and the stream for them is
 /// made: much more while it shakes hands, and a little once it has.
 inline constexpr std::size_t heldPerConnection = 8 * 1024;
+/// A head's fields are small blocks of their own, each costing far more than its bytes; the game sends a
+/// dozen, and a proxy adds a few.
+inline constexpr std::size_t heldPerField = 128;
+inline constexpr std::size_t mostFields = 100;
 inline constexpr std::size_t heldForAHandshake = 96 * 1024;
 inline constexpr std::size_t heldForTls = 16 * 1024;
 /// A body of the size of the game's JSON requests, rather than a file.
@@ -83,6 +87,16 @@ inline constexpr std::size_t largeBodyShares = 8;
 /// file.
 inline constexpr std::size_t answerPiece = 128 * 1024;
 inline constexpr int sendBuffer = 128 * 1024;
+/// TLS 1.3 KeyUpdates that one connection may send: a client renews its keys after gigabytes, where a
+/// connection here carries a few megabytes, and each renewal takes locks that every connection shares.
+inline constexpr int keyUpdatesPerConnection = 8;
+/// The allocator's arenas, which the process's threads share: each reserves 64 MB of address space, and
+/// with one for each of some fifty threads a limit on it would be spent long before memory is; with four, a
+/// thread seldom waits for another's allocation.
+inline constexpr int mallocArenas = 4;
+/// Once callers have let go of what they held, free pages are handed back to the system, at most this often:
+/// the allocator would otherwise keep much of what a crowd took after it has gone.
+inline constexpr std::chrono::seconds trimmingGap(10);
 /// How soon a caller who was told that the bytes held are at their budget may come back.
 inline constexpr int fullBudgetRetryAfterSeconds = 5;
 

@@ -84,13 +84,13 @@ void Key::checkStored(const FieldValue& value) const {
 
 const BackendClass& BackendClass::named(std::string_view name) {
     const auto* found = std::ranges::find(classes, name, &BackendClass::name);
-    require(found != classes.end(), Status::notFound, formatted("Unknown class: {0}", name));
+    if (found == classes.end()) throw Refusal(Status::notFound, "Unknown class", name);
     return *found;
 }
 
 const Key& BackendClass::writableKey(std::string_view keyName) const {
     const auto found = std::ranges::find(keys, keyName, &Key::name);
-    require(found != keys.end(), Status::badRequest, formatted("Unknown key: {0}", keyName));
+    if (found == keys.end()) throw Refusal(Status::badRequest, "Unknown key", keyName);
     return *found;
 }
 

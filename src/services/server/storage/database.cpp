@@ -98,6 +98,7 @@ struct Database::Connection {
         if (result == SQLITE_OK || result == SQLITE_DONE) return;
         const std::string message = std::string("The database failed: ") + sqlite3_errmsg(handle.get());
         if (isDamage(result)) throw DamagedDatabase(message);
+        if ((result & 0xff) == SQLITE_NOMEM) throw shortOfMemory();
         // Too many steps is the query's own cost, which no waiting lowers; too long may be the machine's
         // load.
         if (result == SQLITE_INTERRUPT && outOfSteps)
