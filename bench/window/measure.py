@@ -11,11 +11,13 @@ import subprocess
 import sys
 import tempfile
 import time
+from datetime import datetime, timezone
 from pathlib import Path
 
 from display import HEIGHT, Display
 
 BUILD = Path(__file__).resolve().parents[2] / "build/release"
+FAKED_CLOCK = Path("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
 GOLD = "e6c06a"
 LIT_HOME_BUTTON = (30, HEIGHT - 58)
 
@@ -29,10 +31,19 @@ def seconds_until(condition, what):
     return time.perf_counter() - start
 
 
+def clock_of(folder):
+    """Each game starts with its clock at the second after the tour's save, which therefore pays no time away:
+    no sheet stands before the home page, and the game has the date that the plan had."""
+    saved = datetime.fromtimestamp(int((folder / "clock.txt").read_text()), timezone.utc)
+    return {"LD_PRELOAD": str(FAKED_CLOCK), "FAKETIME": saved.strftime("@%Y-%m-%d %H:%M:%S"),
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "TZ": "UTC"}
+
+
 @contextlib.contextmanager
 def running(folder):
     places = {name: str(folder) for name in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")}
-    game = subprocess.Popen([BUILD / "morvane"], env=os.environ | places, stderr=subprocess.DEVNULL)
+    environment = os.environ | places | clock_of(folder)
+    game = subprocess.Popen([BUILD / "morvane"], env=environment, stderr=subprocess.DEVNULL)
     try:
         yield game
     finally:
@@ -89,9 +100,15 @@ def take_tour(display, plan):
         yield times[-1], times[0], name
 
 
+def alive(game):
+    if game.poll() is not None:
+        sys.exit(f"The game ended by itself, with status {game.returncode}")
+    return game
+
+
 def cpu_percent(game, seconds):
     def used():
-        threads = Path(f"/proc/{game.pid}/task").glob("*/schedstat")
+        threads = Path(f"/proc/{alive(game).pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
     before = used()
@@ -100,7 +117,7 @@ def cpu_percent(game, seconds):
 
 
 def pss_megabytes(game):
-    lines = Path(f"/proc/{game.pid}/smaps_rollup").read_text().splitlines()
+    lines = Path(f"/proc/{alive(game).pid}/smaps_rollup").read_text().splitlines()
     return next(int(line.split()[1]) for line in lines if line.startswith("Pss:")) / 1024
 
 
