@@ -106,14 +106,26 @@ def alive(game):
     return game
 
 
-def cpu_percent(game, seconds):
-    def used():
-        threads = Path(f"/proc/{alive(game).pid}/task").glob("*/schedstat")
+def cpu_percent(seconds, *programs):
+    """The share of a core that each program takes over the same seconds."""
+    def used(program):
+        threads = Path(f"/proc/{alive(program).pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
-    before = used()
+    before = [used(program) for program in programs]
     time.sleep(seconds)
-    return 100 * (used() - before) / seconds
+    return [100 * (used(program) - then) / seconds for program, then in zip(programs, before)]
+
+
+def idle_percent(game, seconds):
+    """The game's share and that of a bare Qt Quick window beside it, which shows what Qt itself takes."""
+    bare = subprocess.Popen([BUILD / "morvane-bare-window"], stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(3)
+        return cpu_percent(seconds, game, bare)
+    finally:
+        bare.terminate()
+        bare.wait()
 
 
 def pss_megabytes(game):
@@ -130,8 +142,8 @@ def measure(display, folder, fight_minutes):
 
     with contextlib.ExitStack() as stack:
         game, _ = start(display, folder, stack)
-        time.sleep(3)
-        print(f"idling: {cpu_percent(game, 30):.2f} % of a core, {pss_megabytes(game):.1f} MB")
+        game_share, bare_share = idle_percent(game, 30)
+        print(f"idling: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %), {pss_megabytes(game):.1f} MB")
 
         pages = sorted(take_tour(display, folder / "tour.txt"), reverse=True)
         print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms")
@@ -140,7 +152,7 @@ def measure(display, folder, fight_minutes):
         print(f"after the tour: {pss_megabytes(game):.1f} MB")
 
         for minute in range(1, fight_minutes + 1):
-            print(f"fighting, minute {minute}: {cpu_percent(game, 60):.2f} %, {pss_megabytes(game):.1f} MB")
+            print(f"fighting, minute {minute}: {cpu_percent(60, game)[0]:.2f} %, {pss_megabytes(game):.1f} MB")
         before = display.lines()
         seconds_until(lambda: display.lines()[HEIGHT // 2:] != before[HEIGHT // 2:], "a sign of the fight")
 
