@@ -133,17 +133,34 @@ def pss_megabytes(game):
     return next(int(line.split()[1]) for line in lines if line.startswith("Pss:")) / 1024
 
 
+def tap_of(plan, caption):
+    """Where the plan taps a caption first."""
+    return next((int(x), int(y)) for name, x, y, _ in map(str.split, plan.read_text().splitlines()) if name == caption)
+
+
+def idle_elsewhere(display, folder, caption):
+    """The game idling on another page, in a game of its own, so that the tour still opens it first."""
+    with contextlib.ExitStack() as stack:
+        game, _ = start(display, folder, stack)
+        display.press(*tap_of(folder / "tour.txt", caption))
+        display.release()
+        game_share, bare_share = idle_percent(game, 30)
+        print(f"idling on {caption}: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %)")
+
+
 def measure(display, folder, fight_minutes):
     starts = []
     for _ in range(7):
         with contextlib.ExitStack() as stack:
             starts.append(start(display, folder, stack)[1])
     print(f"start: median {statistics.median(starts):.3f} s, slowest {max(starts):.3f} s")
+    idle_elsewhere(display, folder, "背包")
 
     with contextlib.ExitStack() as stack:
         game, _ = start(display, folder, stack)
         game_share, bare_share = idle_percent(game, 30)
-        print(f"idling: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %), {pss_megabytes(game):.1f} MB")
+        print(f"idling at home: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %), "
+              f"{pss_megabytes(game):.1f} MB")
 
         pages = sorted(take_tour(display, folder / "tour.txt"), reverse=True)
         print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms")
