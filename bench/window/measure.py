@@ -11,11 +11,13 @@ import subprocess
 import sys
 import tempfile
 import time
+from datetime import datetime, timezone
 from pathlib import Path
 
 from display import HEIGHT, Display
 
 BUILD = Path(__file__).resolve().parents[2] / "build/release"
+FAKED_CLOCK = Path("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
 GOLD = "e6c06a"
 LIT_HOME_BUTTON = (30, HEIGHT - 58)
 
@@ -29,10 +31,19 @@ def seconds_until(condition, what):
     return time.perf_counter() - start
 
 
+def clock_of(folder):
+    """Each game starts with its clock at the second after the tour's save, which therefore pays no time away:
+    no sheet stands before the home page, and the game has the date that the plan had."""
+    saved = datetime.fromtimestamp(int((folder / "clock.txt").read_text()), timezone.utc)
+    return {"LD_PRELOAD": str(FAKED_CLOCK), "FAKETIME": saved.strftime("@%Y-%m-%d %H:%M:%S"),
+            "FAKETIME_DONT_FAKE_MONOTONIC": "1", "TZ": "UTC"}
+
+
 @contextlib.contextmanager
 def running(folder):
     places = {name: str(folder) for name in ("XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")}
-    game = subprocess.Popen([BUILD / "morvane"], env=os.environ | places, stderr=subprocess.DEVNULL)
+    environment = os.environ | places | clock_of(folder)
+    game = subprocess.Popen([BUILD / "morvane"], env=environment, stderr=subprocess.DEVNULL)
     try:
         yield game
     finally:
@@ -89,19 +100,52 @@ def take_tour(display, plan):
         yield times[-1], times[0], name
 
 
-def cpu_percent(game, seconds):
-    def used():
-        threads = Path(f"/proc/{game.pid}/task").glob("*/schedstat")
+def alive(game):
+    if game.poll() is not None:
+        sys.exit(f"The game ended by itself, with status {game.returncode}")
+    return game
+
+
+def cpu_percent(seconds, *programs):
+    """The share of a core that each program takes over the same seconds."""
+    def used(program):
+        threads = Path(f"/proc/{alive(program).pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
-    before = used()
+    before = [used(program) for program in programs]
     time.sleep(seconds)
-    return 100 * (used() - before) / seconds
+    return [100 * (used(program) - then) / seconds for program, then in zip(programs, before)]
+
+
+def idle_percent(game, seconds):
+    """The game's share and that of a bare Qt Quick window beside it, which shows what Qt itself takes."""
+    bare = subprocess.Popen([BUILD / "morvane-bare-window"], stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(3)
+        return cpu_percent(seconds, game, bare)
+    finally:
+        bare.terminate()
+        bare.wait()
 
 
 def pss_megabytes(game):
-    lines = Path(f"/proc/{game.pid}/smaps_rollup").read_text().splitlines()
+    lines = Path(f"/proc/{alive(game).pid}/smaps_rollup").read_text().splitlines()
     return next(int(line.split()[1]) for line in lines if line.startswith("Pss:")) / 1024
+
+
+def tap_of(plan, caption):
+    """Where the plan taps a caption first."""
+    return next((int(x), int(y)) for name, x, y, _ in map(str.split, plan.read_text().splitlines()) if name == caption)
+
+
+def idle_elsewhere(display, folder, caption):
+    """The game idling on another page, in a game of its own, so that the tour still opens it first."""
+    with contextlib.ExitStack() as stack:
+        game, _ = start(display, folder, stack)
+        display.press(*tap_of(folder / "tour.txt", caption))
+        display.release()
+        game_share, bare_share = idle_percent(game, 30)
+        print(f"idling on {caption}: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %)")
 
 
 def measure(display, folder, fight_minutes):
@@ -110,11 +154,13 @@ def measure(display, folder, fight_minutes):
         with contextlib.ExitStack() as stack:
             starts.append(start(display, folder, stack)[1])
     print(f"start: median {statistics.median(starts):.3f} s, slowest {max(starts):.3f} s")
+    idle_elsewhere(display, folder, "背包")
 
     with contextlib.ExitStack() as stack:
         game, _ = start(display, folder, stack)
-        time.sleep(3)
-        print(f"idling: {cpu_percent(game, 30):.2f} % of a core, {pss_megabytes(game):.1f} MB")
+        game_share, bare_share = idle_percent(game, 30)
+        print(f"idling at home: {game_share:.2f} % of a core (a bare window {bare_share:.2f} %), "
+              f"{pss_megabytes(game):.1f} MB")
 
         pages = sorted(take_tour(display, folder / "tour.txt"), reverse=True)
         print(f"{len(pages)} openings: median {pages[len(pages) // 2][0] * 1000:.0f} ms")
@@ -123,7 +169,7 @@ def measure(display, folder, fight_minutes):
         print(f"after the tour: {pss_megabytes(game):.1f} MB")
 
         for minute in range(1, fight_minutes + 1):
-            print(f"fighting, minute {minute}: {cpu_percent(game, 60):.2f} %, {pss_megabytes(game):.1f} MB")
+            print(f"fighting, minute {minute}: {cpu_percent(60, game)[0]:.2f} %, {pss_megabytes(game):.1f} MB")
         before = display.lines()
         seconds_until(lambda: display.lines()[HEIGHT // 2:] != before[HEIGHT // 2:], "a sign of the fight")
 

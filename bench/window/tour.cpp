@@ -30,9 +30,9 @@ const std::vector<std::vector<Stop>> outings{
      {"ChongWuLan.choiceChongWu", 0}, "Esc", "Esc", "Esc"},
     {"合成", {"HeCheng.choice", 1001}, "Esc", "Esc"},
     {"炼丹", {"LianDan.choice", 1001}, "Esc", "Esc"},
-    {"神游", "修炼"},
+    {"神游", "Esc"},
     {"转生", "ZhuanSheng.zhuanShengGo.open", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
-    {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "修炼"},
+    {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "Esc", "Esc"},
     {"商店", "兑换商店", "宠物商店", "广告卡商店", "看广告", "Esc", "Esc"},
     {"排行榜", "宠物榜", "Esc"},
     {"设置", "下载存档", "Esc", "新手指引", "Esc"},
@@ -76,9 +76,11 @@ TEST(Tour, Plan) {
     player().playerData.maxHP = 300'000'000'000;
     player().worldData.maxMapRecord = 4;
     player().worldData.maxAreaRecord = fightArea;
-    game.clock.set(DateTime(9000, 1, 1)); // Saved in the future, it never brings up the offline earnings.
     game.restart();
     game.files.write("saveData.vardenix", PlayerSaveProgress::single->savedBytes());
+    // A game started on this save at once pays no time away, so nothing stands before the home page: the real
+    // window is started with its clock at this second.
+    std::ofstream("clock.txt") << game.clock.unixSeconds() + 1 << '\n';
 
     Names unseen = layersIn(*game.window().contentItem());
     ClickWatcher clicks;

@@ -24,6 +24,8 @@ public:
     };
 
     void update() final;
+    /// A fight moves on every frame, its rests too.
+    double secondsUntilDue() const final { return 0; }
 
     /// True from the start of a run to its end, also while it is paused.
     bool running() const { return running_; }

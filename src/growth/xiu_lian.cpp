@@ -47,6 +47,14 @@ void XiuLian::update() {
     daZuo();
 }
 
+// The tick pays, shows its gain and saves on time. What the panel shows in between is its timer, which a
+// still screen brings up to date often enough.
+double XiuLian::secondsUntilDue() const {
+    const float scale = engine().timeScale;
+    if (scale <= 0) return never;
+    return f64(endTime - startTime) / f64(scale);
+}
+
 void XiuLian::LvUp() {
     Data::PlayerData& base = player().playerData;
     const Long cost = getUpExp(base.jingJie);

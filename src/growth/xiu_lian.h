@@ -16,6 +16,7 @@ public:
     void expose(Exposer& ui) override;
     void start() override { UI(); }
     void update() override;
+    double secondsUntilDue() const override;
 
     /// Breaks through to the next level, when there is experience enough.
     void LvUp();

@@ -5,6 +5,7 @@
 #include "platform/date_time.h"
 #include "platform/random.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class Task;
 
 class Component {
 public:
+    static constexpr double never = std::numeric_limits<double>::infinity();
+
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
@@ -29,6 +32,11 @@ public:
     virtual void start() {}
     /// Every step, while the component is enabled.
     virtual void update() {}
+    /// How long, in seconds of play, this component's steps may wait to be taken together and in order:
+    /// until then they change nothing that the player must see at once or that must happen on time. A
+    /// component that moves something on screen says 0. Whatever says `never` the shell still steps a few
+    /// times a second.
+    virtual double secondsUntilDue() const { return never; }
     /// The app goes to the background or is about to end.
     virtual void onPause() {}
     /// The app is back from a real absence; this comes before the next step.

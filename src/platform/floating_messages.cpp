@@ -1,5 +1,8 @@
 #include "platform/floating_messages.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace morvane {
 
 void FloatingMessages::post(std::string text, float seconds, std::string sprite) {
@@ -10,6 +13,12 @@ void FloatingMessages::post(std::string text, float seconds, std::string sprite)
 void FloatingMessages::age(float seconds) {
     for (Message& message : messages_) message.secondsLeft -= seconds;
     if (std::erase_if(messages_, [](const Message& message) { return message.secondsLeft <= 0; })) redraw();
+}
+
+double FloatingMessages::secondsUntilOneGoes() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Message& message : messages_) soonest = std::min(soonest, f64(message.secondsLeft));
+    return soonest;
 }
 
 void FloatingMessages::redraw() {

@@ -13,6 +13,8 @@ public:
     /// A message with a sprite is an amount of income, which the screen shows quietly and out of the way.
     void post(std::string text, float seconds, std::string sprite = {});
     void age(float seconds);
+    /// Until the first of them goes, in steps' seconds; infinity when there is none.
+    double secondsUntilOneGoes() const;
 
     /// The messages on screen, oldest first, as the rows' titles and sprites.
     List& list() { return list_; }

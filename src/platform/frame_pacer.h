@@ -14,6 +14,8 @@ public:
     bool wasAbsent();
     /// The steps that are due as of the last look.
     int takeSteps();
+    /// The time since the last look that is not yet a whole step.
+    double secondsOwed() const { return secondsOwed_; }
 
 private:
     const Clock& clock_;

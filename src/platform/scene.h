@@ -34,6 +34,9 @@ public:
 
     void start();
     void step();
+    /// The soonest that one of its enabled components is due; 0 while a task waits, since what it awaits
+    /// may come in any step.
+    double secondsUntilDue() const;
     /// Tells every component of an event of the life cycle, such as `&Component::onPause`.
     void notify(void (Component::*event)());
     /// From now on no component is started, stepped or told anything.

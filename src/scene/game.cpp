@@ -3,6 +3,8 @@
 #include "scene/game_scene.h"
 #include "state/start_menu.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 Game::Game(const Device& device)
@@ -29,6 +31,14 @@ void Game::step() {
         gameScene_.step();
     else if (load_.requested)
         loadGameScene();
+}
+
+double Game::secondsUntilDue() const {
+    if (paused_) return Component::never;
+    if (!inGameScene()) return 0;
+    const double due = std::min({startScene_.secondsUntilDue(), gameScene_.secondsUntilDue(),
+                                 engine_.messages.secondsUntilOneGoes()});
+    return std::max(due - pacer_.secondsOwed(), 0.0);
 }
 
 bool Game::tap(std::string_view handler, int argument) {

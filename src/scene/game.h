@@ -18,6 +18,10 @@ public:
     void frame();
     /// One fixed step.
     void step();
+    /// How long the game may go without a frame, counted from the last one: until then its steps change
+    /// nothing that must be seen at once or happen on time, and the next frame takes them all, in order. 0
+    /// while something moves on screen.
+    double secondsUntilDue() const;
     /// Runs the handler behind a control. False when there is none of that name.
     bool tap(std::string_view handler, int argument);
 

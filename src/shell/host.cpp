@@ -12,19 +12,15 @@
 namespace morvane {
 namespace {
 
-/// Two steps of the game to a frame: nothing on screen moves faster, and it halves the wake-ups.
-constexpr int frameMilliseconds = 33;
-/// For a moment after a tap every step is taken as it falls due, since each answer that a task awaits costs
-/// one.
-constexpr int quickFrameMilliseconds = 5;
-constexpr int quickFrames = 30;
-
 volatile std::sig_atomic_t endSignalled = 0;
 
 } // namespace
 
 Host::Host(Game& game) : game_(game), window_(game) {
     window_.window().setIcon(QPixmap::fromImage(spriteImage("图标/游戏", {96, 96}).get()));
+    frames_.setSingleShot(true);
+    frames_.setTimerType(Qt::PreciseTimer);
+    window_.window().installEventFilter(this);
     QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
     QObject::connect(&window_.bridge(), &Bridge::tapped, &frames_, [this] { quicken(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames_,
@@ -34,10 +30,16 @@ Host::Host(Game& game) : game_(game), window_(game) {
 }
 
 int Host::run() {
-    frames_.start(frameMilliseconds);
+    frames_.start(FrameSchedule::frameMilliseconds);
     const int status = QGuiApplication::exec();
+    game_.frame();
     game_.pause();
     return status;
+}
+
+bool Host::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->isInputEvent()) game_.frame();
+    return false;
 }
 
 void Host::frame() {
@@ -45,16 +47,17 @@ void Host::frame() {
     window_.sync();
     if (game_.engine().keepScreenAwake && !std::exchange(keepingScreenAwake_, true)) inhibitScreenSaver();
     if (endSignalled || game_.engine().quitRequested) QGuiApplication::exit();
-    if (quickFramesLeft_ > 0 && --quickFramesLeft_ == 0) frames_.start(frameMilliseconds);
+    frames_.start(schedule_.afterFrame(game_.secondsUntilDue()));
 }
 
 void Host::quicken() {
-    quickFramesLeft_ = quickFrames;
-    frames_.start(quickFrameMilliseconds);
+    frames_.start(schedule_.afterTap());
 }
 
-// A window that is unfocused or minimised keeps playing; only a suspended app is away.
+// A window that is unfocused or minimised keeps playing; only a suspended app is away. What it does then
+// follows the steps that fell due before.
 void Host::changeState(Qt::ApplicationState state) {
+    game_.frame();
     if (state == Qt::ApplicationSuspended) return game_.pause();
     game_.resume();
     if (state != Qt::ApplicationActive) game_.loseFocus();

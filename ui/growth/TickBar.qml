@@ -2,13 +2,14 @@ import QtQuick
 import Morvane
 
 // The time to the next tick, as a row of lights. The game idles on this page for hours, and a bar that crept
-// pixel by pixel would cost five times the repaints.
+// pixel by pixel would cost five times the repaints. Behind another page the lights rest, since a light that
+// changes unseen still costs the window a frame.
 Row {
     id: bar
 
     readonly property int lights: 20
     readonly property WidgetView timer: Game.widget("XiuLian.ExpSlider")
-    readonly property int lit: Math.ceil(timer.value * lights)
+    readonly property int lit: visible ? Math.ceil(timer.value * lights) : 0
 
     spacing: 2
 

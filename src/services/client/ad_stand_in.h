@@ -12,6 +12,8 @@ public:
     explicit AdStandIn(Scene& scene) : Component(scene, "Ad") {}
     void expose(Exposer& ui) override;
     void update() override;
+    /// The countdown of a video runs on screen.
+    double secondsUntilDue() const override { return playing_ && secondsLeft_ > 0 ? 0 : never; }
 
     void initialise(const AdConfig& config, const AdPrivacy& privacy) override;
     bool initialised() const override { return initialised_; }

@@ -14,6 +14,8 @@ public:
     PlayTimeWatch(Scene& scene, ServerLink& link);
     void expose(Exposer& ui) override;
     void update() override;
+    /// The notice counts down on screen.
+    double secondsUntilDue() const override { return notice_.visible() ? 0 : never; }
 
     void initialise(Handler handler) override { handler_ = std::move(handler); }
     void startUp(const std::string& userId) override;

@@ -1,0 +1,30 @@
+// When the window next steps the game. An idle game is left open for hours, so it wakes only as often as the
+// screen needs: every frame while something moves, and otherwise when the game's next step that matters
+// falls due, but a few times a second at least, for what creeps on a still page. Each frame takes all the
+// steps that fell due meanwhile, in order, so the game plays the same whatever the waits.
+#pragma once
+
+namespace morvane {
+
+class FrameSchedule {
+public:
+    /// Two steps of the game to a frame: nothing on screen moves faster, and it halves the wake-ups.
+    static constexpr int frameMilliseconds = 33;
+    /// The cultivation timer lights one of its twenty lights every quarter second. It has to stay well
+    /// below the half second after which the game drops time as lost to a slow frame.
+    static constexpr int stillMilliseconds = 250;
+    /// For a moment after a tap every step is taken as it falls due, since each answer that a task awaits
+    /// costs one.
+    static constexpr int quickMilliseconds = 5;
+    static constexpr int quickFrames = 30;
+
+    /// The milliseconds to wait after a frame, given the game's `secondsUntilDue()`.
+    int afterFrame(double secondsUntilDue);
+    /// The same after a tap, which brings on the quick frames.
+    int afterTap();
+
+private:
+    int quickFramesLeft_ = 0;
+};
+
+} // namespace morvane
