@@ -57,6 +57,7 @@ ColumnLayout {
                     Hint { Layout.preferredWidth: 1; text: stat.row.detail; color: Theme.good; fit: true }
                 }
             }
+            Hint { name: "ZhuanSheng.blessingNote"; color: Theme.gold }
         }
         RebirthGains {}
     }
