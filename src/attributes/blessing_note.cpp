@@ -35,8 +35,8 @@ std::string blessingNote(const Data::PlayerSaveData& save, DateTime today) {
     if (!blessing) return {};
     // The amount counts before the percentages, which is why the figures grow by more than it.
     if (isLaterDay(save.moTa.passRefreshTime, today))
-        return formatted("含往日星界赐福 {0}（计入百分比加成前），进入魔塔时清除", effectOf(*blessing));
-    return formatted("含今日星界赐福 {0}（计入百分比加成前）", effectOf(*blessing));
+        return formatted("含往日星界赐福：{0}（计入加成前）\n进入魔塔时清除", effectOf(*blessing));
+    return formatted("含今日星界赐福：{0}（计入加成前）", effectOf(*blessing));
 }
 
 void showBlessingNote(Label& note, DateTime today) {

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(BlessingInTheTotals, BothPagesCountItUntilTheTowerOpensOnALaterDayAndSaySo) {
-    const std::string_view earlier = "含往日星界赐福 三维基数+1300（计入百分比加成前），进入魔塔时清除";
-    const std::string_view today = "含今日星界赐福 三维基数+1300（计入百分比加成前）";
+    const std::string_view earlier = "含往日星界赐福：三维基数+1300（计入加成前）\n进入魔塔时清除";
+    const std::string_view today = "含今日星界赐福：三维基数+1300（计入加成前）";
     openBothPages(blessed, earlier);
 
     game.call("LvLimitController.moTaLimit"); // The day's refill ends it.
@@ -66,7 +66,7 @@ TEST_F(BlessingInTheTotals, BothPagesCountItUntilTheTowerOpensOnALaterDayAndSayS
     game.call("MoTa.saoDangMoTa");
     game.call("MoTa.choiceXingJieBuff", 2);
     game.call("ShuXing.refreshShuXing");
-    EXPECT_EQ(game.text("ShuXing.blessingNote"), "含今日星界赐福 攻击力+1500（计入百分比加成前）");
+    EXPECT_EQ(game.text("ShuXing.blessingNote"), "含今日星界赐福：攻击力+1500（计入加成前）");
 }
 
 } // namespace
