@@ -1,5 +1,6 @@
 #include "attributes/shu_xing.h"
 
+#include "attributes/blessing_note.h"
 #include "attributes/world_player_init.h"
 #include "platform/text.h"
 #include "rules/elements.h"
@@ -71,6 +72,7 @@ void ShuXing::expose(Exposer& ui) {
     ui.widget("seeDetailGo", seeDetailGo);
     ui.widget("seeDetai2Go", seeDetai2Go);
     ui.widget("stats", stats);
+    ui.widget("blessingNote", blessingNote_);
     ui.widget("pillTiers", pillTiers);
     ui.widget("paths", paths);
     ui.widget("mingwangText", mingwangText);
@@ -87,6 +89,7 @@ void ShuXing::expose(Exposer& ui) {
 void ShuXing::refreshShuXing() {
     const Data::PlayerData totals = WorldPlayerInit::single->playerAllAttribute();
     stats.set(statRows(totals));
+    showBlessingNote(blessingNote_, today());
     pillTiers.set(tierRows());
     paths.set(rowsOf(elementTable, pathRow));
     showRenown(totals);

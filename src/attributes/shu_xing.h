@@ -27,6 +27,7 @@ private:
     void showRenown(const Data::PlayerData& totals);
 
     List stats, pillTiers, paths;
+    Label blessingNote_; ///< What the tower blessing adds to the totals; hidden while there is none.
     Label mingwangText, mingWangTiGongJiaChengText;  ///< Fame, and the attack that it adds.
     Label xingyunzhiText, xingYunZhiTiGongBaoLvText; ///< Luck, and the drop rate that it adds.
     Label tierText;

@@ -1,5 +1,6 @@
 #include "growth/zhuan_sheng.h"
 
+#include "attributes/blessing_note.h"
 #include "attributes/world_player_init.h"
 #include "growth/meditation.h"
 #include "growth/rebirth.h"
@@ -45,6 +46,7 @@ std::vector<Row> rebirthPreview() {
 void ZhuanSheng::expose(Exposer& ui) {
     ui.view("zhuanShengGo", zhuanShengGo);
     ui.widget("carriedStats", carriedStats_);
+    ui.widget("blessingNote", blessingNote_);
     ui.widget("requirement", requirement_);
     ui.widget("lock", lock_);
     ui.widget("meditationStats", meditationStats_);
@@ -70,6 +72,7 @@ void ZhuanSheng::start() {
 void ZhuanSheng::refreshZhuanShengPanel() {
     refreshMinXiang();
     carriedStats_.set(rebirthPreview());
+    showBlessingNote(blessingNote_, today());
     const Long level = rebirthLevel(player());
     requirement_.set(formatted("第{0}次转生需要境界{1}级", player().zhuanSheng.zhuanShengCnt + 1, level));
     lock_.show(player().playerData.jingJie < level, levelCaption(level));

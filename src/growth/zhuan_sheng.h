@@ -31,7 +31,8 @@ private:
     void showTiers(const MeditationStat& stat);
     void showTierView(bool shown);
 
-    List carriedStats_; ///< Each stat now, and after a rebirth.
+    List carriedStats_;  ///< Each stat now, and after a rebirth.
+    Label blessingNote_; ///< What the tower blessing adds to the stats now; hidden while there is none.
     Label requirement_;
     Lock lock_; ///< On the rebirth buttons, while the realm falls short of the next rebirth.
     List meditationStats_;

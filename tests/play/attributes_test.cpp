@@ -46,5 +46,28 @@ TEST(Attributes, AVeteranFindsTheSummaryAfreshOnEachOpening) {
     game.look("attributes-huge");
 }
 
+TEST(Attributes, BothPagesSayWhatTheBlessingOfAnEarlierDayAddsUntilTheTowerOpens) {
+    PlayDriver game;
+    game.getStarted();
+    becomeVeteran(); // The rare 激进, and the tower not opened since the day it was picked.
+    const std::string_view note = "含往日星界赐福：三维基数+1300（计入加成前）\n进入魔塔时清除";
+    game.tapLabel("属性");
+    EXPECT_TRUE(game.sees("暴击基数:191310"));
+    EXPECT_TRUE(game.sees(note));
+    game.look("attributes-blessing");
+    game.tapLabel("修炼");
+    game.tapLabel("转生");
+    EXPECT_TRUE(game.sees("暴击基数:191310"));
+    EXPECT_TRUE(game.sees(note));
+    game.look("rebirth-blessing");
+
+    game.tapLabel("魔塔");
+    game.tapLabel("修炼");
+    game.tapLabel("转生");
+    EXPECT_TRUE(game.sees("暴击基数:189367"));
+    EXPECT_FALSE(game.sees(note));
+    game.look("rebirth-blessing-ended");
+}
+
 } // namespace
 } // namespace morvane

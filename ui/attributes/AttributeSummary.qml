@@ -7,6 +7,8 @@ Scroll {
         title: "战斗属性"
 
         AttributeGrid { name: "ShuXing.stats" }
+        // A blessing counts until the tower is opened on a later day, and the figures fall when it ends.
+        Hint { name: "ShuXing.blessingNote"; color: Theme.gold }
     }
 
     Card {

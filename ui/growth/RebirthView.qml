@@ -39,6 +39,8 @@ ColumnLayout {
                 Sprite { Layout.alignment: Qt.AlignHCenter; path: "图标/右"; size: 12 }
                 Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "转生之后"; color: Theme.gold; fit: true }
             }
+            // The figures now hold the tower blessing, which a rebirth must wait out.
+            Hint { name: "ZhuanSheng.blessingNote"; color: Theme.gold }
             EachRow {
                 model: Game.widget("ZhuanSheng.carriedStats").rows
 
