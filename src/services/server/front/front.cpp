@@ -1013,7 +1013,7 @@ void Front::start(Answerer answerer, int workers, HeadCheck checkHead, Standing 
     shared.checkHead = std::move(checkHead);
     shared.standing = std::move(standing);
     workers = std::max(workers, 1);
-    shared.workers = std::make_unique<FairQueue>(workers, workers - workers / establishedWorkersShare);
+    shared.workers = std::make_unique<FairQueue>(workers, othersMostWorkers(workers));
     shared.running.emplace(shared.io->get_executor());
     accept(shared);
     trimNowAndThen(shared);

@@ -31,6 +31,10 @@ inline constexpr double busyWorkers = 0.75;
 /// others cannot take, and their work goes first: however many new or anonymous callers come, a player of
 /// before waits for no more than what runs.
 inline constexpr int establishedWorkersShare = 8;
+/// Of so many workers, how many callers that are not established may hold at once.
+constexpr int othersMostWorkers(int workers) {
+    return workers - workers / establishedWorkersShare;
+}
 
 /// Password hashes, on threads of their own: each takes 64 MB and tens of milliseconds.
 struct HashingLimits {
@@ -248,7 +252,7 @@ inline constexpr std::chrono::seconds noticeGap(10);
 static_assert(HashingLimits{}.threads + HashingLimits{}.waiting + HashingLimits{}.known < serveWorkers / 2);
 // Beyond the workers that a crowd of addresses may fill, and short of those kept for established players,
 // there is room for newcomers.
-static_assert(serveWorkers - serveWorkers / establishedWorkersShare > serveWorkers * busyWorkers);
+static_assert(othersMostWorkers(serveWorkers) > serveWorkers * busyWorkers);
 // An address's share of the workers leaves room for the others even when it is full.
 static_assert(workersPerAddress < serveWorkers * busyWorkers);
 // A JSON request is always a small body, never one that counts against the large bodies' share.
