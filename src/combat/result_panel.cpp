@@ -13,16 +13,16 @@ std::string pictureFor(std::string_view line) {
     return stock ? spriteOf(*stock) : "图标/礼包";
 }
 
-/// The lines of what was won, each with its picture. A kind of which nothing came is left out: a loss
-/// would otherwise read as a column of noughts.
+/// The lines of the rewards, each with its picture. Every kind stays listed, also one of which nothing came,
+/// which is only drawn fainter; the list is the game's own account of the run.
 std::vector<Row> gainsIn(std::string_view rewards) {
     std::istringstream lines{std::string(rewards)};
     std::string line;
     std::getline(lines, line); // The heading.
     std::vector<Row> gains;
     while (std::getline(lines, line))
-        if (!line.empty() && !line.ends_with("x0"))
-            gains.push_back({.title = line, .sprite = pictureFor(line)});
+        if (!line.empty())
+            gains.push_back({.title = line, .sprite = pictureFor(line), .enabled = !line.ends_with("x0")});
     return gains;
 }
 

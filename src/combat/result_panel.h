@@ -21,7 +21,7 @@ private:
     Node zhanDouShouYiGo;           ///< The pop-up itself.
     Label zhanDouShouYiShengFuText; ///< The outcome.
     Label zhanDouShouYiRewardText;  ///< Its heading is shown, and its lines are gains_.
-    List gains_;                    ///< The lines below the heading that won something, with their pictures.
+    List gains_;                    ///< The lines below the heading, with their pictures.
     std::function<void()> onClosed_;
 };
 

@@ -87,7 +87,7 @@ void PetCard::showIdentity(const Data::ChongWuData& pet) {
 
 void PetCard::showExperience(const Data::ChongWuData& pet) {
     const float need = f32(upLvExp(pet.Lv));
-    expText.set(formatted("{0}%", shortText(100 * f32(pet.Exp) / need)));
+    expText.set(formatted("{0}%", 100 * f32(pet.Exp) / need));
     expSlider.set(f32(pet.Exp) / need);
 }
 

@@ -11,13 +11,6 @@ std::string numberText(double value) {
     return fmt::format("{:.15G}", value + 0.0);
 }
 
-std::string shortText(float value) {
-    std::string text = fmt::format("{:.2f}", f64(value));
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 std::string coloured(std::string_view text, std::string_view colour) {
     return formatted("<color={0}>{1}</color>", colour, text);
 }

@@ -14,9 +14,6 @@ namespace morvane {
 /// Up to 7 significant digits for a float and 15 for a double, without trailing zeros.
 std::string numberText(float value);
 std::string numberText(double value);
-/// A figure that the player reads rather than compares, such as a share or a time: at most two decimals,
-/// without trailing zeros. 1.173591 shows as 1.17 and 30.5 as 30.5.
-std::string shortText(float value);
 
 namespace printing {
 

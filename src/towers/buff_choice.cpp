@@ -37,7 +37,6 @@ void BuffChoice::expose(Exposer& ui) {
     ui.widget("offers", offers_);
     ui.handler("choice", [this](int x) { choice(x); });
     ui.handler("ok", [this](int x) { ok(x); });
-    ui.handler("decline", [this] { decline(); });
 }
 
 void BuffChoice::openBuffChoice(int x) {
@@ -58,12 +57,6 @@ void BuffChoice::ok(int x) {
     if (boosted && !spendAdCard()) return Float(noAdCardRefusal);
     buffGo.hide();
     MoTaFight::single->accept(selected(), boosted ? boostFactor : 1);
-}
-
-void BuffChoice::decline() {
-    if (!buffGo.visible()) return;
-    buffGo.hide();
-    MoTaFight::single->goOn();
 }
 
 void BuffChoice::draw() {

@@ -21,8 +21,6 @@ public:
     void ok(int x);
     /// Closes the offer untaken.
     void withdraw() { buffGo.hide(); }
-    /// Closes the offer untaken, and lets the run go on without a blessing.
-    void decline();
 
 private:
     Blessing selected() const { return {curBuffLv, curChoice}; }

@@ -15,8 +15,6 @@ public:
 
     /// Takes the blessing that was chosen from an offer, and goes on climbing.
     void accept(Blessing blessing, float factor);
-    /// Goes on without a blessing, as a closed offer does.
-    void goOn() { resume(); }
     /// The summary of the blessings outlasts its run, until the tower's page is opened.
     void clearSummary() { buffSayText.clear(); }
 

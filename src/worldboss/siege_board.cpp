@@ -13,20 +13,15 @@ namespace {
 
 constexpr std::string_view noData = "云端无数据";
 
-/// A time is a float of many digits, which reads as the rest of the game's figures do.
-std::string shownSeconds(const BackendRow& row) {
-    const auto found = row.fields.find(result_key::killTime);
-    const float* seconds = found == row.fields.end() ? nullptr : std::get_if<float>(&found->second);
-    return seconds ? shortText(*seconds) : shownText(row, result_key::killTime);
-}
-
 } // namespace
 
 const SiegeBoard::Kind SiegeBoard::clone{
     "gongJianPaiHangDate",
     []() -> Query { return siegeRanking(result_key::percent).ascending(result_key::killTime); },
     [](const BackendRow& row) {
-        return formatted(":{0}%({1}s)", shownText(row, result_key::percent), shownSeconds(row));
+        // The time in its plain float form, as the board's rows hold it.
+        return formatted(":{0}%({1}s)", shownText(row, result_key::percent),
+                         shownText(row, result_key::killTime));
     },
     &Data::PaiHangBangData::gongJianMsg,
     &Data::PaiHangBangData::myGongJianMsg,

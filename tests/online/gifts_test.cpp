@@ -76,11 +76,11 @@ TEST_F(GiftsTest, TheBackpackIsTestedAtTheTapAndOneRequestRunsAtATime) {
     const Data::WuPinData filler = WuPinKu::single->lanJian();
     player().beiBaoLan.assign(55, filler);
     const std::size_t sentBefore = game.transport.sent.size();
-    ask("MyHttpRequest.click");
-    EXPECT_EQ(game.message(), "请输入礼包码");
-    typeCodeFor(5);
-    ask("MyHttpRequest.click");
-    EXPECT_EQ(game.message(), "背包格子空余10个及以上才能领取礼包");
+    for (const bool typed : {false, true}) {
+        if (typed) typeCodeFor(5);
+        ask("MyHttpRequest.click");
+        EXPECT_EQ(game.message(), "背包格子空余10个及以上才能领取礼包") << typed;
+    }
 
     player().beiBaoLan.pop_back();
     game.call("MyHttpRequest.click");
@@ -91,6 +91,15 @@ TEST_F(GiftsTest, TheBackpackIsTestedAtTheTapAndOneRequestRunsAtATime) {
     game.kill();
     game.launch();
     EXPECT_EQ(player().beiBaoLan.size(), 72);
+}
+
+// The service alone judges a code, also an empty one.
+TEST_F(GiftsTest, AnEmptyCodeIsSentAsOne) {
+    game.transport.sent.clear();
+    ask("MyHttpRequest.click");
+    ASSERT_EQ(game.transport.sent.size(), 1U);
+    EXPECT_THAT(game.transport.sent.front().url, testing::HasSubstr("/api/v1.0/cdk/game/submit-simple"));
+    EXPECT_THAT(game.transport.sent.front().body.value_or(""), testing::HasSubstr(R"("gift_code":"",)"));
 }
 
 TEST_F(GiftsTest, AnUnknownActivityShowsAndChangesNothing) {

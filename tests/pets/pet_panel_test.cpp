@@ -52,7 +52,7 @@ TEST_F(Pets, MagicsShowTheirColourGradeAndStrength) {
     pet().Lv = 50;
     pet().Exp = 431; // Of 36700.
     game.call("ChongWu.openChongWu");
-    EXPECT_EQ(game.text("ChongWu.expText"), "1.17%");
+    EXPECT_EQ(game.text("ChongWu.expText"), "1.174387%"); // A float's own digits.
     EXPECT_THAT(game.answerTo("ChongWu.zhuanShuMoFa"), testing::StartsWith("虹吸屏障:"));
 
     adopt();

@@ -60,14 +60,6 @@ TEST(Text, NumbersPrintWithTheirWidthsDigits) {
     EXPECT_EQ(formatted("{0} {1}", f64(0.1f), MaskedLong(999999999999999)),
               "0.100000001490116 999999999999999");
     EXPECT_EQ(utf16Length("a剑😀"), 4U);
-    for (const auto& [value, text] : {std::pair{1.173591f, "1.17"},
-                                      {0.9166664f, "0.92"},
-                                      {30.5f, "30.5"},
-                                      {100.0f, "100"},
-                                      {0.004f, "0"},
-                                      {-0.001f, "0"},
-                                      {9.999f, "10"}})
-        EXPECT_EQ(shortText(value), text) << value;
 }
 
 TEST(RichText, OnlyTheTwoTagsAreMarkupAndTypedTextNeverIs) {

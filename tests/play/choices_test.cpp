@@ -116,8 +116,8 @@ TEST_F(Choices, ACommonPieceGoesWithoutAQuestion) {
     EXPECT_TRUE(player().beiBaoLan.empty());
 }
 
-// The same ways out as a sheet's, and as the offer's own end: the run goes on, without a blessing.
-TEST_F(Choices, TheBlessingOfferClosesWithoutABlessing) {
+// An offer ends only with a blessing: Esc takes the one chosen, free, as Enter does, and there is no cross.
+TEST_F(Choices, EscTakesTheOfferedBlessingFree) {
     Data::PlayerData& base = player().playerData;
     base.jingJie = 21;
     base.Attack = 3000;
@@ -126,19 +126,18 @@ TEST_F(Choices, TheBlessingOfferClosesWithoutABlessing) {
     game.tapLabel("魔塔");
     game.tap("MoTaFight.fight");
     const auto offering = [&] { return game.shown("BuffChoice.buffGo"); };
-    for (const auto& close :
-         std::vector<std::function<void()>>{[&] { game.pressEscape(); }, [&] { game.tapLabel("关闭"); }}) {
-        ASSERT_TRUE(game.playUntil(offering, 3000));
-        const Long health = game.get<MoTaFight>().duel().playerData.maxHP;
-        game.tapLabel("结束挑战");
-        game.pressEnter(); // The safe answer: the run goes on.
-        EXPECT_TRUE(offering());
-        close();
-        EXPECT_FALSE(offering());
-        game.play(0.5);
-        EXPECT_EQ(game.get<MoTaFight>().duel().playerData.maxHP, health);
-        EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
-    }
+    ASSERT_TRUE(game.playUntil(offering, 3000));
+    EXPECT_ANY_THROW(game.tapLabel("关闭"));
+    const Long health = game.get<MoTaFight>().duel().playerData.maxHP;
+    game.tapLabel("结束挑战");
+    game.pressEnter(); // The question's safe answer: the run goes on.
+    EXPECT_TRUE(offering());
+    game.pressEscape();
+    EXPECT_FALSE(offering());
+    EXPECT_EQ(game.get<MoTaFight>().duel().playerData.maxHP, health + 10'000); // 大地之血, preselected.
+    EXPECT_TRUE(game.sees("普通星界赐福：大地之血x1"));
+    game.play(0.5);
+    EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));
 }
 
 } // namespace

@@ -209,9 +209,9 @@ TEST_F(InventoryPlay, AVeteransScreensFit) {
     // At +20 an attempt that the stocks would pay for changes nothing and says nothing.
     EXPECT_TRUE(game.sees("已达最高等级"));
     EXPECT_TRUE(game.looksOff("QiangHua.qiangHua"));
-    // Nor does it show a step to +21, or a price that nobody could pay.
-    EXPECT_FALSE(game.sees("20→21"));
-    EXPECT_FALSE(game.sees("9999999999999"));
+    // The step and its price stay as the game states them, beside the line that says no attempt goes on.
+    EXPECT_TRUE(game.sees("强化增幅：20→21"));
+    EXPECT_TRUE(game.sees("/9999999999999"));
     game.play(1);
     const Long stars = held(Stock::starStones);
     game.pressEnter();

@@ -45,7 +45,8 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     ASSERT_TRUE(playToTheResult(game));
     EXPECT_TRUE(game.sees("战斗失败"));
     ASSERT_TRUE(game.shown("ResultPanel.zhanDouShouYiGo"));
-    EXPECT_FALSE(game.sees("x0")) << "a kind of which nothing came is left out";
+    for (const char* kind : {"星石x", "星晶x", "琉璃草x", "陨铁原石x", "镇魂石碎片x"})
+        EXPECT_TRUE(game.sees(kind)) << "every kind is listed, also one of which nothing came: " << kind;
     game.look("fight-lost-result");
     game.pressEscape();
     game.look("fight-lost");
@@ -62,14 +63,15 @@ TEST(World, ANewcomerClearsTheFirstAreaLosesInTheSecondAndCollectsOfflineFights)
     game.tap("ResultPanel.close");
 }
 
-// A result that brought nothing at all says so, rather than listing every kind with nothing beside it.
-TEST(World, AResultThatBroughtNothingSaysSo) {
+// A result that brought nothing still lists every kind, each with its nought.
+TEST(World, AResultThatBroughtNothingListsEveryKindAtNought) {
     PlayDriver game;
     game.getStarted();
     WorldFight::single->fightEndShowReward(/*isWin=*/false, /*isSaoDang=*/false, /*isLiXian=*/false);
     game.play(0.1);
-    EXPECT_TRUE(game.sees("这次什么也没有得到"));
-    EXPECT_FALSE(game.sees("x0"));
+    for (const char* line : {"星石x0", "星晶x0", "星陨花x0", "水幽藤x0", "琉璃草x0", "铁矿原石x0",
+                             "锻造水晶x0", "陨铁原石x0", "镇魂石碎片x0"})
+        EXPECT_TRUE(game.sees(line)) << line;
     game.look("result-nothing");
     game.pressEnter();
     EXPECT_FALSE(game.shown("ResultPanel.zhanDouShouYiGo"));

@@ -54,7 +54,7 @@ TEST_F(Evening, ABoardIsFetchedOnceAfterEightAndKept) {
     game.restart();
     ask("WorldBoss.openGongJianBang", cloneBoss);
     const std::vector<Row>& lines = game.rows("WorldBoss.topText");
-    EXPECT_EQ(lines[0].title, "<color=#FFB4B4>[恶魔猎人]</color>\u2068对手\u2069:100%(9.25s)");
+    EXPECT_EQ(lines[0].title, "<color=#FFB4B4>[恶魔猎人]</color>\u2068对手\u2069:100%(9.251666s)");
     EXPECT_EQ(lines[1].title, "\u2068" + literal("<s=9>") + "\u2069:100%(30.5s)");
     EXPECT_EQ(lines[2].title, "\u2068云游子\u2069:%(s)");
     EXPECT_EQ(lines[3].title, "");

@@ -26,11 +26,11 @@ ColumnLayout {
 
                 spacing: 8
 
-                Sprite { path: gain.row.sprite; size: 28 }
-                Label { Layout.fillWidth: true; text: gain.row.title; fit: true }
+                // A kind of which nothing came stays in the list, drawn fainter.
+                Sprite { path: gain.row.sprite; size: 28; opacity: gain.row.enabled ? 1 : 0.45 }
+                Label { Layout.fillWidth: true; text: gain.row.title; color: gain.row.enabled ? Theme.text : Theme.dim; fit: true }
             }
         }
-        Hint { visible: rewards.gains.count === 0; text: "这次什么也没有得到"; size: Theme.body }
     }
     Button { Layout.fillWidth: true; text: "确定"; primary: true; action: "ResultPanel.close" }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// One enhancement step: the bonus now and next, and what the attempt costs. At the highest level there is no
-// next step, so neither it nor its price, which nobody could pay, is shown.
+// One enhancement step: the bonus now and next, and what the attempt costs. At the highest level the step, the
+// bonus after it and the price stay as the game states them, drawn fainter, and a line says that no attempt
+// goes further.
 ColumnLayout {
     id: sheet
 
@@ -39,7 +40,7 @@ ColumnLayout {
             ColumnLayout {
                 Label { Layout.fillWidth: true; name: "QiangHua.pieceName"; size: Theme.large; fit: true }
                 RowLayout {
-                    Label { visible: !sheet.maxed && widget.visible; name: "QiangHua.qiangHuaText"; color: Theme.gold }
+                    Label { name: "QiangHua.qiangHuaText"; color: sheet.maxed ? Theme.dim : Theme.gold }
                     Hint { name: "QiangHua.odds"; horizontalAlignment: Text.AlignRight; fit: true }
                 }
             }
@@ -48,10 +49,11 @@ ColumnLayout {
             spacing: 2
 
             Bonus { name: "QiangHua.dangQianJiaChengText"; caption: "当前"; tone: Theme.text }
-            Sprite { visible: !sheet.maxed; path: "图标/右"; size: 18 }
-            Bonus { visible: !sheet.maxed; name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: Theme.good }
+            Sprite { path: "图标/右"; size: 18; opacity: sheet.maxed ? 0.45 : 1 }
+            // No attempt reaches the level after the highest, so its bonus is no gain to look forward to.
+            Bonus { name: "QiangHua.xiaJiJiaChengText"; caption: "下一级"; tone: sheet.maxed ? Theme.dim : Theme.good }
         }
-        CostRows { visible: !sheet.maxed; name: "QiangHua.costs" }
+        CostRows { name: "QiangHua.costs"; opacity: sheet.maxed ? 0.45 : 1 }
         Hint {
             text: sheet.maxed ? "已强化至最高等级，无法继续强化。" : "从+10起强化可能失败：材料照扣，等级不降。"
             size: sheet.maxed ? Theme.small : Theme.tiny

@@ -10,13 +10,13 @@ Card {
         spacing: Theme.gap
 
         Field { name: "MyHttpRequest.inputField"; placeholder: "输入礼包码" }
-        // Without a code, or without room for what it brings, a tap only refuses.
+        // Without room for what a code brings, a tap only refuses. An empty code goes out like any other:
+        // only the service knows which codes it takes.
         Button {
             text: "领取"
             icon: "图标/礼包"
             primary: true
-            muted: Game.widget("MyHttpRequest.inputField").text === ""
-                   || Game.widget("MyHttpRequest.roomRefused").visible
+            muted: Game.widget("MyHttpRequest.roomRefused").visible
             action: "MyHttpRequest.click"
         }
     }

@@ -10,8 +10,9 @@ Item {
     Sheet {
         name: "BuffChoice.buffGo"
         title: Game.widget("BuffChoice.buffLvText").text
-        // The cross and Esc go on without a blessing.
-        backAction: "BuffChoice.decline"
+        // An offer ends only with a blessing taken, so it has no cross, and Esc takes it free as Enter does.
+        closable: false
+        backAction: "BuffChoice.ok"
         acceptAction: "BuffChoice.ok"
 
         BlessingOffer {}

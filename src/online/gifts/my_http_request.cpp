@@ -30,8 +30,7 @@ void MyHttpRequest::update() {
 
 void MyHttpRequest::click() {
     if (submitting_) return;
-    // No code can be redeemed without one, whatever room the backpack has.
-    if (inputField.text().empty()) return Float("请输入礼包码");
+    // An empty code goes out too: only the service says which codes it takes.
     if (!backpackHasRoomFor(freeSlotsNeeded)) return Float(noRoomRefusal);
     launch(SubmitAsync());
 }
