@@ -30,6 +30,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -161,6 +162,25 @@ struct Front::Shared {
     }
     std::size_t connectionsBudget() const { return options.heldBytes / 2; }
 
+    /// Whether `address` is barred now; a bar that has ended is forgotten. Under `counting`.
+    bool barred(const std::string& address) {
+        const auto found = barredUntil.find(address);
+        if (found == barredUntil.end()) return false;
+        if (found->second > Clock::now()) return true;
+        barredUntil.erase(found);
+        return false;
+    }
+    /// Bars `address` from opening connections for a while. Under `counting`.
+    void bar(const std::string& address) {
+        const Clock::time_point now = Clock::now();
+        if (barredUntil.size() >= rememberedBars)
+            std::erase_if(barredUntil, [now](const auto& entry) { return entry.second <= now; });
+        if (barredUntil.size() >= rememberedBars)
+            barredUntil.erase(
+                std::ranges::min_element(barredUntil, {}, &decltype(barredUntil)::value_type::second));
+        barredUntil[address] = now + barredAfterAbuse;
+    }
+
     // Declared first so that it goes last: the connections that it still holds count themselves out of what
     // follows.
     std::unique_ptr<asio::io_context> io;
@@ -183,6 +203,8 @@ struct Front::Shared {
     std::size_t connections = 0, mostConnections;
     std::unordered_map<std::string, int> connectionsOf;
     std::unordered_map<std::string, std::size_t> largeBodiesOf; ///< Bytes, by address.
+    /// Until when each address that was cut for abuse may open no connection.
+    std::unordered_map<std::string, Clock::time_point> barredUntil;
     std::atomic<std::size_t> closedSinceTrimmed = 0;
     Holders holders;
 };
@@ -371,6 +393,10 @@ private:
         auto& self = *static_cast<Connection*>(connection);
         if (++self.keyUpdates_ != keyUpdatesPerConnection + 1) return;
         self.shared_.notices.note("Cut a connection: it renewed its keys too often", self.who());
+        if (self.admission_.counted()) {
+            const std::scoped_lock lock(self.shared_.counting);
+            self.shared_.bar(self.address());
+        }
         // As if the caller had said it was done: the library throws away what else it has read, and the
         // read ends; the system takes no more for it either.
         SSL_set_shutdown(tls, SSL_get_shutdown(tls) | SSL_RECEIVED_SHUTDOWN);
@@ -868,7 +894,9 @@ void admit(Front::Shared& shared, tcp::socket socket) {
             for (const Holders::Cut& cut : cuts) cut();
             return !cuts.empty();
         };
-        if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
+        if (counted && shared.barred(address))
+            refusal = "Refused a connection: its address was cut for abuse a moment ago";
+        else if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
             refusal = "Refused a connection: its address holds as many as it may";
         else if (shared.connections >= shared.mostConnections && !makeRoom(Holders::Budget::connections, 1))
             refusal = "Refused a connection: the service holds as many as it may";
