@@ -1295,5 +1295,55 @@ TEST_F(EchoTest, AHeadCountsWhatItsFieldsHold) {
     EXPECT_TRUE(eventually([&] { return front->heldByConnections() == 0; })) << front->heldByConnections();
 }
 
+// While the one worker is held, anonymous callers from several addresses wait; a signed-in player goes
+// ahead of them, once for each session, and not from an address that holds many connections.
+TEST_F(FrontTest, ASignedInPlayerGoesAheadOfAnonymousCallersButNotACrowdSharingItsSession) {
+    HeardLog log;
+    server::Front front("127.0.0.1", 0, nullptr, {}, log);
+    std::mutex ordering;
+    std::vector<std::string> order;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> started = 0;
+    front.start(
+        [&](const server::Request& request, const std::string&) {
+            ++started;
+            if (request.target() == "/hold") released.wait();
+            {
+                const std::scoped_lock lock(ordering);
+                order.emplace_back(request.target());
+            }
+            return server::Answer(boost::beast::http::status::ok, 11);
+        },
+        1, {},
+        [](const server::Request& request) {
+            const std::string session(request["Session"]);
+            if (session.empty()) return server::Front::Rank{};
+            return server::Front::Rank{server::FairQueue::Standing::signedIn, session};
+        });
+    port = front.port();
+    const auto ask = [&](const std::string& path, int lastByte, const std::string& session = "") {
+        return call(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n{}\r\n", path,
+                                session.empty() ? "" : "Session: " + session + "\r\n"),
+                    lastByte);
+    };
+    std::vector<int> waiting{ask("/hold", 2)};
+    ASSERT_TRUE(eventually([&] { return started == 1; }));
+    // An address that keeps connections open beside its request.
+    const std::vector<int> kept{call("", 12), call("", 12)};
+    const std::vector<std::tuple<std::string, int, std::string>> callers{
+        {"/anonymous3", 3, ""},    {"/anonymous4", 4, ""},    {"/many", 12, "many"},
+        {"/crowd10", 10, "crowd"}, {"/crowd11", 11, "crowd"}, {"/player", 9, "player"}};
+    for (const auto& [path, lastByte, session] : callers) {
+        waiting.push_back(ask(path, lastByte, session));
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    release.set_value();
+    for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
+    for (const int socket : kept) ::close(socket);
+    EXPECT_THAT(order, testing::ElementsAre("/hold", "/crowd10", "/player", "/anonymous3", "/anonymous4",
+                                            "/many", "/crowd11"));
+}
+
 } // namespace
 } // namespace morvane

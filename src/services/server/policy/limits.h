@@ -31,6 +31,9 @@ inline constexpr double busyWorkers = 0.75;
 /// others cannot take, and their work goes first: however many new or anonymous callers come, a player of
 /// before waits for no more than what runs.
 inline constexpr int establishedWorkersShare = 8;
+/// A signed-in player's work goes ahead of the anonymous only from an address that holds no more connections
+/// than this: the game holds one at a time, and a household a few; a crowd that keeps many waits its turn.
+inline constexpr int connectionsOfAPlayer = 2;
 
 /// Password hashes, on threads of their own: each takes 64 MB and tens of milliseconds.
 struct HashingLimits {
