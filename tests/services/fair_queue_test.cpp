@@ -10,10 +10,14 @@ namespace morvane {
 namespace {
 
 using server::FairQueue;
+constexpr auto established = FairQueue::Standing::established;
+constexpr auto signedIn = FairQueue::Standing::signedIn;
+constexpr auto other = FairQueue::Standing::other;
 
 // One worker, held by a first job while the rest are posted: each address's line has a turn in the order of
-// its first job, an address that sent many waits for the others' one, and an established player goes first.
-TEST(FairQueue, EachAddressHasATurnInItsOwnLineAndEstablishedPlayersGoFirst) {
+// its first job, an address that sent many waits for the others' one, an established player goes first and
+// a signed-in player next.
+TEST(FairQueue, EachAddressHasATurnInItsOwnLineAndPlayersGoFirst) {
     std::mutex mutex;
     std::vector<std::string> order;
     std::promise<void> release;
@@ -21,7 +25,7 @@ TEST(FairQueue, EachAddressHasATurnInItsOwnLineAndEstablishedPlayersGoFirst) {
     {
         FairQueue queue(1, 1);
         std::promise<void> started;
-        queue.post("A", false, [&] {
+        queue.post("A", other, [&] {
             started.set_value();
             released.wait();
         });
@@ -32,14 +36,16 @@ TEST(FairQueue, EachAddressHasATurnInItsOwnLineAndEstablishedPlayersGoFirst) {
                 order.push_back(job);
             };
         };
-        for (const char* job : {"A1", "A2", "A3"}) queue.post("A", false, note(job));
-        queue.post("B", false, note("B1"));
-        queue.post("C", false, [] { throw std::runtime_error("A job's own failure"); });
-        queue.post("B", false, note("B2"));
-        queue.post("P", true, note("P1"));
+        for (const char* job : {"A1", "A2", "A3"}) queue.post("A", other, note(job));
+        queue.post("B", other, note("B1"));
+        queue.post("C", other, [] { throw std::runtime_error("A job's own failure"); });
+        queue.post("B", other, note("B2"));
+        queue.post("S", signedIn, note("S1"));
+        queue.post("T", signedIn, note("T1"));
+        queue.post("P", established, note("P1"));
         release.set_value();
     }
-    EXPECT_THAT(order, testing::ElementsAre("P1", "A1", "B1", "A2", "B2", "A3"));
+    EXPECT_THAT(order, testing::ElementsAre("P1", "S1", "T1", "A1", "B1", "A2", "B2", "A3"));
 }
 
 // Those who are not established may hold only so many of the workers; the rest stay for established players,
@@ -49,16 +55,16 @@ TEST(FairQueue, OthersLeaveTheWorkersKeptForEstablishedPlayers) {
     std::shared_future<void> released = release.get_future().share();
     FairQueue queue(2, 1);
     std::promise<void> first;
-    queue.post("A", false, [&] {
+    queue.post("A", other, [&] {
         first.set_value();
         released.wait();
     });
     first.get_future().wait();
-    std::promise<void> other, established;
-    queue.post("B", false, [&] { other.set_value(); });
-    queue.post("P", true, [&] { established.set_value(); });
-    EXPECT_EQ(established.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    std::future<void> others = other.get_future();
+    std::promise<void> otherRan, establishedRan;
+    queue.post("B", other, [&] { otherRan.set_value(); });
+    queue.post("P", established, [&] { establishedRan.set_value(); });
+    EXPECT_EQ(establishedRan.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    std::future<void> others = otherRan.get_future();
     EXPECT_EQ(others.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     release.set_value();
     EXPECT_EQ(others.wait_for(std::chrono::seconds(5)), std::future_status::ready);

@@ -1151,6 +1151,50 @@ TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
     EXPECT_EQ(heard.countOf("this machine Cut a connection: it renewed its keys too often"), 1);
 }
 
+// Cut for renewing its keys in a loop, a caller would reconnect at once and shake hands anew: its address
+// may open no connection for a while, where every other address is served as before.
+TEST_F(EchoTest, AnAddressCutForRenewingItsKeysInALoopIsBarredForAWhile) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto tls = certified();
+    begin({}, 2, tls.get());
+    // What comes back over TLS from 127.0.0.`lastByte` after `renewals` renewals; none when TLS failed.
+    const auto exchange = [&](int lastByte, int renewals) -> std::optional<std::string> {
+        const int socket = call("", lastByte);
+        const timeval patience{3, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                                   SSL_CTX_free);
+        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+        const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(client.get(), socket);
+        if (SSL_connect(client.get()) != 1) {
+            ::close(socket);
+            return std::nullopt;
+        }
+        for (int renewal = 0; renewal < renewals; ++renewal) {
+            SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
+            SSL_do_handshake(client.get());
+        }
+        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+        std::size_t count = 0;
+        std::string answer;
+        std::array<char, 4096> chunk{};
+        if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
+            while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
+                answer.append(chunk.data(), count);
+        ::close(socket);
+        return answer;
+    };
+    ASSERT_THAT(exchange(7, 2).value_or(""), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(exchange(7, 100), "");
+    ASSERT_TRUE(
+        eventually([&] { return heard.countOf("Cut a connection: it renewed its keys too often") == 1; }));
+    // Its next connection, even one that would renew no key, is closed before it shakes hands.
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(exchange(7, 0), std::nullopt);
+    EXPECT_EQ(heard.countOf("127.0.0.7 Refused a connection: its address was cut for abuse a moment ago"), 1);
+    EXPECT_THAT(exchange(8, 2).value_or(""), StartsWith("HTTP/1.1 200"));
+}
+
 // A database that cannot have its memory tells the caller to come back, as a full budget does: the request
 // may well go through in a moment, and nothing has failed for good.
 TEST_F(FrontTest, ADatabaseShortOfMemoryIsBusyRatherThanFailed) {
@@ -1249,6 +1293,56 @@ TEST_F(EchoTest, AHeadCountsWhatItsFieldsHold) {
     EXPECT_THAT(refused, HasSubstr("too many fields"));
     ::close(stalled);
     EXPECT_TRUE(eventually([&] { return front->heldByConnections() == 0; })) << front->heldByConnections();
+}
+
+// While the one worker is held, anonymous callers from several addresses wait; a signed-in player goes
+// ahead of them, once for each session, and not from an address that holds many connections.
+TEST_F(FrontTest, ASignedInPlayerGoesAheadOfAnonymousCallersButNotACrowdSharingItsSession) {
+    HeardLog log;
+    server::Front front("127.0.0.1", 0, nullptr, {}, log);
+    std::mutex ordering;
+    std::vector<std::string> order;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> started = 0;
+    front.start(
+        [&](const server::Request& request, const std::string&) {
+            ++started;
+            if (request.target() == "/hold") released.wait();
+            {
+                const std::scoped_lock lock(ordering);
+                order.emplace_back(request.target());
+            }
+            return server::Answer(boost::beast::http::status::ok, 11);
+        },
+        1, {},
+        [](const server::Request& request) {
+            const std::string session(request["Session"]);
+            if (session.empty()) return server::Front::Rank{};
+            return server::Front::Rank{server::FairQueue::Standing::signedIn, session};
+        });
+    port = front.port();
+    const auto ask = [&](const std::string& path, int lastByte, const std::string& session = "") {
+        return call(fmt::format("GET {} HTTP/1.1\r\nConnection: close\r\n{}\r\n", path,
+                                session.empty() ? "" : "Session: " + session + "\r\n"),
+                    lastByte);
+    };
+    std::vector<int> waiting{ask("/hold", 2)};
+    ASSERT_TRUE(eventually([&] { return started == 1; }));
+    // An address that keeps connections open beside its request.
+    const std::vector<int> kept{call("", 12), call("", 12)};
+    const std::vector<std::tuple<std::string, int, std::string>> callers{
+        {"/anonymous3", 3, ""},    {"/anonymous4", 4, ""},    {"/many", 12, "many"},
+        {"/crowd10", 10, "crowd"}, {"/crowd11", 11, "crowd"}, {"/player", 9, "player"}};
+    for (const auto& [path, lastByte, session] : callers) {
+        waiting.push_back(ask(path, lastByte, session));
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    release.set_value();
+    for (const int socket : waiting) EXPECT_THAT(readToEnd(socket).bytes, StartsWith("HTTP/1.1 200"));
+    for (const int socket : kept) ::close(socket);
+    EXPECT_THAT(order, testing::ElementsAre("/hold", "/crowd10", "/player", "/anonymous3", "/anonymous4",
+                                            "/many", "/crowd11"));
 }
 
 } // namespace

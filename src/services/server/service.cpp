@@ -95,7 +95,13 @@ Service::Service(const ServiceOptions& options, Log& log)
                           [&routes](const Request& head, std::size_t bodySize, const std::string& address) {
                               return routes.refusalOfHead(head, bodySize, address);
                           },
-                          [&routes](const Request& request) { return routes.established(request); });
+                          [&routes](const Request& request) {
+                              const std::optional<bool> established = routes.standingOf(request);
+                              if (!established) return Front::Rank{};
+                              return Front::Rank{*established ? FairQueue::Standing::established
+                                                              : FairQueue::Standing::signedIn,
+                                                 std::string(request[wire::sessionHeader])};
+                          });
 }
 
 // The workers are done before the database that they use goes.

@@ -24,10 +24,12 @@ FairQueue::~FairQueue() {
     join();
 }
 
-void FairQueue::post(const std::string& address, bool established, std::function<void()> job) {
+void FairQueue::post(const std::string& address, Standing standing, std::function<void()> job) {
     {
         const std::scoped_lock lock(mutex_);
-        Lines& lines = established ? established_ : others_;
+        Lines& lines = standing == Standing::established ? established_
+                       : standing == Standing::signedIn  ? signedIn_
+                                                         : others_;
         auto found = lines.of.find(address);
         if (found == lines.of.end())
             found = lines.of.emplace(address, lines.turns.insert(lines.turns.end(), Line{address, {}})).first;
@@ -65,12 +67,14 @@ void FairQueue::serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
         posted_.wait(lock, [this] {
-            return !established_.turns.empty() || (!others_.turns.empty() && mayTakeOthers()) ||
-                   (stopping_ && others_.turns.empty());
+            const bool othersWait = !signedIn_.turns.empty() || !others_.turns.empty();
+            return !established_.turns.empty() || (othersWait && mayTakeOthers()) ||
+                   (stopping_ && !othersWait);
         });
         const bool established = !established_.turns.empty();
-        if (!established && others_.turns.empty()) return;
-        std::function<void()> job = (established ? established_ : others_).next();
+        if (!established && signedIn_.turns.empty() && others_.turns.empty()) return;
+        Lines& lines = established ? established_ : !signedIn_.turns.empty() ? signedIn_ : others_;
+        std::function<void()> job = lines.next();
         if (!established) ++othersRunning_;
         lock.unlock();
         try {

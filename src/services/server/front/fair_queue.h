@@ -3,7 +3,9 @@
 // line in turn, so that a player's request waits behind at most one of each other address, however many
 // each of them sends. Established players (signed in with an account of before) have lines that go first,
 // and the others may hold only part of the workers, so that a crowd of new or anonymous callers never takes
-// all of them.
+// all of them. Among the others, players signed in with a good session, whatever its age, go ahead of the
+// rest: the front lets each session have only one request there at a time, so a crowd that shares sessions
+// or holds many connections waits with the anonymous.
 #pragma once
 
 #include <condition_variable>
@@ -21,7 +23,11 @@ namespace morvane::server {
 
 class FairQueue {
 public:
-    /// Starts `workers` threads, of which those that are not established may hold `othersMost` at once.
+    /// Whose lines a job waits in, the first going first.
+    enum class Standing { established, signedIn, other };
+
+    /// Starts `workers` threads, of which jobs that are not established players' may hold `othersMost` at
+    /// once.
     /// Throws std::runtime_error, with the reason, when the threads cannot all be had.
     FairQueue(int workers, int othersMost);
     FairQueue(const FairQueue&) = delete;
@@ -31,7 +37,7 @@ public:
 
     /// Runs `job` on a worker in the turn of `address`'s line. A job that throws is the job's own fault:
     /// the worker goes on with the next.
-    void post(const std::string& address, bool established, std::function<void()> job);
+    void post(const std::string& address, Standing standing, std::function<void()> job);
     /// What waits still runs, then the workers stop; returns once they have.
     void join();
 
@@ -54,7 +60,7 @@ private:
     const int othersMost_;
     std::mutex mutex_;
     std::condition_variable posted_;
-    Lines established_, others_;
+    Lines established_, signedIn_, others_;
     int othersRunning_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;

@@ -30,12 +30,14 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace morvane::server {
@@ -161,6 +163,25 @@ struct Front::Shared {
     }
     std::size_t connectionsBudget() const { return options.heldBytes / 2; }
 
+    /// Whether `address` is barred now; a bar that has ended is forgotten. Under `counting`.
+    bool barred(const std::string& address) {
+        const auto found = barredUntil.find(address);
+        if (found == barredUntil.end()) return false;
+        if (found->second > Clock::now()) return true;
+        barredUntil.erase(found);
+        return false;
+    }
+    /// Bars `address` from opening connections for a while. Under `counting`.
+    void bar(const std::string& address) {
+        const Clock::time_point now = Clock::now();
+        if (barredUntil.size() >= rememberedBars)
+            std::erase_if(barredUntil, [now](const auto& entry) { return entry.second <= now; });
+        if (barredUntil.size() >= rememberedBars)
+            barredUntil.erase(
+                std::ranges::min_element(barredUntil, {}, &decltype(barredUntil)::value_type::second));
+        barredUntil[address] = now + barredAfterAbuse;
+    }
+
     // Declared first so that it goes last: the connections that it still holds count themselves out of what
     // follows.
     std::unique_ptr<asio::io_context> io;
@@ -183,6 +204,10 @@ struct Front::Shared {
     std::size_t connections = 0, mostConnections;
     std::unordered_map<std::string, int> connectionsOf;
     std::unordered_map<std::string, std::size_t> largeBodiesOf; ///< Bytes, by address.
+    /// The sessions of signed-in players whose job waits or runs ahead of the others'.
+    std::unordered_set<std::string> sessionsAhead;
+    /// Until when each address that was cut for abuse may open no connection.
+    std::unordered_map<std::string, Clock::time_point> barredUntil;
     std::atomic<std::size_t> closedSinceTrimmed = 0;
     Holders holders;
 };
@@ -218,6 +243,36 @@ private:
     std::string address_;
     bool counted_;
     Hold held_;
+};
+
+/// A signed-in session's place ahead of the others, while its job waits or runs.
+class Ahead {
+public:
+    /// The place, or none when the session has one already or its address holds more connections than a
+    /// player's game does.
+    static std::shared_ptr<Ahead> take(Front::Shared& shared, const std::string& session,
+                                       const std::string& address, bool counted) {
+        if (session.empty()) return nullptr;
+        const std::scoped_lock lock(shared.counting);
+        if (counted) {
+            const auto found = shared.connectionsOf.find(address);
+            if (found != shared.connectionsOf.end() && found->second > connectionsOfAPlayer) return nullptr;
+        }
+        if (!shared.sessionsAhead.insert(session).second) return nullptr;
+        return std::make_shared<Ahead>(shared, session);
+    }
+
+    Ahead(Front::Shared& shared, std::string session) : shared_(shared), session_(std::move(session)) {}
+    Ahead(const Ahead&) = delete;
+    Ahead& operator=(const Ahead&) = delete;
+    ~Ahead() {
+        const std::scoped_lock lock(shared_.counting);
+        shared_.sessionsAhead.erase(session_);
+    }
+
+private:
+    Front::Shared& shared_;
+    std::string session_;
 };
 
 /// An answer made on a worker, with what it holds of the budget.
@@ -371,6 +426,10 @@ private:
         auto& self = *static_cast<Connection*>(connection);
         if (++self.keyUpdates_ != keyUpdatesPerConnection + 1) return;
         self.shared_.notices.note("Cut a connection: it renewed its keys too often", self.who());
+        if (self.admission_.counted()) {
+            const std::scoped_lock lock(self.shared_.counting);
+            self.shared_.bar(self.address());
+        }
         // As if the caller had said it was done: the library throws away what else it has read, and the
         // read ends; the system takes no more for it either.
         SSL_set_shutdown(tls, SSL_get_shutdown(tls) | SSL_RECEIVED_SHUTDOWN);
@@ -454,7 +513,7 @@ private:
         // Whether the path may have so large a body, and the caller may send it, is for the operations to
         // say; the body waits, unread, and its caller with it, for as long as the head's deadline allows.
         placeInLine(head);
-        shared_.workers->post(line_, established_, [self = shared_from_this(), head = Request(head), body]() {
+        postWork([self = shared_from_this(), head = Request(head), body]() {
             std::optional<Answer> refusal;
             try {
                 refusal = self->shared_.checkHead(head, body, self->caller_.addressOf(head));
@@ -556,30 +615,28 @@ private:
         onAWorker();
         fileDeadline(Clock::time_point::max(), "");
         placeInLine(parser_->get());
-        shared_.workers->post(line_, established_,
-                              [self = shared_from_this(), request = parser_->release()]() mutable {
-                                  // Short of memory, the connection is cut unanswered; if even that cannot be
-                                  // asked for, it closes once the last hold on it goes. Whatever the answer
-                                  // held goes back with it.
-                                  try {
-                                      std::optional<Made> made;
-                                      try {
-                                          made.emplace(self->make(request));
-                                      } catch (const std::bad_alloc&) {
-                                          made.reset();
-                                      }
-                                      request = {};
-                                      asio::post(self->executor_, [self, made = std::move(made)]() mutable {
-                                          self->letTheBodyGo();
-                                          if (!self->closed_) self->waitOnTheCaller(true);
-                                          if (!made) return self->cut();
-                                          self->answer(std::move(*made));
-                                      });
-                                  } catch (const std::bad_alloc&) {
-                                      self->shared_.notices.note(
-                                          "Closed a connection unanswered: no memory is left", self->who());
-                                  }
-                              });
+        postWork([self = shared_from_this(), request = parser_->release()]() mutable {
+            // Short of memory, the connection is cut unanswered; if even that cannot be
+            // asked for, it closes once the last hold on it goes. Whatever the answer
+            // held goes back with it.
+            try {
+                std::optional<Made> made;
+                try {
+                    made.emplace(self->make(request));
+                } catch (const std::bad_alloc&) {
+                    made.reset();
+                }
+                request = {};
+                asio::post(self->executor_, [self, made = std::move(made)]() mutable {
+                    self->letTheBodyGo();
+                    if (!self->closed_) self->waitOnTheCaller(true);
+                    if (!made) return self->cut();
+                    self->answer(std::move(*made));
+                });
+            } catch (const std::bad_alloc&) {
+                self->shared_.notices.note("Closed a connection unanswered: no memory is left", self->who());
+            }
+        });
         parser_.reset();
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
     }
@@ -676,18 +733,36 @@ private:
         });
     }
 
-    /// The line that the request's work waits in: its caller's, as the operations see it.
+    /// The line that the request's work waits in: its caller's, as the operations see it, among those of
+    /// its standing.
     void placeInLine(const Request& request) {
         line_ = caller_.addressOf(request);
+        rank_ = {};
         try {
-            established_ = shared_.standing && shared_.standing(request);
+            if (shared_.standing) rank_ = shared_.standing(request);
         } catch (const std::exception&) {
-            established_ = false;
+            rank_ = {};
         }
     }
 
+    /// Posts `job` in the connection's line. A signed-in player's goes ahead of the others only while its
+    /// session has no other job there, and only from an address that holds a player's few connections: a
+    /// crowd that shares a session, or keeps many connections, waits with the anonymous.
+    void postWork(std::function<void()> job) {
+        FairQueue::Standing standing = rank_.standing;
+        if (standing == FairQueue::Standing::signedIn) {
+            std::shared_ptr<Ahead> ahead =
+                Ahead::take(shared_, rank_.session, address(), admission_.counted());
+            if (ahead)
+                job = [ahead = std::move(ahead), job = std::move(job)] { job(); };
+            else
+                standing = FairQueue::Standing::other;
+        }
+        shared_.workers->post(line_, standing, std::move(job));
+    }
+
     void readPiece() {
-        shared_.workers->post(line_, established_, [self = shared_from_this()]() {
+        postWork([self = shared_from_this()]() {
             try {
                 const std::size_t at = self->piecesSent_,
                                   count = std::min(answerPiece, self->pieces_->length - at);
@@ -841,7 +916,7 @@ private:
     Hold heldBody_, heldAnswer_;
     std::size_t bodyShare_ = 0; ///< Of its address's share.
     std::string line_;          ///< Where the work of its latest request waits, and its pieces after it.
-    bool established_ = false;
+    Front::Rank rank_;          ///< Of its latest request.
     std::unique_ptr<std::array<char, 8192>> dropped_;
     bool answered_ = false; ///< At least once.
     bool closing_ = false, closed_ = false;
@@ -868,7 +943,9 @@ void admit(Front::Shared& shared, tcp::socket socket) {
             for (const Holders::Cut& cut : cuts) cut();
             return !cuts.empty();
         };
-        if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
+        if (counted && shared.barred(address))
+            refusal = "Refused a connection: its address was cut for abuse a moment ago";
+        else if (counted && shared.connectionsOf[address] >= connectionsPerAddress)
             refusal = "Refused a connection: its address holds as many as it may";
         else if (shared.connections >= shared.mostConnections && !makeRoom(Holders::Budget::connections, 1))
             refusal = "Refused a connection: the service holds as many as it may";

@@ -13,6 +13,7 @@
 
 #include "platform/log.h"
 #include "services/server/front/caller_address.h"
+#include "services/server/front/fair_queue.h"
 #include "services/server/http/exchange.h"
 #include "services/server/policy/limits.h"
 
@@ -44,9 +45,15 @@ public:
     /// the body is read or `100 Continue` goes out: the answer that refuses it, or none to read the body.
     using HeadCheck = std::function<std::optional<Answer>(const Request& head, std::size_t bodySize,
                                                           const std::string& address)>;
-    /// Asked on the front's own threads, so at once and without the database: whether a request is an
-    /// established player's, whose work goes ahead of the others' and has workers that they cannot take.
-    using Standing = std::function<bool(const Request& request)>;
+    /// Whose a request is, as far as the front can tell at once: an established player's, whose work goes
+    /// ahead of the others' and has workers that they cannot take; a signed-in player's, whose work goes
+    /// ahead of the anonymous; or anybody's. `session` tells signed-in players apart.
+    struct Rank {
+        FairQueue::Standing standing = FairQueue::Standing::other;
+        std::string session;
+    };
+    /// Asked on the front's own threads, so at once and without the database.
+    using Standing = std::function<Rank(const Request& request)>;
 
     /// Listens at once, but accepts nobody before start(). Throws when the address cannot be had. `tls` is
     /// null for plain HTTP, and otherwise outlives the front. `log` hears of refusals, pauses and cut

@@ -193,16 +193,17 @@ Call Routes::admit(const Request& request, Caller caller, const std::string& add
     return call;
 }
 
-bool Routes::established(const Request& request) const {
+std::optional<bool> Routes::standingOf(const Request& request) const {
     try {
         const std::string token = headerOf(request, wire::sessionHeader);
-        if (token.empty()) return false;
+        if (token.empty()) return std::nullopt;
         const std::string hash = secrets::tokenHash(token);
         const std::scoped_lock lock(standing_);
         const auto found = establishedAt_.find(hash);
-        return found != establishedAt_.end() && found->second <= clock_();
+        if (found == establishedAt_.end()) return std::nullopt;
+        return found->second <= clock_();
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 

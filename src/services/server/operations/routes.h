@@ -32,9 +32,10 @@ public:
     /// and only a signed-in player's. The refusal, or none. Never throws.
     std::optional<Answer> refusalOfHead(const Request& head, std::size_t bodySize,
                                         const std::string& address);
-    /// Whether the request comes with the session of an account older than a day, as far as the sessions
-    /// seen lately tell: at once, without the database. Never throws.
-    bool established(const Request& request) const;
+    /// Whether the request's session was found good lately and, if so, whether its account is older than a
+    /// day (an established player's); none for a request without such a session. At once, without the
+    /// database. Never throws.
+    std::optional<bool> standingOf(const Request& request) const;
 
 private:
     /// Holds one of the address's places on the workers, for as long as it lives.

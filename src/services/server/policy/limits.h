@@ -35,6 +35,9 @@ inline constexpr int establishedWorkersShare = 8;
 constexpr int othersMostWorkers(int workers) {
     return workers - workers / establishedWorkersShare;
 }
+/// A signed-in player's work goes ahead of the anonymous only from an address that holds no more connections
+/// than this: the game holds one at a time, and a household a few; a crowd that keeps many waits its turn.
+inline constexpr int connectionsOfAPlayer = 2;
 
 /// Password hashes, on threads of their own: each takes 64 MB and tens of milliseconds.
 struct HashingLimits {
@@ -94,6 +97,13 @@ inline constexpr int sendBuffer = 128 * 1024;
 /// TLS 1.3 KeyUpdates that one connection may send: a client renews its keys after gigabytes, where a
 /// connection here carries a few megabytes, and each renewal takes locks that every connection shares.
 inline constexpr int keyUpdatesPerConnection = 8;
+/// An address whose connection was cut for what no client does (renewing its keys in a loop) may open no
+/// connection for this long: cut, its caller would reconnect at once, and a crowd of such callers would keep
+/// every core shaking hands anew while the players wait. A household behind that address waits as long.
+inline constexpr std::chrono::seconds barredAfterAbuse(5);
+/// Barred addresses that the front remembers at once; beyond them, those whose bar has ended are forgotten,
+/// and if none has, the oldest.
+inline constexpr std::size_t rememberedBars = 4096;
 /// The allocator's arenas, which the process's threads share: each reserves 64 MB of address space, and
 /// with one for each of some fifty threads a limit on it would be spent long before memory is; with four, a
 /// thread seldom waits for another's allocation.
