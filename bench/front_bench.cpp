@@ -191,7 +191,7 @@ struct Hosted {
         const std::string token = guestAt(lastByte);
         const std::string signedIn = fmt::format("{}: {}\r\n", wire::sessionHeader, token);
         const std::string find =
-            R"({"class":"UPData","where":[],"order":[{"key":"Lv","descending":true}],"limit":50})";
+            R"({"class":"UPData","where":[],"order":[{"key":"Day","descending":true}],"limit":50})";
         const std::string save(100 * 1024, 'p');
         return {playersExchange(lastByte, post("/api/rows/find", signedIn, find.size()) + find),
                 playersExchange(lastByte, post("/api/files/store",
@@ -282,36 +282,49 @@ void stalledBodies(benchmark::State& state) {
 }
 BENCHMARK(stalledBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+/// Answers a second, and refusals a second, on kept connections.
+struct KeptRates {
+    double answered = 0, turnedAway = 0;
+};
+
 /// 64 clients who keep their connections, 8 to an address, each asking again as soon as it has its answer,
-/// for two seconds: answers a second, or none when a client had none.
-std::optional<double> answersASecond(bool tls) {
+/// for two seconds: none when a client had no answer.
+std::optional<KeptRates> answersASecond(bool tls) {
     const Hosted hosted(tls);
-    std::atomic<long> answered = 0;
+    std::atomic<long> answered = 0, turnedAway = 0;
     std::atomic<bool> failed = false;
     std::vector<std::thread> clients;
     clients.reserve(64);
-    const Clock::time_point end = Clock::now() + milliseconds(bench::least(2000, 300));
+    const milliseconds lasting(bench::least(2000, 300));
+    const Clock::time_point end = Clock::now() + lasting;
     for (int client = 0; client < 64; ++client)
         clients.emplace_back([&, client] {
             Caller caller(hosted.port, 2 + client % 8, hosted.client.get());
-            for (; Clock::now() < end; ++answered)
-                if (!caller.send(announcement) || caller.answer().first != 200) {
+            while (Clock::now() < end) {
+                const int status = caller.send(announcement) ? caller.answer().first : 0;
+                if (status == 0) {
                     failed = true;
                     return;
                 }
+                // Once most workers are busy, the service turns away the addresses that have work under way.
+                ++(status == 200 ? answered : turnedAway);
+            }
         });
     for (std::thread& client : clients) client.join();
     if (failed) return std::nullopt;
-    return static_cast<double>(answered) / 2;
+    const double seconds = std::chrono::duration<double>(lasting).count();
+    return KeptRates{static_cast<double>(answered) / seconds, static_cast<double>(turnedAway) / seconds};
 }
 
 /// Plain and TLS side by side.
 void keptConnections(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        const std::optional<double> plain = answersASecond(false), tls = answersASecond(true);
+        const std::optional<KeptRates> plain = answersASecond(false), tls = answersASecond(true);
         if (!plain || !tls) state.SkipWithError("A client had no answer");
-        state.counters["plain requests a second"] = plain.value_or(0);
-        state.counters["TLS requests a second"] = tls.value_or(0);
+        state.counters["plain requests a second"] = plain.value_or(KeptRates()).answered;
+        state.counters["plain refusals a second"] = plain.value_or(KeptRates()).turnedAway;
+        state.counters["TLS requests a second"] = tls.value_or(KeptRates()).answered;
+        state.counters["TLS refusals a second"] = tls.value_or(KeptRates()).turnedAway;
     }
 }
 BENCHMARK(keptConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

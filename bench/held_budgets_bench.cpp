@@ -83,9 +83,11 @@ public:
             ::dup2(nowhere, STDOUT_FILENO);
             const int log = ::open((base_ + "log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
             ::dup2(log, STDERR_FILENO);
+#if !defined(__SANITIZE_ADDRESS__) // The sanitizer reserves far more address space for itself than the limit.
             const rlim_t space = rlim_t{3'000'000} * 1024;
             const rlimit limit{space, space};
             ::setrlimit(RLIMIT_AS, &limit);
+#endif
             // Another build of the program may be measured side by side.
             const char* given = std::getenv("MORVANE_SERVICES_PROGRAM");
             const char* program = given ? given : MORVANE_SERVICES_PROGRAM;
@@ -109,15 +111,27 @@ public:
         ::waitpid(child_, nullptr, 0);
     }
 
-    bool running() const { return child_ > 0 && ::kill(child_, 0) == 0; }
-    int port() const { return port_; }
-    std::string url() const { return fmt::format("{}://127.0.0.1:{}", tls_ ? "https" : "http", port_); }
-    const std::string& base() const { return base_; }
+    bool running() const {
+        return child_ > 0 && ::kill(child_, 0) == 0;
+    }
+    int port() const {
+        return port_;
+    }
+    std::string url() const {
+        return fmt::format("{}://127.0.0.1:{}", tls_ ? "https" : "http", port_);
+    }
+    const std::string& base() const {
+        return base_;
+    }
 
     /// The service's resident memory now, in MB.
-    double residentMegabytes() const { return statusMegabytes("VmRSS:"); }
+    double residentMegabytes() const {
+        return statusMegabytes("VmRSS:");
+    }
     /// The most address space that it has had, in MB.
-    double addressSpaceMegabytes() const { return statusMegabytes("VmPeak:"); }
+    double addressSpaceMegabytes() const {
+        return statusMegabytes("VmPeak:");
+    }
     /// The bytes of its log.
     double logBytes() const {
         std::error_code unknown;
