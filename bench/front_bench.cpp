@@ -407,7 +407,7 @@ std::pair<long, int> queuedAtThePort(int port) {
 /// own. The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
 void unreadAnswers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
+        const server::Deadlines deadlines{.answer = milliseconds(bench::least(2000, 500))};
         const Hosted hosted(false, deadlines);
         const std::string token = hosted.guestAt(70);
         const std::string file(server::largestFile, 's');

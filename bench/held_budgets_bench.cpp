@@ -373,7 +373,7 @@ void stalledUploads(benchmark::State& state) {
             for (int body = 0; body < bodies; ++body)
                 crowd.sockets.push_back(connectFrom(crowdAddress(address), served.port(), head + part));
         }
-        std::this_thread::sleep_for(milliseconds(1500));
+        std::this_thread::sleep_for(milliseconds(bench::least(1500, 300)));
         player.play(playing(std::chrono::seconds(6)));
         player.report(state);
     }

@@ -193,7 +193,7 @@ std::pair<int, double> signInAsTheGame(const CallerFrom& player, const std::stri
 // game does from the address that it signed in from before, and a newcomer from an address never seen.
 void rotatingSignInFlood(benchmark::State& state) {
     constexpr int accounts = 20, addresses = 5000, firstAddress = 256;
-    const int flooders = bench::least(200, 20), tries = bench::least(10, 2);
+    const int flooders = bench::least(200, 8), tries = bench::least(10, 2), apart = bench::least(1500, 300);
     const Hosted hosted;
     for (int account = 0; account < accounts; ++account)
         hosted.from(2 + account).registerAs("洪水" + std::to_string(account), "open sesame");
@@ -226,7 +226,7 @@ void rotatingSignInFlood(benchmark::State& state) {
         double knownWorst = 0, newcomerWorst = 0;
         std::thread newcomer([&] {
             for (int attempt = 0; attempt < tries; ++attempt) {
-                std::this_thread::sleep_until(start + milliseconds(1500 * attempt + 750));
+                std::this_thread::sleep_until(start + milliseconds(apart * attempt + apart / 2));
                 const auto [status, took] =
                     signInAsTheGame(hosted.from(firstAddress + addresses + attempt), "新人");
                 newcomerWithin5s += status == 200 && took <= 5;
@@ -234,7 +234,7 @@ void rotatingSignInFlood(benchmark::State& state) {
             }
         });
         for (int attempt = 0; attempt < tries; ++attempt) {
-            std::this_thread::sleep_until(start + milliseconds(1500 * attempt));
+            std::this_thread::sleep_until(start + milliseconds(apart * attempt));
             const auto [status, took] = signInAsTheGame(player, "旅人");
             knownWithin5s += status == 200 && took <= 5;
             knownWorst = std::max(knownWorst, took);
@@ -264,7 +264,7 @@ void storingGuest(benchmark::State& state) {
         const double before = hosted.megabytesOnDisk();
         int stored = 0, refused = 0;
         std::vector<std::string> held;
-        for (const Clock::time_point end = Clock::now() + milliseconds(bench::least(20'000, 2000));
+        for (const Clock::time_point end = Clock::now() + milliseconds(bench::least(20'000, 1000));
              Clock::now() < end;) {
             const CallerFrom::Answer answer = guest.store(largest);
             if (answer.status == 200) {
