@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     FailureWatch watch(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&watch);
     benchmark::Shutdown();
-    // The helpers that the benchmarks share with the tests check with EXPECT and ASSERT; outside a test their
-    // failures are counted on the whole program.
+    // The test support that the benchmarks share with the tests checks with EXPECT and ASSERT; outside a test
+    // its failures are counted on the whole program.
     const bool expectationsFailed = testing::UnitTest::GetInstance()->Failed();
     if (expectationsFailed) std::cerr << "A check in a benchmark failed\n";
     return watch.failed() || expectationsFailed ? 1 : 0;
