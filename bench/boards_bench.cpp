@@ -1,5 +1,6 @@
 // Each board's query over 100,000 players, from the game's call to its rows: client, HTTP, SQLite and back.
 #include "board_crowd.h"
+#include "smallest.h"
 #include "support/test_client.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,8 @@ namespace {
 
 TestService& crowdedService() {
     static TestService service;
-    [[maybe_unused]] static const auto filled = service.sql(bench::boardCrowd, {Long{100'000}});
+    [[maybe_unused]] static const auto filled =
+        service.sql(bench::boardCrowd, {bench::least<Long>(100'000, 5'000)});
     return service;
 }
 

@@ -1,6 +1,7 @@
 // How long a player waits for an answer while a crowd of slow callers holds connections to a hosted
 // service: 200 from addresses of their own and 40 from one address, each sending a byte every 2 s.
 #include "services/server/service.h"
+#include "smallest.h"
 #include "support/slow_callers.h"
 #include "support/test_device.h"
 #include "support/test_transport.h"
@@ -24,15 +25,20 @@ void answerDuringASlowCrowd(benchmark::State& state) {
     int held = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const SlowCallers crowd(port, {.spreadOver = 200, .fromOneAddress = 40});
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // Each has trickled a byte more.
+        const SlowCallers crowd(port,
+                                {.spreadOver = bench::least(200, 8), .fromOneAddress = bench::least(40, 4)});
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(bench::least(2500, 2100))); // Each has trickled a byte more.
         state.ResumeTiming();
         if (fetch(announcement).value_or(HttpResponse()).status != 200) state.SkipWithError("No answer");
         held = crowd.held();
     }
     state.counters["slow callers held"] = held;
 }
-BENCHMARK(answerDuringASlowCrowd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(answerDuringASlowCrowd)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(bench::least(5, 1));
 
 } // namespace
 } // namespace morvane

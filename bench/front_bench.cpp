@@ -6,6 +6,7 @@
 #include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
 #include "services/wire.h"
+#include "smallest.h"
 #include "support/test_device.h"
 
 #include <arpa/inet.h>
@@ -190,7 +191,7 @@ struct Hosted {
         const std::string token = guestAt(lastByte);
         const std::string signedIn = fmt::format("{}: {}\r\n", wire::sessionHeader, token);
         const std::string find =
-            R"({"class":"UPData","where":[],"order":[{"key":"Lv","descending":true}],"limit":50})";
+            R"({"class":"UPData","where":[],"order":[{"key":"Day","descending":true}],"limit":50})";
         const std::string save(100 * 1024, 'p');
         return {playersExchange(lastByte, post("/api/rows/find", signedIn, find.size()) + find),
                 playersExchange(lastByte, post("/api/files/store",
@@ -246,7 +247,7 @@ void stalledBodies(benchmark::State& state) {
         const Hosted hosted(false);
         const double before = residentMegabytes();
         std::vector<std::unique_ptr<Caller>> callers;
-        for (int address = 10; address < 50; ++address) {
+        for (int address = 10; address < bench::least(50, 12); ++address) {
             const std::string head = post("/api/files/store",
                                           fmt::format("{}: {}\r\n{}: save\r\n", wire::sessionHeader,
                                                       hosted.guestAt(address), wire::fileNameHeader),
@@ -258,7 +259,7 @@ void stalledBodies(benchmark::State& state) {
         }
         double peak = sendAll(callers, std::string(server::largestFile - 1, 'f'));
         // Meanwhile the service reads what the system still holds for it.
-        for (int sample = 0; sample < 20; ++sample) {
+        for (int sample = 0; sample < bench::least(20, 2); ++sample) {
             std::this_thread::sleep_for(milliseconds(100));
             peak = std::max(peak, residentMegabytes());
         }
@@ -270,7 +271,7 @@ void stalledBodies(benchmark::State& state) {
                    std::string_view(status.data(), status.size()) == "HTTP/1.1 503";
         });
         callers.clear();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(milliseconds(bench::least(3000, 300)));
         if (player < 0) state.SkipWithError(fmt::format("The player had no answer: {}", -player).c_str());
         state.counters["resident before (MB)"] = before;
         state.counters["resident at most (MB)"] = peak;
@@ -281,36 +282,49 @@ void stalledBodies(benchmark::State& state) {
 }
 BENCHMARK(stalledBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+/// Answers a second, and refusals a second, on kept connections.
+struct KeptRates {
+    double answered = 0, turnedAway = 0;
+};
+
 /// 64 clients who keep their connections, 8 to an address, each asking again as soon as it has its answer,
-/// for two seconds: answers a second, or none when a client had none.
-std::optional<double> answersASecond(bool tls) {
+/// for two seconds: none when a client had no answer.
+std::optional<KeptRates> answersASecond(bool tls) {
     const Hosted hosted(tls);
-    std::atomic<long> answered = 0;
+    std::atomic<long> answered = 0, turnedAway = 0;
     std::atomic<bool> failed = false;
     std::vector<std::thread> clients;
     clients.reserve(64);
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+    const milliseconds lasting(bench::least(2000, 300));
+    const Clock::time_point end = Clock::now() + lasting;
     for (int client = 0; client < 64; ++client)
         clients.emplace_back([&, client] {
             Caller caller(hosted.port, 2 + client % 8, hosted.client.get());
-            for (; Clock::now() < end; ++answered)
-                if (!caller.send(announcement) || caller.answer().first != 200) {
+            while (Clock::now() < end) {
+                const int status = caller.send(announcement) ? caller.answer().first : 0;
+                if (status == 0) {
                     failed = true;
                     return;
                 }
+                // Once most workers are busy, the service turns away the addresses that have work under way.
+                ++(status == 200 ? answered : turnedAway);
+            }
         });
     for (std::thread& client : clients) client.join();
     if (failed) return std::nullopt;
-    return static_cast<double>(answered) / 2;
+    const double seconds = std::chrono::duration<double>(lasting).count();
+    return KeptRates{static_cast<double>(answered) / seconds, static_cast<double>(turnedAway) / seconds};
 }
 
 /// Plain and TLS side by side.
 void keptConnections(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        const std::optional<double> plain = answersASecond(false), tls = answersASecond(true);
+        const std::optional<KeptRates> plain = answersASecond(false), tls = answersASecond(true);
         if (!plain || !tls) state.SkipWithError("A client had no answer");
-        state.counters["plain requests a second"] = plain.value_or(0);
-        state.counters["TLS requests a second"] = tls.value_or(0);
+        state.counters["plain requests a second"] = plain.value_or(KeptRates()).answered;
+        state.counters["plain refusals a second"] = plain.value_or(KeptRates()).turnedAway;
+        state.counters["TLS requests a second"] = tls.value_or(KeptRates()).answered;
+        state.counters["TLS refusals a second"] = tls.value_or(KeptRates()).turnedAway;
     }
 }
 BENCHMARK(keptConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -325,7 +339,7 @@ void playerAmid(benchmark::State& state, const Hosted& hosted, int callers, Crow
     for (int caller = 0; caller < callers; ++caller)
         threads.emplace_back([&, caller] { crowd(caller, stopping); });
     std::vector<double> waits;
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(3);
+    const Clock::time_point end = Clock::now() + milliseconds(bench::least(3000, 300));
     while (Clock::now() < end) {
         waits.push_back(hosted.playersRequest());
         std::this_thread::sleep_for(milliseconds(20));
@@ -359,7 +373,7 @@ BENCHMARK(endlessTlsBodies)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void tlsHandshakes(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Hosted hosted(true);
-        playerAmid(state, hosted, 64, [&](int caller, const std::atomic<bool>& stopping) {
+        playerAmid(state, hosted, bench::least(64, 8), [&](int caller, const std::atomic<bool>& stopping) {
             while (!stopping) {
                 Caller shaking(hosted.port, 80 + caller % 8, hosted.client.get());
                 if (shaking.send(announcement)) shaking.answer();
@@ -393,7 +407,7 @@ std::pair<long, int> queuedAtThePort(int port) {
 /// own. The answer's deadline is shortened to 2 s, and the count comes 5 s after it.
 void unreadAnswers(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        const server::Deadlines deadlines{.answer = std::chrono::seconds(2)};
+        const server::Deadlines deadlines{.answer = milliseconds(bench::least(2000, 500))};
         const Hosted hosted(false, deadlines);
         const std::string token = hosted.guestAt(70);
         const std::string file(server::largestFile, 's');
@@ -415,13 +429,14 @@ void unreadAnswers(benchmark::State& state) {
                         wire::clientTokenHeader, settings::clientToken, wire::sessionHeader, token);
         const double before = residentMegabytes();
         std::vector<std::unique_ptr<Caller>> readers;
-        for (int reader = 0; reader < 64; ++reader) {
+        for (int reader = 0; reader < bench::least(64, 4); ++reader) {
             readers.push_back(std::make_unique<Caller>(hosted.port, 71 + reader / 16, nullptr, 4096));
             readers.back()->send(get + get + get);
         }
         double held = residentMegabytes(), slowest = 0;
         int refused = 0;
-        for (const Clock::time_point end = Clock::now() + milliseconds(1500); Clock::now() < end;) {
+        for (const Clock::time_point end = Clock::now() + milliseconds(bench::least(1500, 200));
+             Clock::now() < end;) {
             const double wait = hosted.playersRequest(200);
             if (wait < 0) ++refused;
             slowest = std::max(slowest, wait);
@@ -429,7 +444,7 @@ void unreadAnswers(benchmark::State& state) {
             std::this_thread::sleep_for(milliseconds(50));
         }
         const auto [queuedBefore, socketsBefore] = queuedAtThePort(hosted.port);
-        std::this_thread::sleep_for(deadlines.answer + std::chrono::seconds(5));
+        std::this_thread::sleep_for(deadlines.answer + milliseconds(bench::least(5000, 500)));
         const auto [queuedAfter, socketsAfter] = queuedAtThePort(hosted.port);
         if (refused > 0)
             state.SkipWithError(fmt::format("{} of the player's requests failed", refused).c_str());
@@ -485,7 +500,7 @@ void idleCrowd(benchmark::State& state, bool tls, int connections) {
             idle.push_back(std::make_unique<Caller>(hosted.port, 256 + caller / 16, nullptr));
         const auto connected =
             std::ranges::count_if(idle, [](const auto& caller) { return caller->connected(); });
-        std::this_thread::sleep_for(milliseconds(1000));
+        std::this_thread::sleep_for(milliseconds(bench::least(1000, 200)));
         const double held = residentMegabytes();
         const auto [read, upload] = hosted.playersReadAndUpload(200);
         if (read < 0 || upload < 0)
@@ -499,12 +514,12 @@ void idleCrowd(benchmark::State& state, bool tls, int connections) {
 }
 
 void idleConnections(benchmark::State& state) {
-    idleCrowd(state, false, 4200);
+    idleCrowd(state, false, bench::least(4200, 64));
 }
 BENCHMARK(idleConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void idleTlsConnections(benchmark::State& state) {
-    idleCrowd(state, true, 8000);
+    idleCrowd(state, true, bench::least(8000, 64));
 }
 BENCHMARK(idleTlsConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "services/secrets.h"
 #include "services/wire.h"
+#include "smallest.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
 
@@ -82,9 +83,11 @@ public:
             ::dup2(nowhere, STDOUT_FILENO);
             const int log = ::open((base_ + "log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
             ::dup2(log, STDERR_FILENO);
+#if !defined(__SANITIZE_ADDRESS__) // The sanitizer reserves far more address space for itself than the limit.
             const rlim_t space = rlim_t{3'000'000} * 1024;
             const rlimit limit{space, space};
             ::setrlimit(RLIMIT_AS, &limit);
+#endif
             // Another build of the program may be measured side by side.
             const char* given = std::getenv("MORVANE_SERVICES_PROGRAM");
             const char* program = given ? given : MORVANE_SERVICES_PROGRAM;
@@ -108,15 +111,27 @@ public:
         ::waitpid(child_, nullptr, 0);
     }
 
-    bool running() const { return child_ > 0 && ::kill(child_, 0) == 0; }
-    int port() const { return port_; }
-    std::string url() const { return fmt::format("{}://127.0.0.1:{}", tls_ ? "https" : "http", port_); }
-    const std::string& base() const { return base_; }
+    bool running() const {
+        return child_ > 0 && ::kill(child_, 0) == 0;
+    }
+    int port() const {
+        return port_;
+    }
+    std::string url() const {
+        return fmt::format("{}://127.0.0.1:{}", tls_ ? "https" : "http", port_);
+    }
+    const std::string& base() const {
+        return base_;
+    }
 
     /// The service's resident memory now, in MB.
-    double residentMegabytes() const { return statusMegabytes("VmRSS:"); }
+    double residentMegabytes() const {
+        return statusMegabytes("VmRSS:");
+    }
     /// The most address space that it has had, in MB.
-    double addressSpaceMegabytes() const { return statusMegabytes("VmPeak:"); }
+    double addressSpaceMegabytes() const {
+        return statusMegabytes("VmPeak:");
+    }
     /// The bytes of its log.
     double logBytes() const {
         std::error_code unknown;
@@ -187,7 +202,7 @@ public:
 
     /// Asks for the announcement, stores the save and removes the one before, as the game does, over and
     /// over for `lasting`.
-    void play(std::chrono::seconds lasting) {
+    void play(std::chrono::milliseconds lasting) {
         const std::string json = "-H 'Content-Type: application/json' ";
         const std::string session = fmt::format("-H '{}: {}' ", wire::sessionHeader, session_);
         for (const Clock::time_point end = Clock::now() + lasting; Clock::now() < end;) {
@@ -239,6 +254,11 @@ private:
     double slowest_ = 0, resident_ = 0;
 };
 
+/// How long the player plays beside a crowd: as long as measuring needs, or just long enough to play once.
+std::chrono::milliseconds playing(std::chrono::seconds full) {
+    return bench::least<std::chrono::milliseconds>(full, milliseconds(500));
+}
+
 /// Every descriptor that the system allows, for crowds of thousands of connections.
 void allowAllDescriptors() {
     rlimit descriptors{};
@@ -262,7 +282,7 @@ struct Crowd {
 /// `connections` callers, 16 from each address, that each send `bytes` and then nothing, made over `spread`
 /// seconds at most; then the player plays for `lasting`.
 void crowdHolding(benchmark::State& state, bool tls, int connections, const std::string& bytes,
-                  std::chrono::seconds lasting) {
+                  std::chrono::milliseconds lasting) {
     allowAllDescriptors();
     for ([[maybe_unused]] auto iteration : state) {
         const Served served(tls);
@@ -284,19 +304,23 @@ void crowdHolding(benchmark::State& state, bool tls, int connections, const std:
 /// 8,300 heads, 16 from each of 519 addresses, that announce JSON bodies of 30 KB that never come.
 void heldSmallBodies(benchmark::State& state) {
     const std::string head = "POST /api/announcement HTTP/1.1\r\nHost: a\r\nContent-Length: 30000\r\n\r\n{";
-    crowdHolding(state, false, static_cast<int>(state.range(0)), head, std::chrono::seconds(6));
+    crowdHolding(state, false, static_cast<int>(state.range(0)), head, playing(std::chrono::seconds(6)));
 }
-BENCHMARK(heldSmallBodies)->Arg(830)->Arg(8300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(heldSmallBodies)
+    ->Apply(bench::sized<830, 8300>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 /// 4,000 heads of 3,254 tiny fields each, whose bodies never come.
 void headsOfManyFields(benchmark::State& state) {
     std::string head = "POST /api/announcement HTTP/1.1\r\nContent-Length: 100\r\n";
     for (int field = 0; field < 3254; ++field) head += "a:\r\n";
-    crowdHolding(state, false, static_cast<int>(state.range(0)), head + "\r\n", std::chrono::seconds(6));
+    crowdHolding(state, false, static_cast<int>(state.range(0)), head + "\r\n",
+                 playing(std::chrono::seconds(6)));
 }
 BENCHMARK(headsOfManyFields)
-    ->Arg(400)
-    ->Arg(4000)
+    ->Apply(bench::sized<400, 4000>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -305,11 +329,10 @@ BENCHMARK(headsOfManyFields)
 /// ClientHello and send no more.
 void stalledClientHellos(benchmark::State& state) {
     crowdHolding(state, true, static_cast<int>(state.range(0)), std::string("\x16\x03\x01\x02\x00", 5),
-                 std::chrono::seconds(6));
+                 playing(std::chrono::seconds(6)));
 }
 BENCHMARK(stalledClientHellos)
-    ->Arg(130)
-    ->Arg(1300)
+    ->Apply(bench::sized<130, 1300>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -317,11 +340,10 @@ BENCHMARK(stalledClientHellos)
 /// 17,000 connections that send nothing, 16 from each of 1,063 addresses: more than the connections' budget
 /// holds.
 void idleBeyondTheBudget(benchmark::State& state) {
-    crowdHolding(state, false, static_cast<int>(state.range(0)), "", std::chrono::seconds(6));
+    crowdHolding(state, false, static_cast<int>(state.range(0)), "", playing(std::chrono::seconds(6)));
 }
 BENCHMARK(idleBeyondTheBudget)
-    ->Arg(1700)
-    ->Arg(17000)
+    ->Apply(bench::sized<1700, 17000>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -351,14 +373,16 @@ void stalledUploads(benchmark::State& state) {
             for (int body = 0; body < bodies; ++body)
                 crowd.sockets.push_back(connectFrom(crowdAddress(address), served.port(), head + part));
         }
-        std::this_thread::sleep_for(milliseconds(1500));
-        player.play(std::chrono::seconds(6));
+        std::this_thread::sleep_for(milliseconds(bench::least(1500, 300)));
+        player.play(playing(std::chrono::seconds(6)));
         player.report(state);
     }
 }
 BENCHMARK(stalledUploads)
     ->Args({8, 6})
-    ->Args({40, 16})
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+        if (!bench::smallestRun()) benchmark->Args({40, 16});
+    })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -403,7 +427,7 @@ void keyUpdateLoops(benchmark::State& state) {
                 }
             });
         std::this_thread::sleep_for(milliseconds(500));
-        player.play(std::chrono::seconds(6));
+        player.play(playing(std::chrono::seconds(6)));
         stop = true;
         crowd.clear();
         player.report(state);
@@ -411,9 +435,7 @@ void keyUpdateLoops(benchmark::State& state) {
     }
 }
 BENCHMARK(keyUpdateLoops)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(16)
+    ->Apply(bench::sized<1, 8, 16>)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -476,10 +498,11 @@ void callersTextInTheLog(benchmark::State& state) {
                 }
                 if (socket >= 0) ::close(socket);
             });
-        player.play(std::chrono::seconds(10));
+        player.play(playing(std::chrono::seconds(10)));
         stop = true;
         crowd.clear();
-        std::this_thread::sleep_for(std::chrono::seconds(12)); // For the allocator's pages to go back.
+        std::this_thread::sleep_for(
+            playing(std::chrono::seconds(12))); // For the allocator's pages to go back.
         player.report(state);
         state.counters["crowd's requests"] = static_cast<double>(refused);
         state.counters["resident before (MB)"] = before;

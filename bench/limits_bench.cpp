@@ -3,6 +3,7 @@
 // stores without end. Every caller is on the loopback network, from 127.0.0.2 upward (a proxy on this machine
 // calls from 127.0.0.1), and each run stops by itself.
 #include "services/server/service.h"
+#include "smallest.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
 
@@ -68,7 +69,8 @@ double worstOf(Ask ask, milliseconds gap, Clock::time_point end, std::atomic<int
 // costliest that they can do: a wrong one would soon lock them out. Meanwhile a player reads a board five
 // times a second, and once a second a player signs in from an address that has not signed in for a while.
 void signInFlood(benchmark::State& state) {
-    constexpr int addresses = 20, callersPerAddress = 10;
+    constexpr int addresses = 20;
+    const int callersPerAddress = bench::least(10, 2);
     const Hosted hosted;
     for (int address = 0; address < addresses; ++address)
         hosted.from(2 + address).registerAs("洪水" + std::to_string(address), "open sesame");
@@ -91,8 +93,8 @@ void signInFlood(benchmark::State& state) {
                     ++(status == 200 ? hashed : status == 503 ? turnedAway : other);
                 }
             });
-        std::this_thread::sleep_for(seconds(2));
-        const Clock::time_point start = Clock::now(), end = start + seconds(10);
+        std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
+        const Clock::time_point start = Clock::now(), end = start + milliseconds(bench::least(10'000, 1000));
         std::atomic<int> failures = 0;
         double worstSignIn = 0;
         std::thread player([&, lastByte = 102]() mutable {
@@ -190,7 +192,8 @@ std::pair<int, double> signInAsTheGame(const CallerFrom& player, const std::stri
 // addresses, so that every try looks like a quiet address's. Ten times, 1.5 s apart, a player signs in as the
 // game does from the address that it signed in from before, and a newcomer from an address never seen.
 void rotatingSignInFlood(benchmark::State& state) {
-    constexpr int accounts = 20, flooders = 200, addresses = 5000, firstAddress = 256, tries = 10;
+    constexpr int accounts = 20, addresses = 5000, firstAddress = 256;
+    const int flooders = bench::least(200, 8), tries = bench::least(10, 2), apart = bench::least(1500, 300);
     const Hosted hosted;
     for (int account = 0; account < accounts; ++account)
         hosted.from(2 + account).registerAs("洪水" + std::to_string(account), "open sesame");
@@ -217,13 +220,13 @@ void rotatingSignInFlood(benchmark::State& state) {
                     ++(status == 200 ? hashed : status == 503 ? turnedAway : other);
                 }
             });
-        std::this_thread::sleep_for(seconds(2));
+        std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
         const Clock::time_point start = Clock::now();
         int knownWithin5s = 0, newcomerWithin5s = 0;
         double knownWorst = 0, newcomerWorst = 0;
         std::thread newcomer([&] {
             for (int attempt = 0; attempt < tries; ++attempt) {
-                std::this_thread::sleep_until(start + milliseconds(1500 * attempt + 750));
+                std::this_thread::sleep_until(start + milliseconds(apart * attempt + apart / 2));
                 const auto [status, took] =
                     signInAsTheGame(hosted.from(firstAddress + addresses + attempt), "新人");
                 newcomerWithin5s += status == 200 && took <= 5;
@@ -231,7 +234,7 @@ void rotatingSignInFlood(benchmark::State& state) {
             }
         });
         for (int attempt = 0; attempt < tries; ++attempt) {
-            std::this_thread::sleep_until(start + milliseconds(1500 * attempt));
+            std::this_thread::sleep_until(start + milliseconds(apart * attempt));
             const auto [status, took] = signInAsTheGame(player, "旅人");
             knownWithin5s += status == 200 && took <= 5;
             knownWorst = std::max(knownWorst, took);
@@ -261,7 +264,8 @@ void storingGuest(benchmark::State& state) {
         const double before = hosted.megabytesOnDisk();
         int stored = 0, refused = 0;
         std::vector<std::string> held;
-        for (const Clock::time_point end = Clock::now() + seconds(20); Clock::now() < end;) {
+        for (const Clock::time_point end = Clock::now() + milliseconds(bench::least(20'000, 1000));
+             Clock::now() < end;) {
             const CallerFrom::Answer answer = guest.store(largest);
             if (answer.status == 200) {
                 ++stored;

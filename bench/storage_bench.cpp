@@ -6,6 +6,7 @@
 #include "services/server/operations/stored_files.h"
 #include "services/server/service.h"
 #include "services/server/storage/schema.h"
+#include "smallest.h"
 #include "support/caller_from.h"
 #include "support/test_device.h"
 
@@ -42,7 +43,7 @@ void checkAtStart(benchmark::State& state) {
     {
         server::Database database(path);
         server::createTables(database);
-        database.run(bench::boardCrowd, {Long{100'000}});
+        database.run(bench::boardCrowd, {bench::least<Long>(100'000, 1'000)});
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024);
     for ([[maybe_unused]] auto iteration : state) {
@@ -55,7 +56,7 @@ void checkAtStart(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(checkAtStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(checkAtStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::least(5, 1));
 
 /// A client that keeps its connection, from 127.0.0.`lastByte`.
 httplib::Client keptClient(const std::string& service, int lastByte) {
@@ -86,11 +87,12 @@ const wire::Json ranked = wire::Json::array({{{"key", "Lv"}, {"test", "notEqual"
 // players as fast as they are answered, for 12 seconds. Meanwhile a player reads the age board five times a
 // second, and once a second a player signs in from an address of its own.
 void costlyQueries(benchmark::State& state, const wire::Json& query) {
-    constexpr int addresses = 16, clientsPerAddress = 16;
+    constexpr int addresses = 16;
+    const int clientsPerAddress = bench::least(16, 2);
     QuietLog log;
     const TemporaryFolder folder;
     const server::Service service({.databasePath = folder.path() + "/db", .threads = 32}, log);
-    server::Database(folder.path() + "/db").run(bench::boardCrowd, {Long{50'000}});
+    server::Database(folder.path() + "/db").run(bench::boardCrowd, {bench::least<Long>(50'000, 1'000)});
     CallerFrom reader(service.address(), 100);
     reader.becomeGuest();
     CallerFrom(service.address(), 101).registerAs("旅人", "open sesame");
@@ -114,8 +116,8 @@ void costlyQueries(benchmark::State& state, const wire::Json& query) {
                 }
             });
         const Clock::time_point began = Clock::now();
-        std::this_thread::sleep_for(seconds(2));
-        const Clock::time_point end = Clock::now() + seconds(10);
+        std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
+        const Clock::time_point end = Clock::now() + milliseconds(bench::least(10'000, 1000));
         double worstBoard = 0, worstSignIn = 0;
         int failures = 0;
         std::thread player([&, lastByte = 102]() mutable {
@@ -177,7 +179,7 @@ void crowdOfReaders(benchmark::State& state) {
     std::atomic<Long> now = 1'800'000'000;
     const server::Service service(
         {.databasePath = folder.path() + "/db", .threads = 32, .clock = [&] { return now.load(); }}, log);
-    server::Database(folder.path() + "/db").run(bench::boardCrowd, {Long{50'000}});
+    server::Database(folder.path() + "/db").run(bench::boardCrowd, {bench::least<Long>(50'000, 1'000)});
     CallerFrom established(service.address(), 2);
     established.registerAs("旅人", "open sesame");
     now += 2 * 24 * 60 * 60;
@@ -215,8 +217,8 @@ void crowdOfReaders(benchmark::State& state) {
                 }
             });
         const Clock::time_point began = Clock::now();
-        std::this_thread::sleep_for(seconds(2));
-        const Clock::time_point end = Clock::now() + seconds(10);
+        std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
+        const Clock::time_point end = Clock::now() + milliseconds(bench::least(10'000, 1000));
         const wire::Json record{{"class", "UPData"}, {"objectId", ""}, {"fields", {{"Lv", 7}}}};
         struct Worst {
             double board = 0, save = 0, signIn = 0;
@@ -260,7 +262,7 @@ void crowdOfReaders(benchmark::State& state) {
         state.counters["crowd other"] = static_cast<double>(other);
     }
 }
-BENCHMARK(crowdOfReaders)->Arg(1)->Arg(4)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(crowdOfReaders)->Apply(bench::sized<1, 4>)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Twenty guests on twenty addresses store the largest files, under a budget of 64 MB, until they are refused;
 // then one removes a file and stores again.
