@@ -256,5 +256,18 @@ TEST_F(HonestControls, WithABlessingHeld) {
     audit("blessed");
 }
 
+// While a timed sweep runs, with the pet bar full and not one ad card left.
+TEST_F(HonestControls, WithASweepRunningAFullPetBarAndNoAdCards) {
+    advanceTo(Stage::late, chance);
+    Data::ShenYou& sweep = player().shenYou;
+    sweep.shenYouing = true;
+    sweep.shenYouArea = 1;
+    sweep.shenYouCnt = 10;
+    sweep.endTime = game.engine().steadyTime.localNow().plusHours(1);
+    player().chongWuLan.resize(petBarCapacity, player().chongWuLan.back());
+    player().money.guangGaoKa = player().money.guangGaoKaGouMai = 0;
+    audit("busy");
+}
+
 } // namespace
 } // namespace morvane
