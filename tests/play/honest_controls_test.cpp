@@ -269,5 +269,14 @@ TEST_F(HonestControls, WithASweepRunningAFullPetBarAndNoAdCards) {
     audit("busy");
 }
 
+// In the world boss's evening, when its boards and rewards are up, and on a day after its event.
+TEST_F(HonestControls, WithTheWorldBossAtItsOtherHours) {
+    advanceTo(Stage::middle, chance);
+    game.clock.set(eventStart().date().plusHours(21));
+    audit("evening");
+    game.clock.set(eventEnd().date().plusDays(2).plusHours(12));
+    audit("after the event");
+}
+
 } // namespace
 } // namespace morvane
