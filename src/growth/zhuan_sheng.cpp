@@ -83,7 +83,6 @@ void ZhuanSheng::refreshZhuanShengPanel() {
 
 // While only the realm falls short the question still opens, to say on its locked button what opens it.
 void ZhuanSheng::askRebirth() {
-    refreshZhuanShengPanel();
     if (rebirthRefused_.visible()) return Float(rebirthRefused_.text());
     zhuanShengGo.show();
 }

@@ -16,7 +16,8 @@ public:
     void start() override;
 
     void refreshZhuanShengPanel();
-    /// Asks before a rebirth, or says why there can be none while the realm is not what holds it off.
+    /// Asks before a rebirth, or says why there can be none while the realm is not what holds it off. The
+    /// panel is refreshed first.
     void askRebirth();
     /// Be reborn.
     void zhuanSheng();

@@ -34,7 +34,7 @@ std::vector<Place> places() {
         {"宠物"}, {"宠物", "培养"}, {"宠物", "魔法"}, {"宠物", "能力"}, {"宠物", "宠物蛋"}, {"宠物", "宠物栏"},
         {"宠物", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}},
         {"合成"}, {"合成", {"HeCheng.choice", 1001}}, {"炼丹"}, {"炼丹", {"LianDan.choice", 1001}},
-        {"转生"}, {"转生", "转生", {"ZhuanSheng.askRebirth", 0}}, {"转生", "冥想"}, {"世界Boss"},
+        {"转生"}, {"转生", "转生", {"ZhuanSheng.refreshZhuanShengPanel", 0}}, {"转生", "冥想"}, {"世界Boss"},
         {"商店"}, {"商店", "兑换商店"}, {"商店", "宠物商店"}, {"商店", "广告卡商店"},
         {"排行榜"}, {"设置"}, {"属性"},
         {"背包"}, {"背包", "材料"}, {"背包", "一键分解"}, {"背包", "物品", {"BeiBao.detailedAttributeForBeiBaoLan", 0}},

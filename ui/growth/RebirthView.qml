@@ -70,6 +70,6 @@ ColumnLayout {
         primary: true
         lock: "ZhuanSheng.lock"
         muted: Game.widget("ZhuanSheng.rebirthRefused").visible
-        action: "ZhuanSheng.askRebirth"
+        action: ["ZhuanSheng.refreshZhuanShengPanel", "ZhuanSheng.askRebirth"]
     }
 }
