@@ -31,7 +31,6 @@ const std::vector<std::vector<Stop>> outings{
     {"合成", {"HeCheng.choice", 1001}, "Esc", "Esc"},
     {"炼丹", {"LianDan.choice", 1001}, "Esc", "Esc"},
     {"神游", "Esc"},
-    {"转生", "ZhuanSheng.zhuanShengGo.open", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
     {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "Esc", "Esc"},
     {"商店", "兑换商店", "宠物商店", "广告卡商店", "看广告", "Esc", "Esc"},
     {"排行榜", "宠物榜", "Esc"},
@@ -40,7 +39,9 @@ const std::vector<std::vector<Stop>> outings{
     {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "材料", "一键分解"},
     {"天赋"},
     {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
+    // The tower, first, clears a blessing of an earlier day, which would keep the rebirth question shut.
     {"魔塔", "MoTa.ciFuGo.open", "Esc", "无尽之塔"},
+    {"修炼", "转生", "ZhuanSheng.askRebirth", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
     {"世界", "副本", "Esc", {"World.openChapter", 4}},
     {{"WorldFight.fight", fightArea}, "属性对比", "Esc"},
 };

@@ -49,6 +49,7 @@ void ZhuanSheng::expose(Exposer& ui) {
     ui.widget("blessingNote", blessingNote_);
     ui.widget("requirement", requirement_);
     ui.widget("lock", lock_);
+    ui.widget("rebirthRefused", rebirthRefused_);
     ui.widget("meditationStats", meditationStats_);
     ui.widget("jiaChengChoiceGo", jiaChengChoiceGo);
     ui.widget("minXiangImgGo", minXiangImgGo);
@@ -59,6 +60,7 @@ void ZhuanSheng::expose(Exposer& ui) {
     ui.widget("dangQianXuanZeText", dangQianXuanZeText);
     ui.widget("mxLeiXingText", mxLeiXingText);
     ui.handler("refreshZhuanShengPanel", [this] { refreshZhuanShengPanel(); });
+    ui.handler("askRebirth", [this] { askRebirth(); });
     ui.handler("zhuanSheng", [this] { zhuanSheng(); });
     ui.handler("choice", [this](int stat) { choice(stat); });
     ui.handler("cancelChoice", [this] { showTierView(false); });
@@ -76,6 +78,13 @@ void ZhuanSheng::refreshZhuanShengPanel() {
     const Long level = rebirthLevel(player());
     requirement_.set(formatted("第{0}次转生需要境界{1}级", player().zhuanSheng.zhuanShengCnt + 1, level));
     lock_.show(player().playerData.jingJie < level, levelCaption(level));
+    rebirthRefused_.show(lock_.visible() ? "" : rebirthRefusal(player()));
+}
+
+// While only the realm falls short the question still opens, to say on its locked button what opens it.
+void ZhuanSheng::askRebirth() {
+    if (rebirthRefused_.visible()) return Float(rebirthRefused_.text());
+    zhuanShengGo.show();
 }
 
 void ZhuanSheng::zhuanSheng() {

@@ -16,6 +16,9 @@ public:
     void start() override;
 
     void refreshZhuanShengPanel();
+    /// Asks before a rebirth, or says why there can be none while the realm is not what holds it off. The
+    /// panel is refreshed first.
+    void askRebirth();
     /// Be reborn.
     void zhuanSheng();
     /// Shows the four tiers of meditation on a stat, 1 to 6.
@@ -34,7 +37,9 @@ private:
     List carriedStats_;  ///< Each stat now, and after a rebirth.
     Label blessingNote_; ///< What the tower blessing adds to the stats now; hidden while there is none.
     Label requirement_;
-    Lock lock_; ///< On the rebirth buttons, while the realm falls short of the next rebirth.
+    Lock lock_;              ///< On the rebirth buttons, while the realm falls short of the next rebirth.
+    Refusal rebirthRefused_; ///< Why there can be no rebirth, such as a tower blessing held, while the lock
+                             ///< is not shown.
     List meditationStats_;
     Node minXiangImgGo;       ///< The meditation's picture, whose place the tier view takes.
     Label mxAddText;          ///< The bonuses bought.

@@ -139,13 +139,15 @@ void CloudSave::StartDownload() {
     launch(download(lastAttempt));
 }
 
-// The player hears why the service refused, where the button alone would only turn grey.
+// The player hears why the service refused, where the button alone would only turn grey. A failed upload
+// costs no wait, so the button is live again for the next try.
 Task<> CloudSave::upload(DateTime began) {
     try {
         co_await uploadCopy(began);
     } catch (const ServiceError& error) {
         log(formatted("The upload failed: {0}", error.what()));
         msg.set(uploadFailure(error.code()));
+        save.setInteractable(!lock.visible());
     }
 }
 

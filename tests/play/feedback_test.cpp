@@ -226,7 +226,7 @@ const GatedControl gatedControls[] = {
          atLevel(99, atTheGate);
          player().zhuanSheng.zhuanShengCnt = 1;
      },
-     {"转生", "ZhuanSheng.zhuanShengGo.open"},
+     {"转生", "ZhuanSheng.askRebirth"},
      "确认转生",
      "100级",
      "境界不足无法转生"},

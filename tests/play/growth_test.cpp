@@ -82,7 +82,7 @@ TEST(Growth, ALifeFromTheFirstTickToRebirthAndMeditation) {
 
     goHome(game);
     game.tapLabel("转生");
-    game.tap("ZhuanSheng.zhuanShengGo.open");
+    game.tap("ZhuanSheng.askRebirth");
     game.tap("ZhuanSheng.zhuanSheng");
     game.play(0.1);
     EXPECT_TRUE(game.sees("(1转)"));
@@ -191,7 +191,8 @@ void lookAtEveryScreen(PlayDriver& game, const std::string& when) {
     goHome(game);
     game.tapLabel("转生");
     game.look("rebirth-" + when);
-    game.tap("ZhuanSheng.zhuanShengGo.open");
+    player().moTa.ciFuBuff = 0; // A blessing held would keep the question shut.
+    game.tap("ZhuanSheng.askRebirth");
     game.look("rebirth-question-" + when);
     game.pressEscape();
     game.tapLabel("冥想");

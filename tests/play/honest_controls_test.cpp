@@ -34,7 +34,7 @@ std::vector<Place> places() {
         {"宠物"}, {"宠物", "培养"}, {"宠物", "魔法"}, {"宠物", "能力"}, {"宠物", "宠物蛋"}, {"宠物", "宠物栏"},
         {"宠物", "宠物蛋", {"ChongWu.detailedAttributeForBeiBaoLan", 0}},
         {"合成"}, {"合成", {"HeCheng.choice", 1001}}, {"炼丹"}, {"炼丹", {"LianDan.choice", 1001}},
-        {"转生"}, {"转生", "冥想"}, {"世界Boss"},
+        {"转生"}, {"转生", "转生", {"ZhuanSheng.refreshZhuanShengPanel", 0}}, {"转生", "冥想"}, {"世界Boss"},
         {"商店"}, {"商店", "兑换商店"}, {"商店", "宠物商店"}, {"商店", "广告卡商店"},
         {"排行榜"}, {"设置"}, {"属性"},
         {"背包"}, {"背包", "材料"}, {"背包", "一键分解"}, {"背包", "物品", {"BeiBao.detailedAttributeForBeiBaoLan", 0}},
@@ -245,6 +245,37 @@ TEST_F(HonestControls, WithAFullBackpack) {
     player().saoDangCnt = 0;
     findSpell(3000)->level() = Spell::topLevel;
     audit("full");
+}
+
+// With today's tower blessing held, which holds off a rebirth. A blessing of an earlier day would not do:
+// the first look at the tower clears it.
+TEST_F(HonestControls, WithABlessingHeld) {
+    advanceTo(Stage::late, chance);
+    player().moTa.passRefreshTime = game.engine().steadyTime.localNow();
+    player().moTa.ciFuBuff = 12;
+    audit("blessed");
+}
+
+// While a timed sweep runs, with the pet bar full and not one ad card left.
+TEST_F(HonestControls, WithASweepRunningAFullPetBarAndNoAdCards) {
+    advanceTo(Stage::late, chance);
+    Data::ShenYou& sweep = player().shenYou;
+    sweep.shenYouing = true;
+    sweep.shenYouArea = 1;
+    sweep.shenYouCnt = 10;
+    sweep.endTime = game.engine().steadyTime.localNow().plusHours(1);
+    player().chongWuLan.resize(petBarCapacity, player().chongWuLan.back());
+    player().money.guangGaoKa = player().money.guangGaoKaGouMai = 0;
+    audit("busy");
+}
+
+// In the world boss's evening, when its boards and rewards are up, and on a day after its event.
+TEST_F(HonestControls, WithTheWorldBossAtItsOtherHours) {
+    advanceTo(Stage::middle, chance);
+    game.clock.set(eventStart().date().plusHours(21));
+    audit("evening");
+    game.clock.set(eventEnd().date().plusDays(2).plusHours(12));
+    audit("after the event");
 }
 
 } // namespace

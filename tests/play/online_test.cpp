@@ -226,6 +226,12 @@ TEST_P(BrokenServer, LosesNothingAndEverythingCanBeTriedAgain) {
     EXPECT_TRUE(cultivates(game));
     game.play(20);
     EXPECT_FALSE(game.engine().quitRequested);
+    // The failed download has cost its wait, which the switched-off button says; a failed upload has not, and
+    // may be tried again at once.
+    EXPECT_TRUE(game.looksOffLabel("下载存档"));
+    EXPECT_TRUE(game.sees("后可再次下载"));
+    EXPECT_FALSE(game.looksOffLabel("上传存档"));
+    game.look("settings-after-failures");
     expected.playerData.Exp = player().playerData.Exp;
     expected.logoutTime = player().logoutTime;
     expected.logoutUtc = player().logoutUtc;

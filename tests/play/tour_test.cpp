@@ -40,7 +40,6 @@ std::vector<std::vector<Stop>> outings(Reach reach) {
         {"宠物", "魔法", "能力", "宠物蛋", "宠物栏", "Esc", "Esc"},
         {"合成", {"HeCheng.choice", 1001}, "Esc", "Esc"},
         {"炼丹", {"LianDan.choice", 1001}, "Esc", "Esc"},
-        {"转生", "ZhuanSheng.zhuanShengGo.open", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
         {"世界Boss", {"WorldBoss.openGongJianBang", 1}, "Esc", {"WorldBoss.openGongJianBang", 2}, "Esc",
          {"WorldBossFight.fight", 1}, {"Play", 2}, "Leave", "修炼"},
         {"商店", "兑换商店", "宠物商店", "广告卡商店", "看广告", "Esc", "Esc"},
@@ -50,8 +49,10 @@ std::vector<std::vector<Stop>> outings(Reach reach) {
         {"背包", "材料", "一键分解", "Esc"},
         {"天赋", {"WenDao.caiLiao", 101}, {"WenDao.caiLiao", 505}},
         {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
+        // The tower, first, clears a blessing of an earlier day, which would keep the rebirth question shut.
         {"魔塔", "MoTa.ciFuGo.open", "Esc", {"MoTaFight.fight", 1}, {"Play", 7}, "Leave",
          "无尽之塔", {"MoTaFight1.fight", 1}, {"Play", 1}, "Leave"},
+        {"修炼", "转生", "ZhuanSheng.askRebirth", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
         {"世界", "副本", {"TeShuFight.fight", 1}, {"Play", 2}, "Leave", "Esc", "修炼"},
         {"世界", {"World.openChapter", reach.chapter}, {"WorldFight.fight", reach.area}, {"Play", 2}, "属性对比",
          "Esc", "Leave", "Esc"},

@@ -63,11 +63,13 @@ ColumnLayout {
         RebirthGains {}
     }
     Hint { name: "ZhuanSheng.requirement"; color: Theme.gold; centered: true }
+    Hint { Layout.fillWidth: true; name: "ZhuanSheng.rebirthRefused"; color: Theme.bad; centered: true; fit: true }
     Button {
         Layout.fillWidth: true
         text: "转生"
         primary: true
         lock: "ZhuanSheng.lock"
-        action: ["ZhuanSheng.refreshZhuanShengPanel", "ZhuanSheng.zhuanShengGo.open"]
+        muted: Game.widget("ZhuanSheng.rebirthRefused").visible
+        action: ["ZhuanSheng.refreshZhuanShengPanel", "ZhuanSheng.askRebirth"]
     }
 }

@@ -42,7 +42,7 @@ int SteadyPlayer::liveUntil(const std::function<bool()>& done, int mostDays) {
 
 void SteadyPlayer::beReborn() {
     ASSERT_TRUE(visit("转生"));
-    game_.tap("ZhuanSheng.zhuanShengGo.open");
+    game_.tap("ZhuanSheng.askRebirth");
     game_.tap("ZhuanSheng.zhuanSheng");
 }
 
