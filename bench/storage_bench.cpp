@@ -19,7 +19,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -83,6 +86,46 @@ wire::Json boardOrderedBy(const char* key, wire::Json where) {
 const wire::Json ranked = wire::Json::array({{{"key", "Lv"}, {"test", "notEqual"}, {"value", -1}},
                                              {{"key", "Day"}, {"test", "less"}, {"value", 106386623}}});
 
+// A crowd of clients that keep their connections, spread over `addresses` addresses from `firstByte` on, and
+// send `body` to the board as fast as they are answered, until it is stopped. It counts what they hear.
+class ReadingCrowd {
+public:
+    ReadingCrowd(std::string address, int addresses, int perAddress, int firstByte, httplib::Headers game,
+                 std::string body)
+        : address_(std::move(address)), game_(std::move(game)), body_(std::move(body)) {
+        for (int caller = 0; caller < addresses * perAddress; ++caller)
+            callers_.emplace_back([this, lastByte = firstByte + caller % addresses] {
+                httplib::Client client = keptClient(address_, lastByte);
+                while (!stopping_) {
+                    const httplib::Result result =
+                        client.Post("/api/rows/find", game_, body_, "application/json");
+                    const int status = result ? result->status : 0;
+                    ++(status == 200 ? answered_ : status == 400 ? refused_ : status == 503 ? busy_ : other_);
+                }
+            });
+    }
+
+    /// Stops the crowd, and gives what it heard a second since it began.
+    void stopAndReport(benchmark::State& state) {
+        stopping_ = true;
+        for (std::thread& caller : callers_) caller.join();
+        const double flooded = std::chrono::duration<double>(Clock::now() - began_).count();
+        state.counters["crowd answered /s"] = static_cast<double>(answered_) / flooded;
+        state.counters["crowd refused 400 /s"] = static_cast<double>(refused_) / flooded;
+        state.counters["crowd refused 503 /s"] = static_cast<double>(busy_) / flooded;
+        state.counters["crowd other"] = static_cast<double>(other_);
+    }
+
+private:
+    const std::string address_;
+    const httplib::Headers game_;
+    const std::string body_;
+    const Clock::time_point began_ = Clock::now();
+    std::atomic<bool> stopping_ = false;
+    std::atomic<long> answered_ = 0, refused_ = 0, busy_ = 0, other_ = 0;
+    std::vector<std::thread> callers_;
+};
+
 // 256 clients that keep their connections, 16 on each of 16 addresses, ask for a costly query over 50,000
 // players as fast as they are answered, for 12 seconds. Meanwhile a player reads the age board five times a
 // second, and once a second a player signs in from an address of its own.
@@ -102,20 +145,7 @@ void costlyQueries(benchmark::State& state, const wire::Json& query) {
     const std::string body = query.dump();
 
     for ([[maybe_unused]] auto iteration : state) {
-        std::atomic<bool> stopping = false;
-        std::atomic<long> answered = 0, refused = 0, busy = 0, other = 0;
-        std::vector<std::thread> crowd;
-        for (int caller = 0; caller < addresses * clientsPerAddress; ++caller)
-            crowd.emplace_back([&, lastByte = 2 + caller % addresses] {
-                httplib::Client client = keptClient(service.address(), lastByte);
-                while (!stopping) {
-                    const httplib::Result result =
-                        client.Post("/api/rows/find", game, body, "application/json");
-                    const int status = result ? result->status : 0;
-                    ++(status == 200 ? answered : status == 400 ? refused : status == 503 ? busy : other);
-                }
-            });
-        const Clock::time_point began = Clock::now();
+        ReadingCrowd crowd(service.address(), addresses, clientsPerAddress, 2, game, body);
         std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
         const Clock::time_point end = Clock::now() + milliseconds(bench::least(10'000, 1000));
         double worstBoard = 0, worstSignIn = 0;
@@ -144,16 +174,10 @@ void costlyQueries(benchmark::State& state, const wire::Json& query) {
             worstBoard = std::max(worstBoard, millisecondsSince(start));
         }
         player.join();
-        stopping = true;
-        for (std::thread& caller : crowd) caller.join();
-        const double flooded = std::chrono::duration<double>(Clock::now() - began).count();
+        crowd.stopAndReport(state);
         state.counters["worst board read ms"] = worstBoard;
         state.counters["worst sign-in ms"] = worstSignIn;
         state.counters["player failures"] = failures;
-        state.counters["crowd answered /s"] = static_cast<double>(answered) / flooded;
-        state.counters["crowd refused 400 /s"] = static_cast<double>(refused) / flooded;
-        state.counters["crowd refused 503 /s"] = static_cast<double>(busy) / flooded;
-        state.counters["crowd other"] = static_cast<double>(other);
     }
 }
 BENCHMARK_CAPTURE(costlyQueries, unindexedSort, boardOrderedBy("Attack", ranked))
@@ -203,20 +227,7 @@ void crowdOfReaders(benchmark::State& state) {
         if (player->post("/api/rows/find", age).status != 200) state.SkipWithError("No board");
 
     for ([[maybe_unused]] auto iteration : state) {
-        std::atomic<bool> stopping = false;
-        std::atomic<long> answered = 0, refused = 0, busy = 0, other = 0;
-        std::vector<std::thread> crowd;
-        for (int caller = 0; caller < addresses * connectionsPerAddress; ++caller)
-            crowd.emplace_back([&, lastByte = 10 + caller % addresses] {
-                httplib::Client client = keptClient(service.address(), lastByte);
-                while (!stopping) {
-                    const httplib::Result result =
-                        client.Post("/api/rows/find", game, body, "application/json");
-                    const int status = result ? result->status : 0;
-                    ++(status == 200 ? answered : status == 400 ? refused : status == 503 ? busy : other);
-                }
-            });
-        const Clock::time_point began = Clock::now();
+        ReadingCrowd crowd(service.address(), addresses, connectionsPerAddress, 10, game, body);
         std::this_thread::sleep_for(milliseconds(bench::least(2000, 200)));
         const Clock::time_point end = Clock::now() + milliseconds(bench::least(10'000, 1000));
         const wire::Json record{{"class", "UPData"}, {"objectId", ""}, {"fields", {{"Lv", 7}}}};
@@ -247,19 +258,13 @@ void crowdOfReaders(benchmark::State& state) {
         std::thread second([&] { play(newcomer, "新人", ofNewcomer); });
         play(established, "旅人", ofEstablished);
         second.join();
-        stopping = true;
-        for (std::thread& caller : crowd) caller.join();
-        const double flooded = std::chrono::duration<double>(Clock::now() - began).count();
+        crowd.stopAndReport(state);
         for (const auto& [who, worst] : {std::pair("established", ofEstablished), {"newcomer", ofNewcomer}}) {
             state.counters[fmt::format("{} worst board ms", who)] = worst.board;
             state.counters[fmt::format("{} worst save ms", who)] = worst.save;
             state.counters[fmt::format("{} worst sign-in ms", who)] = worst.signIn;
             state.counters[fmt::format("{} failures", who)] = worst.failures;
         }
-        state.counters["crowd answered /s"] = static_cast<double>(answered) / flooded;
-        state.counters["crowd refused 400 /s"] = static_cast<double>(refused) / flooded;
-        state.counters["crowd refused 503 /s"] = static_cast<double>(busy) / flooded;
-        state.counters["crowd other"] = static_cast<double>(other);
     }
 }
 BENCHMARK(crowdOfReaders)->Apply(bench::sized<1, 4>)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
