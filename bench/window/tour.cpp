@@ -35,12 +35,13 @@ const std::vector<std::vector<Stop>> outings{
     {"商店", "兑换商店", "宠物商店", "广告卡商店", "看广告", "Esc", "Esc"},
     {"排行榜", "宠物榜", "Esc"},
     {"设置", "下载存档", "Esc", "新手指引", "Esc"},
-    {"属性", {"ShuXing.seeDetail", 0}},
     {"背包", {"BeiBao.detailedAttributeForZhuangBeiLan", 0}, "BeiBao.qiangHua", "Esc", "材料", "一键分解"},
     {"天赋"},
     {"术法", {"ShuFa.seeMore", 3000}, "Esc"},
     // The tower, first, clears a blessing of an earlier day, which would keep the rebirth question shut.
     {"魔塔", "MoTa.ciFuGo.open", "Esc", "无尽之塔"},
+    // Without the blessing's lines the pills are in view.
+    {"属性", {"ShuXing.seeDetail", 0}},
     {"修炼", "转生", "ZhuanSheng.askRebirth", "Esc", "冥想", {"ZhuanSheng.choice", 1}, "Esc", "Esc"},
     {"世界", "副本", "Esc", {"World.openChapter", 4}},
     {{"WorldFight.fight", fightArea}, "属性对比", "Esc"},
@@ -90,7 +91,10 @@ TEST(Tour, Plan) {
     for (const auto& outing : outings) {
         for (const Stop& stop : outing) {
             const bool overFight = WorldFight::single->running();
+            const int scrolls = scrollsSoFar();
             take(game, stop);
+            // measure.py only clicks where the plan did, so each control has to be in view.
+            EXPECT_EQ(scrollsSoFar(), scrolls) << stop.name << " had to be scrolled to";
             game.play(0.4);
             game.settle();
             unseen.erase(nameOf(*game.front()));

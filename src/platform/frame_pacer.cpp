@@ -10,17 +10,19 @@ namespace {
 
 /// The shortest absence that earns anything.
 constexpr double absenceSeconds = 5;
-/// After a slow frame the game catches up this much and drops the rest, so that it cannot fall ever further
-/// behind.
+/// After a slow frame the game catches up this much beyond the planned sleep and drops the rest, so that it
+/// cannot fall ever further behind.
 constexpr double longestCatchUp = 0.5;
 
 } // namespace
 
 bool FramePacer::wasAbsent() {
     const double now = clock_.uptime();
-    const double passed = now - std::exchange(lastLook_, now);
+    const double last = std::exchange(lastLook_, now);
+    const double passed = now - last;
     if (passed >= absenceSeconds) return true;
-    secondsOwed_ = std::min(secondsOwed_ + passed, longestCatchUp);
+    const double slept = std::max(std::min(plannedLook_, now) - last, 0.0);
+    secondsOwed_ = std::min(secondsOwed_ + passed, slept + longestCatchUp);
     return false;
 }
 

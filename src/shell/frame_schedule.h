@@ -1,7 +1,8 @@
 // When the window next steps the game. An idle game is left open for hours, so it wakes only as often as the
 // screen needs: every frame while something moves, and otherwise when the game's next step that matters
-// falls due, but a few times a second at least, for what creeps on a still page. Each frame takes all the
-// steps that fell due meanwhile, in order, so the game plays the same whatever the waits.
+// falls due, but once a second at least, for what creeps on a still page. Each frame takes all the steps
+// that fell due meanwhile, in order, and the game is told of each wait, so that it plays the same whatever
+// the waits.
 #pragma once
 
 namespace morvane {
@@ -10,9 +11,9 @@ class FrameSchedule {
 public:
     /// Two steps of the game to a frame: nothing on screen moves faster, and it halves the wake-ups.
     static constexpr int frameMilliseconds = 33;
-    /// The cultivation timer lights one of its twenty lights every quarter second. It has to stay well
-    /// below the half second after which the game drops time as lost to a slow frame.
-    static constexpr int stillMilliseconds = 250;
+    /// The cultivation timer lights one of its five lights a second, and nothing on a still page creeps
+    /// faster. It has to stay well below the five seconds that make an absence.
+    static constexpr int stillMilliseconds = 1000;
     /// For a moment after a tap every step is taken as it falls due, since each answer that a task awaits
     /// costs one.
     static constexpr int quickMilliseconds = 5;

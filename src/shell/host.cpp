@@ -30,7 +30,7 @@ Host::Host(Game& game) : game_(game), window_(game) {
 }
 
 int Host::run() {
-    frames_.start(FrameSchedule::frameMilliseconds);
+    frameIn(FrameSchedule::frameMilliseconds);
     const int status = QGuiApplication::exec();
     game_.frame();
     game_.pause();
@@ -47,11 +47,16 @@ void Host::frame() {
     window_.sync();
     if (game_.engine().keepScreenAwake && !std::exchange(keepingScreenAwake_, true)) inhibitScreenSaver();
     if (endSignalled || game_.engine().quitRequested) QGuiApplication::exit();
-    frames_.start(schedule_.afterFrame(game_.secondsUntilDue()));
+    frameIn(schedule_.afterFrame(game_.secondsUntilDue()));
 }
 
 void Host::quicken() {
-    frames_.start(schedule_.afterTap());
+    frameIn(schedule_.afterTap());
+}
+
+void Host::frameIn(int milliseconds) {
+    game_.willFrameIn(milliseconds / 1000.0);
+    frames_.start(milliseconds);
 }
 
 // A window that is unfocused or minimised keeps playing; only a suspended app is away. What it does then

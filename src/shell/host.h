@@ -22,6 +22,7 @@ public:
 private:
     void frame();
     void quicken();
+    void frameIn(int milliseconds);
     void changeState(Qt::ApplicationState state);
 
     Game& game_;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -79,6 +81,34 @@ TEST(FramePacer, KeepsTimeCatchesUpALittleAndTellsAnAbsence) {
     EXPECT_NEAR(frameAfter(3), 30, 1);
     EXPECT_EQ(frameAfter(3600), -1);
     EXPECT_LE(frameAfter(0), 1);
+}
+
+// The window sleeps a second between the frames of a still page. Those steps are all owed; only what a frame
+// comes later than planned is a slow frame, and a look between, for a tap, keeps the plan.
+TEST(FramePacer, MakesUpAPlannedSleepInFullAndOnlyALittleOfALateFrame) {
+    struct Case {
+        double planned;
+        std::vector<double> looks; ///< Seconds after the plan was made.
+        int steps;
+    };
+    const Case cases[]{
+        {1, {1}, 60},   {1, {0.2, 1}, 60}, {0.25, {0.25}, 15}, {1, {1.3}, 78},    {1, {1.5}, 90},
+        {1, {2.5}, 90}, {0, {1}, 30},      {1, {0.9, 2}, 89},  {4.5, {4.9}, 294},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.planned << " s, the last look at " << each.looks.back());
+        ManualClock clock;
+        FramePacer pacer(clock);
+        pacer.willLookIn(each.planned);
+        int steps = 0;
+        double now = 0;
+        for (const double look : each.looks) {
+            clock.advance(look - std::exchange(now, look));
+            ASSERT_FALSE(pacer.wasAbsent());
+            steps += pacer.takeSteps();
+        }
+        EXPECT_NEAR(steps, each.steps, 1);
+    }
 }
 
 } // namespace

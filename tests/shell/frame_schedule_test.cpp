@@ -16,15 +16,16 @@ namespace {
 constexpr double never = Component::never;
 constexpr double step = f64(stepSeconds);
 
-TEST(FrameSchedule, WaitsForTheGamesNextDueStepWithinAFrameAndAStillScreensQuarterSecond) {
+TEST(FrameSchedule, WaitsForTheGamesNextDueStepWithinAFrameAndAStillScreensSecond) {
     struct Case {
         double secondsUntilDue;
         int milliseconds;
     };
-    const Case cases[]{{0, 33},     {-1, 33},    {std::numeric_limits<double>::quiet_NaN(), 33},
-                       {0.0001, 1}, {0.012, 12}, {0.0121, 13},
-                       {0.1, 100},  {0.25, 250}, {0.2501, 250},
-                       {4.9, 250},  {never, 250}};
+    const Case cases[]{{0, 33},      {-1, 33},       {std::numeric_limits<double>::quiet_NaN(), 33},
+                       {0.0001, 1},  {0.012, 12},    {0.0121, 13},
+                       {0.1, 100},   {0.25, 250},    {0.2501, 251},
+                       {1, 1000},    {1.0001, 1000}, {4.9, 1000},
+                       {never, 1000}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.secondsUntilDue);
         FrameSchedule schedule;
@@ -36,7 +37,7 @@ TEST(FrameSchedule, ATapTakesEveryStepAsItFallsDueForThirtyFrames) {
     FrameSchedule schedule;
     EXPECT_EQ(schedule.afterTap(), 5);
     for (int frame = 1; frame < 30; ++frame) EXPECT_EQ(schedule.afterFrame(never), 5) << frame;
-    EXPECT_EQ(schedule.afterFrame(never), 250);
+    EXPECT_EQ(schedule.afterFrame(never), 1000);
     EXPECT_EQ(schedule.afterFrame(0), 33);
     EXPECT_EQ(schedule.afterTap(), 5);
     EXPECT_EQ(schedule.afterFrame(0), 5);
@@ -81,7 +82,8 @@ struct Played {
 };
 
 /// A minute of play, driven as the window drives it: the home page, then a fight from a tap at 30 s. A tap is
-/// preceded by the steps that fell due, as the window takes them before it hands on a tap.
+/// preceded by the steps that fell due, as the window takes them before it hands on a tap, and the game is
+/// told of each wait.
 Played playAMinute(bool bySchedule) {
     constexpr double tapAt = 30.008;
     constexpr double end = 60.004;
@@ -102,11 +104,13 @@ Played playAMinute(bool bySchedule) {
             frameAt(tapAt);
             game.call("WorldFight.fight", 1);
             wait = bySchedule ? schedule.afterTap() : FrameSchedule::frameMilliseconds;
+            game.game().willFrameIn(wait / 1000.0);
             continue;
         }
         frameAt(std::min(next, end));
         wait = bySchedule ? schedule.afterFrame(game.game().secondsUntilDue())
                           : FrameSchedule::frameMilliseconds;
+        game.game().willFrameIn(wait / 1000.0);
     }
     played.experience = player().playerData.Exp;
     played.stones = player().money.xingShi;
@@ -122,9 +126,9 @@ TEST(FrameSchedule, AGameSteppedByItPlaysAsOneSteppedAtEveryFrame) {
     EXPECT_EQ(scheduled.stones, everyFrame.stones);
     EXPECT_NE(scheduled.fightLog, "");
     EXPECT_EQ(scheduled.fightLog, everyFrame.fightLog);
-    // Half a minute on the home page takes some four frames a second in place of thirty.
+    // Half a minute on the home page takes little more than a frame a second in place of thirty.
     EXPECT_GT(everyFrame.framesAtHome, 900);
-    EXPECT_LT(scheduled.framesAtHome, 30 * 5);
+    EXPECT_LT(scheduled.framesAtHome, 30 * 2);
 }
 
 } // namespace

@@ -1,17 +1,19 @@
 import QtQuick
 import Morvane
 
-// The time to the next tick, as a row of lights. The game idles on this page for hours, and a bar that crept
-// pixel by pixel would cost five times the repaints. Behind another page the lights rest, since a light that
-// changes unseen still costs the window a frame.
+// The time to the next tick, as a row of lights, one a second. The game idles on this page for hours, and
+// the window then wakes once a second, on the second counted from the tick: a bar that crept pixel by pixel
+// would cost it sixty frames a second. So the lights count the timer's seconds to the nearest, which a wake
+// that comes a step or two late still shows alike. Behind another page they rest, since a light that changes
+// unseen still costs the window a frame.
 Row {
     id: bar
 
-    readonly property int lights: 20
+    readonly property int lights: 5
     readonly property WidgetView timer: Game.widget("XiuLian.ExpSlider")
-    readonly property int lit: visible ? Math.ceil(timer.value * lights) : 0
+    readonly property int lit: visible ? Math.round(timer.value * lights) : 0
 
-    spacing: 2
+    spacing: 3
 
     Repeater {
         model: bar.lights
@@ -19,7 +21,7 @@ Row {
         Rectangle {
             required property int index
 
-            width: 7
+            width: 32
             height: 6
             radius: 2
             color: index < bar.lit ? Theme.azure : Theme.line

@@ -20,6 +20,7 @@ constexpr double slack = 1.5;
 constexpr double overlapSlack = 2;
 // Theme.tiny: the least size that a player can read.
 constexpr double smallestText = 11;
+int scrollsMade = 0;
 
 void collectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
     if (!item.isVisible()) return;
@@ -200,8 +201,14 @@ bool scrolls(const QQuickItem& item) {
 
 bool scrollTo(QQuickItem& view, double distance) {
     const double furthest = std::max(0.0, number(view, "contentHeight") - view.height());
-    view.setProperty("contentY", number(view, "originY") + std::clamp(distance, 0.0, furthest));
+    const double contentY = number(view, "originY") + std::clamp(distance, 0.0, furthest);
+    if (contentY != number(view, "contentY")) ++scrollsMade;
+    view.setProperty("contentY", contentY);
     return distance <= furthest;
+}
+
+int scrollsSoFar() {
+    return scrollsMade;
 }
 
 void scrollIntoView(QQuickItem& item) {

@@ -27,6 +27,8 @@ bool scrolls(const QQuickItem& item);
 /// Scrolls to a distance from the top, as far as the view allows. False when it would have gone further.
 bool scrollTo(QQuickItem& view, double distance);
 void scrollIntoView(QQuickItem& item);
+/// How often a view has been scrolled so far. A walk that is to be replayed by taps alone may need none.
+int scrollsSoFar();
 
 using Names = std::set<std::string>;
 
