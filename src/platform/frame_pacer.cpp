@@ -21,8 +21,11 @@ bool FramePacer::wasAbsent() {
     const double last = std::exchange(lastLook_, now);
     const double passed = now - last;
     if (passed >= absenceSeconds) return true;
-    const double slept = std::max(std::min(plannedLook_, now) - last, 0.0);
-    secondsOwed_ = std::min(secondsOwed_ + passed, slept + longestCatchUp);
+    // What the window planned to sleep of that time is owed in full. Of the rest, which a slow frame took,
+    // the game catches up only a little, but never drops what an earlier look owed.
+    const double planned = std::max(std::min(plannedLook_ - last, passed), 0.0);
+    const double late = passed - planned;
+    secondsOwed_ = std::min(secondsOwed_ + late, std::max(secondsOwed_, longestCatchUp)) + planned;
     return false;
 }
 

@@ -24,6 +24,11 @@ void Game::frame() {
     for (int steps = pacer_.takeSteps(); steps > 0 && !engine_.quitRequested; --steps) step();
 }
 
+// A paused game plans nothing: what a resume owes is that of a slow frame, since the pause is paid apart.
+void Game::willFrameIn(double seconds) {
+    if (!paused_) pacer_.willLookIn(seconds);
+}
+
 void Game::step() {
     engine_.messages.age(stepSeconds);
     startScene_.step();
@@ -51,6 +56,7 @@ bool Game::tap(std::string_view handler, int argument) {
 
 void Game::pause() {
     payAbsence();
+    pacer_.willLookIn(0);
     paused_ = true;
     notify(&Component::onPause);
 }

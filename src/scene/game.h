@@ -18,7 +18,7 @@ public:
     void frame();
     /// The window will frame again in so many seconds, and sleeps until then: all the steps of that time are
     /// taken then, where a frame later than planned drops what is more than a little late.
-    void willFrameIn(double seconds) { pacer_.willLookIn(seconds); }
+    void willFrameIn(double seconds);
     /// One fixed step.
     void step();
     /// How long the game may go without a frame, counted from the last one: until then its steps change

@@ -84,16 +84,27 @@ TEST(FramePacer, KeepsTimeCatchesUpALittleAndTellsAnAbsence) {
 }
 
 // The window sleeps a second between the frames of a still page. Those steps are all owed; only what a frame
-// comes later than planned is a slow frame, and a look between, for a tap, keeps the plan.
+// comes later than planned is a slow frame. A look between, for a tap, keeps the plan, and a look that takes
+// no steps, as a tap or a resume does before its frame, leaves them owed.
 TEST(FramePacer, MakesUpAPlannedSleepInFullAndOnlyALittleOfALateFrame) {
     struct Case {
         double planned;
         std::vector<double> looks; ///< Seconds after the plan was made.
         int steps;
+        bool stepsAtEachLook = true;
     };
     const Case cases[]{
-        {1, {1}, 60},   {1, {0.2, 1}, 60}, {0.25, {0.25}, 15}, {1, {1.3}, 78},    {1, {1.5}, 90},
-        {1, {2.5}, 90}, {0, {1}, 30},      {1, {0.9, 2}, 89},  {4.5, {4.9}, 294},
+        {1, {1}, 60},
+        {1, {0.2, 1}, 60},
+        {0.25, {0.25}, 15},
+        {1, {1.3}, 78},
+        {1, {1.5}, 90},
+        {1, {2.5}, 90},
+        {0, {1}, 30},
+        {1, {0.9, 2}, 89},
+        {4.5, {4.9}, 294},
+        {1, {0.9, 0.9}, 54, false},
+        {1, {0.2, 1}, 60, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << each.planned << " s, the last look at " << each.looks.back());
@@ -105,7 +116,7 @@ TEST(FramePacer, MakesUpAPlannedSleepInFullAndOnlyALittleOfALateFrame) {
         for (const double look : each.looks) {
             clock.advance(look - std::exchange(now, look));
             ASSERT_FALSE(pacer.wasAbsent());
-            steps += pacer.takeSteps();
+            if (each.stepsAtEachLook || look == each.looks.back()) steps += pacer.takeSteps();
         }
         EXPECT_NEAR(steps, each.steps, 1);
     }

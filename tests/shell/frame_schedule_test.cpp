@@ -74,6 +74,28 @@ TEST(GameDue, ATimeScaleStretchesTheWaitForTheTick) {
     EXPECT_NEAR(game.game().secondsUntilDue(), 3.5 / 2, step);
 }
 
+// A pause is paid apart, by the time away. A window that keeps planning its frames meanwhile earns no steps
+// for it: a resume catches up what a slow frame does.
+TEST(GameDue, AResumeAfterAPlannedSleepCatchesUpNoMoreThanASlowFrame) {
+    TestGame game;
+    const Long before = player().playerData.Exp;
+    ASSERT_TRUE(game.playUntil([&] { return player().playerData.Exp > before; }, 6));
+    game.play(0.5);
+    const float shown = game.widget("XiuLian.ExpSlider").state().value;
+    game.game().willFrameIn(1);
+    game.clock.advance(0.2);
+    game.game().pause();
+    for (int frame = 0; frame < 3; ++frame) {
+        game.clock.advance(1);
+        game.game().frame();
+        game.game().willFrameIn(1);
+    }
+    game.game().resume();
+    game.game().frame();
+    const double secondsPlayed = f64(game.widget("XiuLian.ExpSlider").state().value - shown) * 5;
+    EXPECT_NEAR(secondsPlayed, 0.5, 2 * step);
+}
+
 struct Played {
     Long experience;
     Long stones;
