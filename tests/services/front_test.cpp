@@ -1112,6 +1112,35 @@ TEST_F(FrontTest, EveryLineNamesTheCallerBehindATrustedProxy) {
     for (const std::string& line : log.lines) EXPECT_THAT(line, testing::Not(HasSubstr("127.0.0.1"))) << line;
 }
 
+/// Shakes hands over TLS on a connected socket, renews the keys so many times, asks for the caller's address
+/// and reads until the service closes; then closes the socket. None when the handshake fails.
+std::optional<std::string> askOverTls(int socket, int renewals) {
+    const timeval patience{3, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                               SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+    const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(client.get(), socket);
+    if (SSL_connect(client.get()) != 1) {
+        ::close(socket);
+        return std::nullopt;
+    }
+    for (int renewal = 0; renewal < renewals; ++renewal) {
+        SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
+        SSL_do_handshake(client.get());
+    }
+    const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
+    std::size_t count = 0;
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
+        while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
+            answer.append(chunk.data(), count);
+    ::close(socket);
+    return answer;
+}
+
 // A caller who renews its TLS keys in a loop is cut after a few renewals, where one who renews them now
 // and then is answered.
 TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
@@ -1121,32 +1150,14 @@ TEST_F(EchoTest, ACallerWhoRenewsItsKeysInALoopIsCut) {
     begin({}, 2, tls.get());
     for (const int renewals : {2, 100}) {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const timeval patience{3, 0};
-        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in to = serviceAddress();
         ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
-                                                                   SSL_CTX_free);
-        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
-        const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(client.get(), socket);
-        ASSERT_EQ(SSL_connect(client.get()), 1);
-        for (int renewal = 0; renewal < renewals; ++renewal) {
-            SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
-            SSL_do_handshake(client.get());
-        }
-        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
-        std::size_t count = 0;
-        std::string answer;
-        std::array<char, 4096> chunk{};
-        if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
-            while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
-                answer.append(chunk.data(), count);
-        ::close(socket);
+        const std::optional<std::string> answer = askOverTls(socket, renewals);
+        ASSERT_TRUE(answer) << "No handshake";
         if (renewals == 2)
-            EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+            EXPECT_THAT(*answer, StartsWith("HTTP/1.1 200"));
         else
-            EXPECT_EQ(answer, "") << "Answered after " << renewals << " renewals";
+            EXPECT_EQ(*answer, "") << "Answered after " << renewals << " renewals";
     }
     EXPECT_EQ(heard.countOf("this machine Cut a connection: it renewed its keys too often"), 1);
 }
@@ -1157,33 +1168,9 @@ TEST_F(EchoTest, AnAddressCutForRenewingItsKeysInALoopIsBarredForAWhile) {
     std::signal(SIGPIPE, SIG_IGN);
     const auto tls = certified();
     begin({}, 2, tls.get());
-    // What comes back over TLS from 127.0.0.`lastByte` after `renewals` renewals; none when TLS failed.
-    const auto exchange = [&](int lastByte, int renewals) -> std::optional<std::string> {
-        const int socket = call("", lastByte);
-        const timeval patience{3, 0};
-        ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
-                                                                   SSL_CTX_free);
-        SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
-        const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(client.get(), socket);
-        if (SSL_connect(client.get()) != 1) {
-            ::close(socket);
-            return std::nullopt;
-        }
-        for (int renewal = 0; renewal < renewals; ++renewal) {
-            SSL_key_update(client.get(), SSL_KEY_UPDATE_REQUESTED);
-            SSL_do_handshake(client.get());
-        }
-        const std::string request = "GET /address HTTP/1.1\r\nConnection: close\r\n\r\n";
-        std::size_t count = 0;
-        std::string answer;
-        std::array<char, 4096> chunk{};
-        if (SSL_write_ex(client.get(), request.data(), request.size(), &count) == 1)
-            while (SSL_read_ex(client.get(), chunk.data(), chunk.size(), &count) == 1)
-                answer.append(chunk.data(), count);
-        ::close(socket);
-        return answer;
+    // What comes back over TLS from 127.0.0.`lastByte` after `renewals` renewals.
+    const auto exchange = [&](int lastByte, int renewals) {
+        return askOverTls(call("", lastByte), renewals);
     };
     ASSERT_THAT(exchange(7, 2).value_or(""), StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(exchange(7, 100), "");
